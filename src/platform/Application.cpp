@@ -1,0 +1,61 @@
+#include "platform/Application.h"
+
+#include "platform/Exception.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <new>
+
+namespace {
+
+QString& ProgramPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString TitleFromFileName(const QString& fileName)
+{
+    QString title = fileName.section(QLatin1Char('.'), 0, 0);
+    if (title.isEmpty())
+        return title;
+    for (qsizetype i = 1; i < title.size(); ++i)
+        if (title[i] >= QLatin1Char('A') && title[i] <= QLatin1Char('Z'))
+            title[i] = QChar(title[i].unicode() + ('a' - 'A'));
+    if (title[0] >= QLatin1Char('a') && title[0] <= QLatin1Char('z'))
+        title[0] = QChar(title[0].unicode() - ('a' - 'A'));
+    return title;
+}
+
+QString ApplicationTitle()
+{
+    return TitleFromFileName(QFileInfo(ProgramFilePath()).fileName());
+}
+
+QString ProgramFilePath()
+{
+    if (!ProgramPathOverride().isEmpty())
+        return ProgramPathOverride();
+    return QCoreApplication::applicationFilePath();
+}
+
+void SetProgramFilePathForTesting(const QString& path)
+{
+    ProgramPathOverride() = path;
+}
+
+void Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowErrorBox(error.Message());
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox(QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <QWidget>
+#include <functional>
+
+// An image control: a child window that shows its own bitmap at (0, 0). The
+// program draws on the bitmap's canvas and the control repaints what changed.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    TBitmap& Bitmap() { return FBitmap; }
+    TCanvas& Canvas() { return FBitmap.Canvas(); }
+
+    // The pointer moved over the control, at (x, y) in its pixels.
+    std::function<void(int x, int y)> OnMouseMove;
+    // A button was pressed and released over the control.
+    std::function<void()> OnClick;
+    // The control changed its size.
+    std::function<void()> OnResize;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PointerAt(const QPointF& position);
+
+    TBitmap FBitmap;
+    bool FPressed = false;
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shared by test.sh and play.sh: installs the Debian packages the build needs
+# (only those that are missing) and builds the project into build/.
+# Source it; it defines tessivo_install_packages and tessivo_build.
+
+TESSIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages for building, testing and looking at the program.
+TESSIVO_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  libjpeg62-turbo-dev fonts-dejavu-core
+  xvfb xauth imagemagick xdotool
+)
+
+tessivo_install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then sudo=(sudo); else
+      echo "Missing packages (${missing[*]}) and no root rights to install them." >&2
+      return 1
+    fi
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" || return 1
+}
+
+# tessivo_build BUILD_DIR [extra cmake arguments...]
+tessivo_build() {
+  local dir=$1; shift
+  local generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  [ -f "$dir/CMakeCache.txt" ] && generator=()
+  cmake -S "$TESSIVO_ROOT" -B "$dir" "${generator[@]}" "$@" >/dev/null || return 1
+  cmake --build "$dir" --parallel "$(nproc)" || return 1
+}
