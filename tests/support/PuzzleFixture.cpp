@@ -1,0 +1,77 @@
+#include "PuzzleFixture.h"
+
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <QTest>
+#include <vector>
+
+TPuzzleFixture::TPuzzleFixture()
+{
+    FImage.resize(162, 145);
+    SetClockForTesting([this] { return 45000.0 + FSeconds / 86400.0; });
+    SetRandomSeedForTesting([this] {
+        ++FDeals;
+        return FSeed;
+    });
+    // Count the paints that cover the whole board image, as a full redraw does.
+    auto repaint = FImage.Bitmap().Canvas().OnChange;
+    FImage.Bitmap().Canvas().OnChange = [this, repaint](const TRect& rect) {
+        if (rect.Left == 0 && rect.Top == 0 && rect.Right == FImage.Bitmap().Width()
+            && rect.Bottom == FImage.Bitmap().Height())
+            ++FFullRedraws;
+        repaint(rect);
+    };
+    FPuzzle = std::make_unique<TPuzzle>(&FImage);
+}
+
+TPuzzleFixture::~TPuzzleFixture()
+{
+    FPuzzle.reset();
+    SetClockForTesting({});
+    SetRandomSeedForTesting({});
+}
+
+QString TPuzzleFixture::WritePicture(const QImage& picture, const QString& name)
+{
+    const QString path = FFolder.filePath(name);
+    if (!WriteBmp24(path, picture))
+        QTest::qFail("could not write the test picture", __FILE__, __LINE__);
+    return path;
+}
+
+void TPuzzleFixture::LoadPicture(const QImage& picture)
+{
+    FPuzzle->LoadPicture(WritePicture(picture));
+}
+
+QPoint TPuzzleFixture::Blank() const
+{
+    const int blank = (FPuzzle->MaxCol() + 1) * (FPuzzle->MaxRow() + 1);
+    for (int r = 0; r <= FPuzzle->MaxRow(); ++r)
+        for (int c = 0; c <= FPuzzle->MaxCol(); ++c)
+            if (FPuzzle->Cell(c, r) == blank)
+                return QPoint(c, r);
+    return QPoint(-1, -1);
+}
+
+bool TPuzzleFixture::BoardIsPermutation() const
+{
+    const int cells = (FPuzzle->MaxCol() + 1) * (FPuzzle->MaxRow() + 1);
+    std::vector<int> seen(size_t(cells) + 1, 0);
+    for (int r = 0; r <= FPuzzle->MaxRow(); ++r)
+        for (int c = 0; c <= FPuzzle->MaxCol(); ++c) {
+            const int n = FPuzzle->Cell(c, r);
+            if (n < 1 || n > cells || seen[size_t(n)]++)
+                return false;
+        }
+    return true;
+}
+
+QImage SolidImage(int width, int height, QRgb color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
