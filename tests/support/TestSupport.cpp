@@ -2,8 +2,12 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 TMessageBoxRecorder::TMessageBoxRecorder()
 {
@@ -123,4 +127,60 @@ QImage PatternImage(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x & 0xff, y & 0xff, ((x >> 8) * 16 + (y >> 8) + x * 7 + y * 3) & 0xff));
     return image;
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+namespace {
+
+constexpr uid_t NobodyUser = 65534;
+constexpr gid_t NobodyGroup = 65534;
+
+} // namespace
+
+TPermissionsApply::TPermissionsApply()
+{
+    if (::geteuid() != 0)
+        return;
+    // The group first: once the user is nobody, the group can no longer change.
+    FActive = ::setegid(NobodyGroup) == 0 && ::seteuid(NobodyUser) == 0;
+    FChanged = true;
+}
+
+TPermissionsApply::~TPermissionsApply()
+{
+    if (!FChanged)
+        return;
+    if (::seteuid(0) != 0 || ::setegid(0) != 0)
+        std::abort(); // every later test would run with the wrong rights
+}
+
+TFileSizeLimit::TFileSizeLimit(qint64 bytes)
+{
+    rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    FOldSoftLimit = qint64(limit.rlim_cur);
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFileSizeLimit::~TFileSizeLimit()
+{
+    rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(FOldSoftLimit);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, FOldHandler);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -37,3 +38,40 @@ bool WriteJpeg(const QString& path, const QImage& image, int quality = 95, bool 
 // A test picture whose every pixel is distinct enough to tell where it came from:
 // red from x, green from y, blue from both.
 QImage PatternImage(int width, int height);
+
+// The whole contents of a file; empty when it cannot be read.
+QByteArray ReadWholeFile(const QString& path);
+// Writes a file with exactly these bytes; returns false on failure.
+bool WriteWholeFile(const QString& path, const QByteArray& data);
+
+// While it lives, file permissions bind this process even when the tests run
+// as root: the effective user and group become "nobody" (65534). Folders the
+// test uses must let "nobody" in. Active() is false when root may not change
+// its identity; a test that needs the permissions then skips.
+class TPermissionsApply {
+public:
+    TPermissionsApply();
+    ~TPermissionsApply();
+    TPermissionsApply(const TPermissionsApply&) = delete;
+    TPermissionsApply& operator=(const TPermissionsApply&) = delete;
+
+    bool Active() const { return FActive; }
+
+private:
+    bool FActive = true;
+    bool FChanged = false;
+};
+
+// While it lives, no file of this process can grow beyond the given size: a
+// write past it fails as on a full disk, for root as well.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(qint64 bytes);
+    ~TFileSizeLimit();
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    qint64 FOldSoftLimit;
+    void (*FOldHandler)(int);
+};
