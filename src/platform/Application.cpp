@@ -35,6 +35,11 @@ QString ApplicationTitle()
     return TitleFromFileName(QFileInfo(ProgramFilePath()).fileName());
 }
 
+QIcon ApplicationIcon()
+{
+    return QIcon(QStringLiteral(":/tessivo.svg"));
+}
+
 QString ProgramFilePath()
 {
     if (!ProgramPathOverride().isEmpty())

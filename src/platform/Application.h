@@ -10,6 +10,9 @@ QString ApplicationTitle();
 // The title made from an executable's file name by that rule.
 QString TitleFromFileName(const QString& fileName);
 
+// The program's icon.
+QIcon ApplicationIcon();
+
 // The full path of the running program.
 QString ProgramFilePath();
 // Tests place the program elsewhere; an empty path restores the real one.
