@@ -161,7 +161,7 @@ QByteArray Words32(std::initializer_list<quint32> values)
 
 // ---- JPEG files through libjpeg -----------------------------------------
 
-struct TJpegSpec {
+struct TJpegRecipe {
     int Width = 0;
     int Height = 0;
     J_COLOR_SPACE Input = JCS_RGB;    // the samples handed over
@@ -175,7 +175,7 @@ int ComponentsOf(J_COLOR_SPACE space)
     return space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
 }
 
-QByteArray EncodeJpeg(const TJpegSpec& spec, const QByteArray& samples)
+QByteArray EncodeJpeg(const TJpegRecipe& recipe, const QByteArray& samples)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -184,19 +184,19 @@ QByteArray EncodeJpeg(const TJpegSpec& spec, const QByteArray& samples)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(spec.Width);
-    info.image_height = JDIMENSION(spec.Height);
-    info.input_components = ComponentsOf(spec.Input);
-    info.in_color_space = spec.Input;
+    info.image_width = JDIMENSION(recipe.Width);
+    info.image_height = JDIMENSION(recipe.Height);
+    info.input_components = ComponentsOf(recipe.Input);
+    info.in_color_space = recipe.Input;
     jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, spec.File);
-    if (!spec.AdobeMarker)
+    jpeg_set_colorspace(&info, recipe.File);
+    if (!recipe.AdobeMarker)
         info.write_Adobe_marker = FALSE;
     jpeg_set_quality(&info, 90, TRUE);
-    if (spec.Progressive)
+    if (recipe.Progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    const qsizetype stride = qsizetype(spec.Width) * info.input_components;
+    const qsizetype stride = qsizetype(recipe.Width) * info.input_components;
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(samples.constData()))
             + stride * info.next_scanline;
@@ -228,11 +228,11 @@ QByteArray Samples(const QImage& image, bool grey)
 
 QByteArray PatternJpeg(int width, int height, bool progressive = false)
 {
-    TJpegSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.Progressive = progressive;
-    return EncodeJpeg(spec, Samples(PatternImage(width, height), false));
+    TJpegRecipe recipe;
+    recipe.Width = width;
+    recipe.Height = height;
+    recipe.Progressive = progressive;
+    return EncodeJpeg(recipe, Samples(PatternImage(width, height), false));
 }
 
 // A plain decode with libjpeg's defaults, into RGB or grey, to compare with.
@@ -633,13 +633,13 @@ private slots:
         QTest::addColumn<TPixelFormat>("format");
         QTest::newRow("baseline, odd size") << PatternJpeg(37, 23) << TPixelFormat::pf24bit;
         QTest::newRow("progressive") << PatternJpeg(64, 48, true) << TPixelFormat::pf24bit;
-        TJpegSpec rgb;
+        TJpegRecipe rgb;
         rgb.Width = 40;
         rgb.Height = 24;
         rgb.File = JCS_RGB;
         QTest::newRow("stored as RGB") << EncodeJpeg(rgb, Samples(PatternImage(40, 24), false))
                                        << TPixelFormat::pf24bit;
-        TJpegSpec grey;
+        TJpegRecipe grey;
         grey.Width = 33;
         grey.Height = 17;
         grey.Input = grey.File = JCS_GRAYSCALE;
@@ -698,19 +698,19 @@ private slots:
             {{0, 128, 255, 64}, qRgb(191, 95, 0)},
         };
         const int blocks = int(std::size(inks));
-        TJpegSpec spec;
-        spec.Width = 16 * blocks;
-        spec.Height = 16;
-        spec.Input = JCS_CMYK;
-        spec.File = file;
-        spec.AdobeMarker = adobe;
+        TJpegRecipe recipe;
+        recipe.Width = 16 * blocks;
+        recipe.Height = 16;
+        recipe.Input = JCS_CMYK;
+        recipe.File = file;
+        recipe.AdobeMarker = adobe;
         QByteArray samples;
-        for (int y = 0; y < spec.Height; ++y)
-            for (int x = 0; x < spec.Width; ++x)
+        for (int y = 0; y < recipe.Height; ++y)
+            for (int x = 0; x < recipe.Width; ++x)
                 for (uchar ink : inks[x / 16].Cmyk)
                     samples.append(char(adobe ? 255 - ink : ink));
         TBitmap bitmap;
-        QCOMPARE(LoadBytes("print.jpg", EncodeJpeg(spec, samples), bitmap), QString());
+        QCOMPARE(LoadBytes("print.jpg", EncodeJpeg(recipe, samples), bitmap), QString());
         QCOMPARE(bitmap.PixelFormat(), TPixelFormat::pf24bit);
         for (int i = 0; i < blocks; ++i) {
             const QRgb shown = bitmap.Image().pixel(16 * i + 8, 8);

@@ -5,7 +5,6 @@
 #include "platform/PictureFile.h"
 
 #include <QImage>
-#include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>

@@ -16,7 +16,7 @@ constexpr qint64 MaxPicturePixels = 200'000'000;
 constexpr qint64 MaxPictureSide = 65'500;
 
 // Raises "Picture is too large (W x H pixels)" when a picture of that size
-// would pass the limits above.
+// is beyond the limits above.
 void CheckPictureSize(qint64 width, qint64 height);
 
 // A picture file open for reading. Only regular files open: a folder, a device
