@@ -9,9 +9,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+qint64 PixelLimitForTesting = 0;
+
+} // namespace
+
+void SetPicturePixelLimitForTesting(qint64 pixels)
+{
+    PixelLimitForTesting = pixels;
+}
+
 void CheckPictureSize(qint64 width, qint64 height)
 {
-    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+    const qint64 limit = PixelLimitForTesting > 0 ? PixelLimitForTesting : MaxPicturePixels;
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > limit)
         throw Exception(QStringLiteral("Picture is too large (%1 x %2 pixels)").arg(width).arg(height));
 }
 

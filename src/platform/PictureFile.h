@@ -19,6 +19,10 @@ constexpr qint64 MaxPictureSide = 65'500;
 // is beyond the limits above.
 void CheckPictureSize(qint64 width, qint64 height);
 
+// Fuzzing lowers the pixel limit, so that no input spends seconds on a huge
+// picture; 0 restores the limit above.
+void SetPicturePixelLimitForTesting(qint64 pixels);
+
 // A picture file open for reading. Only regular files open: a folder, a device
 // or a pipe never holds a picture, and reading some of them would never end.
 class TPictureFile {
