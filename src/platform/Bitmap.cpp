@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Canvas.h"
+#include "platform/PixelMemory.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -18,7 +19,7 @@ void TBitmap::SetSize(int width, int height)
         return;
     QImage resized;
     if (width > 0 && height > 0) {
-        resized = QImage(width, height, QImage::Format_RGB32);
+        resized = NewPixelImage(width, height);
         if (resized.isNull())
             throw std::bad_alloc();
         resized.fill(Qt::white);

@@ -2,13 +2,11 @@
 
 #include "platform/Bitmap.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 QFont DefaultUIFont()
 {
@@ -17,13 +15,37 @@ QFont DefaultUIFont()
     return font;
 }
 
+namespace {
+
+// Canvas text is drawn without smoothing, as on the classic desktop: each
+// pixel is either the font colour or left alone, which also lets a text's
+// pixels be worked out once and placed anywhere.
+QFont CanvasFont(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Too many different texts are not worth keeping; the board has at most 225.
+constexpr qsizetype MaxKeptTexts = 1024;
+
+} // namespace
+
 TCanvas::TCanvas(QImage& pixels)
     : FPixels(pixels)
     , FPenColor(qRgb(0, 0, 0))
     , FBrushColor(qRgb(255, 255, 255))
     , FFontColor(qRgb(0, 0, 0))
-    , FFont(DefaultUIFont())
+    , FFont(CanvasFont(DefaultUIFont()))
+    , FMetrics(FFont)
 {
+}
+
+void TCanvas::SetFont(const QFont& font)
+{
+    FFont = CanvasFont(font);
+    FMetrics = QFontMetrics(FFont);
+    FTextMasks.clear();
 }
 
 void TCanvas::SetBrushColor(QRgb color)
@@ -38,10 +60,16 @@ void TCanvas::Changed(const TRect& rect)
         OnChange(rect);
 }
 
-void TCanvas::SetPixel(int x, int y, QRgb color)
+void TCanvas::FillSpan(int y, int x0, int x1, QRgb color)
 {
-    if (x >= 0 && y >= 0 && x < FPixels.width() && y < FPixels.height())
-        reinterpret_cast<QRgb*>(FPixels.scanLine(y))[x] = color | 0xff000000u;
+    if (y < 0 || y >= FPixels.height())
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, FPixels.width());
+    if (x0 >= x1)
+        return;
+    QRgb* row = reinterpret_cast<QRgb*>(FPixels.scanLine(y));
+    std::fill(row + x0, row + x1, color | 0xff000000u);
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap)
@@ -62,14 +90,11 @@ bool Overlaps(const TRect& a, const TRect& b)
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
-// The source pixel for each destination pixel 0..destSize-1 of a scaled copy:
-// whole pixels picked at even steps, as a stretching blit without blending does.
-std::vector<int> PixelMap(int destSize, int sourceStart, int sourceSize)
+// The source pixel of destination pixel i of a scaled copy: whole pixels
+// picked at even steps, as a stretching blit without blending does.
+int SourcePixel(int i, int destSize, int sourceStart, int sourceSize)
 {
-    std::vector<int> map(static_cast<size_t>(destSize));
-    for (int i = 0; i < destSize; ++i)
-        map[size_t(i)] = sourceStart + int(std::int64_t(i) * sourceSize / destSize);
-    return map;
+    return sourceStart + int(std::int64_t(i) * sourceSize / destSize);
 }
 
 } // namespace
@@ -77,6 +102,12 @@ std::vector<int> PixelMap(int destSize, int sourceStart, int sourceSize)
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect)
 {
     if (dest.IsEmpty() || sourceRect.IsEmpty() || FPixels.isNull() || source.FPixels.isNull())
+        return;
+    const int firstX = std::max(dest.Left, 0);
+    const int lastX = std::min(dest.Right, FPixels.width());
+    const int firstY = std::max(dest.Top, 0);
+    const int lastY = std::min(dest.Bottom, FPixels.height());
+    if (firstX >= lastX || firstY >= lastY)
         return;
 
     // Copying from overlapping pixels of this same canvas reads a snapshot,
@@ -95,38 +126,51 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
         fromRect = Rect(sourceRect.Left - inside.Left, sourceRect.Top - inside.Top,
                         sourceRect.Right - inside.Left, sourceRect.Bottom - inside.Top);
     }
+    const bool scaled = dest.Width() != fromRect.Width() || dest.Height() != fromRect.Height();
+    const uchar* inBits = from->constBits();
+    const qsizetype inStride = from->bytesPerLine();
+    uchar* outBits = FPixels.bits();
+    const qsizetype outStride = FPixels.bytesPerLine();
 
-    const std::vector<int> columns = PixelMap(dest.Width(), fromRect.Left, fromRect.Width());
-    const std::vector<int> rows = PixelMap(dest.Height(), fromRect.Top, fromRect.Height());
-    const int firstX = std::max(dest.Left, 0);
-    const int lastX = std::min(dest.Right, FPixels.width());
-    const int firstY = std::max(dest.Top, 0);
-    const int lastY = std::min(dest.Bottom, FPixels.height());
-    if (firstX >= lastX || firstY >= lastY)
+    if (!scaled) {
+        // One run of whole pixels a row: clip it to both pictures and copy it.
+        const int shiftX = fromRect.Left - dest.Left;
+        const int shiftY = fromRect.Top - dest.Top;
+        const int x0 = std::max(firstX, -shiftX);
+        const int x1 = std::min(lastX, from->width() - shiftX);
+        const int y0 = std::max(firstY, -shiftY);
+        const int y1 = std::min(lastY, from->height() - shiftY);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(outBits + y * outStride + x0 * 4, inBits + (y + shiftY) * inStride + (x0 + shiftX) * 4,
+                        size_t(x1 - x0) * 4);
+        Changed(Rect(x0, y0, x1, y1));
         return;
+    }
 
-    const bool unscaled = dest.Width() == fromRect.Width();
+    FColumns.resize(size_t(lastX - firstX));
+    for (int x = firstX; x < lastX; ++x)
+        FColumns[size_t(x - firstX)] = SourcePixel(x - dest.Left, dest.Width(), fromRect.Left, fromRect.Width());
+    int previousRow = -1;
     for (int y = firstY; y < lastY; ++y) {
-        const int sy = rows[size_t(y - dest.Top)];
+        const int sy = SourcePixel(y - dest.Top, dest.Height(), fromRect.Top, fromRect.Height());
         if (sy < 0 || sy >= from->height())
             continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(sy));
-        QRgb* out = reinterpret_cast<QRgb*>(FPixels.scanLine(y));
-        if (unscaled) {
-            // One run of whole pixels: clip it to both pictures and copy it.
-            int x0 = firstX, x1 = lastX;
-            const int shift = fromRect.Left - dest.Left;
-            x0 = std::max(x0, -shift);
-            x1 = std::min(x1, from->width() - shift);
-            if (x0 < x1)
-                std::memmove(out + x0, in + x0 + shift, size_t(x1 - x0) * sizeof(QRgb));
+        QRgb* out = reinterpret_cast<QRgb*>(outBits + y * outStride);
+        // A row repeated from the one above is copied whole.
+        if (sy == previousRow) {
+            std::memcpy(out + firstX, reinterpret_cast<const QRgb*>(outBits + (y - 1) * outStride) + firstX,
+                        size_t(lastX - firstX) * 4);
             continue;
         }
+        const QRgb* in = reinterpret_cast<const QRgb*>(inBits + sy * inStride);
         for (int x = firstX; x < lastX; ++x) {
-            const int sx = columns[size_t(x - dest.Left)];
+            const int sx = FColumns[size_t(x - firstX)];
             if (sx >= 0 && sx < from->width())
                 out[x] = in[sx];
         }
+        previousRow = sy;
     }
     Changed(Rect(firstX, firstY, lastX, lastY));
 }
@@ -139,11 +183,8 @@ void TCanvas::FillRect(const TRect& rect)
     const int y0 = std::max(rect.Top, 0), y1 = std::min(rect.Bottom, FPixels.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    const QRgb color = FBrushColor | 0xff000000u;
-    for (int y = y0; y < y1; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(FPixels.scanLine(y));
-        std::fill(row + x0, row + x1, color);
-    }
+    for (int y = y0; y < y1; ++y)
+        FillSpan(y, x0, x1, FBrushColor);
     Changed(Rect(x0, y0, x1, y1));
 }
 
@@ -155,53 +196,100 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    // Bresenham's line from the pen position, stopping before the end point.
-    const int dx = std::abs(x - FPenX), dy = -std::abs(y - FPenY);
-    const int stepX = FPenX < x ? 1 : -1, stepY = FPenY < y ? 1 : -1;
-    int error = dx + dy;
-    int px = FPenX, py = FPenY;
-    while (px != x || py != y) {
-        SetPixel(px, py, FPenColor);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            px += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            py += stepY;
-        }
-    }
-    Changed(Rect(std::min(FPenX, x), std::min(FPenY, y), std::max(FPenX, x) + 1,
-                 std::max(FPenY, y) + 1));
+    const int fromX = FPenX, fromY = FPenY;
     FPenX = x;
     FPenY = y;
+    if (FPixels.isNull() || (fromX == x && fromY == y))
+        return;
+    if (fromY == y) {
+        // Horizontal: every pixel from the start toward the end, the end left out.
+        FillSpan(y, fromX < x ? fromX : x + 1, fromX < x ? x : fromX + 1, FPenColor);
+    } else if (fromX == x) {
+        const int top = fromY < y ? fromY : y + 1, bottom = fromY < y ? y : fromY + 1;
+        for (int row = top; row < bottom; ++row)
+            FillSpan(row, x, x + 1, FPenColor);
+    } else {
+        // Bresenham's line, stopping before the end point.
+        const int dx = std::abs(x - fromX), dy = -std::abs(y - fromY);
+        const int stepX = fromX < x ? 1 : -1, stepY = fromY < y ? 1 : -1;
+        int error = dx + dy;
+        int px = fromX, py = fromY;
+        while (px != x || py != y) {
+            FillSpan(py, px, px + 1, FPenColor);
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                px += stepX;
+            }
+            if (twice <= dx) {
+                error += dx;
+                py += stepY;
+            }
+        }
+    }
+    Changed(Rect(std::min(fromX, x), std::min(fromY, y), std::max(fromX, x) + 1, std::max(fromY, y) + 1));
+}
+
+const TCanvas::TTextMask& TCanvas::MaskOf(const QString& text)
+{
+    const auto kept = FTextMasks.constFind(text);
+    if (kept != FTextMasks.constEnd())
+        return *kept;
+    if (FTextMasks.size() >= MaxKeptTexts)
+        FTextMasks.clear();
+
+    // Draw the text once, with room around it for glyphs that reach beyond
+    // their cells, and note which pixels it covers.
+    const int pad = FMetrics.height();
+    QImage scratch(FMetrics.horizontalAdvance(text) + 2 * pad, FMetrics.height() + 2 * pad,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    painter.setFont(FFont);
+    painter.setPen(Qt::black);
+    painter.drawText(pad, pad + FMetrics.ascent(), text);
+    painter.end();
+
+    TTextMask mask;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < scratch.width() && qAlpha(row[x]) != 0)
+                ++x;
+            mask.Spans.push_back({y - pad, start - pad, x - pad});
+        }
+    }
+    return *FTextMasks.insert(text, std::move(mask));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (FPixels.isNull() || text.isEmpty())
         return;
-    const QFontMetrics metrics(FFont);
-    const TRect box = Bounds(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const TRect box = Bounds(x, y, FMetrics.horizontalAdvance(text), FMetrics.height());
     if (FBrushStyle == TBrushStyle::bsSolid)
         FillRect(box);
-    QPainter painter(&FPixels);
-    painter.setFont(FFont);
-    painter.setPen(QColor::fromRgb(FFontColor));
-    painter.drawText(x, y + metrics.ascent(), text);
-    painter.end();
-    // Glyphs may reach a little beyond their advance box.
-    Changed(Rect(box.Left - 2, box.Top, box.Right + 2, box.Bottom));
+    TRect changed = box;
+    for (const TSpan& span : MaskOf(text).Spans) {
+        FillSpan(y + span.Y, x + span.X0, x + span.X1, FFontColor);
+        changed = Rect(std::min(changed.Left, x + span.X0), std::min(changed.Top, y + span.Y),
+                       std::max(changed.Right, x + span.X1), std::max(changed.Bottom, y + span.Y + 1));
+    }
+    Changed(changed);
 }
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(FFont).horizontalAdvance(text);
+    return FMetrics.horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString& text) const
 {
     Q_UNUSED(text);
-    return QFontMetrics(FFont).height();
+    return FMetrics.height();
 }

@@ -3,10 +3,13 @@
 #include "platform/Rect.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QRgb>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TBitmap;
 
@@ -28,7 +31,7 @@ public:
     void SetFontColor(QRgb color) { FFontColor = color; }
     QRgb FontColor() const { return FFontColor; }
     const QFont& Font() const { return FFont; }
-    void SetFont(const QFont& font) { FFont = font; }
+    void SetFont(const QFont& font);
 
     // A bitmap at its own size with its top-left corner at (x, y).
     void Draw(int x, int y, TBitmap& bitmap);
@@ -45,7 +48,8 @@ public:
     void LineTo(int x, int y);
     // Text whose first character cell has its top-left corner at (x, y), in
     // the font colour. A solid brush paints the text's box first; a clear one
-    // leaves everything between the glyphs as it was.
+    // leaves everything between the glyphs as it was. Glyphs are drawn without
+    // smoothing: every pixel is the font colour or untouched.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
@@ -54,8 +58,19 @@ public:
     std::function<void(const TRect&)> OnChange;
 
 private:
+    // Which pixels a text covers, drawn once and kept: spans of covered pixels
+    // on each row, relative to where the text is placed.
+    struct TSpan {
+        int Y;
+        int X0;
+        int X1;
+    };
+    struct TTextMask {
+        std::vector<TSpan> Spans;
+    };
+    const TTextMask& MaskOf(const QString& text);
     void Changed(const TRect& rect);
-    void SetPixel(int x, int y, QRgb color);
+    void FillSpan(int y, int x0, int x1, QRgb color);
 
     QImage& FPixels;
     QRgb FPenColor;
@@ -63,6 +78,9 @@ private:
     TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
     QRgb FFontColor;
     QFont FFont;
+    QFontMetrics FMetrics;
+    QHash<QString, TTextMask> FTextMasks;
+    std::vector<int> FColumns; // the source column of each column of a scaled copy
     int FPenX = 0;
     int FPenY = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
 #include "platform/PictureFile.h"
+#include "platform/PixelMemory.h"
 
 #include <QImage>
 #include <algorithm>
@@ -152,7 +153,7 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
     progress.progress_monitor = LimitScans;
     info.progress = &progress;
 
-    QImage image(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    QImage image = NewPixelImage(int(info.output_width), int(info.output_height));
     if (image.isNull())
         throw std::bad_alloc();
     uchar* pixels = image.bits();
