@@ -199,6 +199,47 @@ private slots:
         QCOMPARE(f.Deals(), deals);
     }
 
+    void aFailedLoadLeavesTheGameAsItWas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown extension") << "tiles.png" << QByteArray("x") << "Unknown picture file extension (.png)";
+        QTest::newRow("no extension") << "tiles" << QByteArray("x") << "Unknown picture file extension (.)";
+        QTest::newRow("trailing blank") << "tiles.jpg " << QByteArray("x") << "Unknown picture file extension (.jpg )";
+        QTest::newRow("missing file") << "missing.bmp" << QByteArray() << "Cannot open file %1";
+        QTest::newRow("malformed bitmap") << "bad.bmp" << QByteArray("BM not really") << "Bitmap image is not valid";
+        QTest::newRow("malformed JPEG") << "bad.jpg" << QByteArray("not a JPEG") << "JPEG error #53";
+    }
+    void aFailedLoadLeavesTheGameAsItWas()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        TPuzzleFixture f;
+        f.SetSeconds(0);
+        f.LoadPicture(PatternImage(120, 90));
+        f.Puzzle().SlideTile(sdDown);
+        f.SetSeconds(20.5);
+        const TBoardState before = State(f);
+        const int deals = f.Deals();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (!contents.isEmpty())
+            QVERIFY(WriteWholeFile(path, contents));
+        try {
+            f.Puzzle().LoadPicture(path);
+            QFAIL("the load did not fail");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+        }
+        QCOMPARE(State(f), before);
+        QCOMPARE(f.Deals(), deals);
+        QVERIFY(f.Puzzle().Playing());
+        f.SetSeconds(30.5);
+        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30")); // the clock runs on
+    }
+
     void aGoodLoadStartsAFreshGameAtTheCurrentOptions()
     {
         TPuzzleFixture f;

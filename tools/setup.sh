@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Shared by test.sh and play.sh: installs the Debian packages the build needs
-# (only those that are missing) and builds the project into build/.
-# Source it; it defines tessivo_install_packages and tessivo_build.
+# Shared by test.sh, play.sh and make-pictures.sh: installs the Debian
+# packages the build needs (only those that are missing) and builds the
+# project into build/.
+# Source it; it defines tessivo_install_packages, tessivo_configure and
+# tessivo_build.
 
 TESSIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -32,12 +34,17 @@ tessivo_install_packages() {
     "${missing[@]}" || return 1
 }
 
-# tessivo_build BUILD_DIR [extra cmake arguments...]
-tessivo_build() {
+# tessivo_configure BUILD_DIR [extra cmake arguments...]
+tessivo_configure() {
   local dir=$1; shift
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   [ -f "$dir/CMakeCache.txt" ] && generator=()
   cmake -S "$TESSIVO_ROOT" -B "$dir" "${generator[@]}" "$@" >/dev/null || return 1
-  cmake --build "$dir" --parallel "$(nproc)" || return 1
+}
+
+# tessivo_build BUILD_DIR [extra cmake arguments...]
+tessivo_build() {
+  tessivo_configure "$@" || return 1
+  cmake --build "$1" --parallel "$(nproc)" || return 1
 }

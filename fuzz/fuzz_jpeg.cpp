@@ -1,0 +1,37 @@
+// Any bytes as a JPEG file: the loader either gives a whole picture or a
+// message, and leaves the target bitmap alone when it fails.
+#include "FuzzSupport.h"
+#include "platform/Bitmap.h"
+#include "platform/Exception.h"
+#include "platform/PictureFile.h"
+#include "platform/PictureLoader.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    StartToolkit();
+    // Large pictures decode correctly but slowly; fuzzing wants many small ones.
+    SetPicturePixelLimitForTesting(4'000'000);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static TScratchFile file(QStringLiteral("picture.jpeg"));
+    file.Write(data, size);
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    try {
+        LoadPictureFile(file.Path(), bitmap);
+    } catch (const Exception& error) {
+        if (error.Message().isEmpty())
+            Fail("a failure without a message");
+        if (bitmap.Width() != 3 || bitmap.Height() != 2)
+            Fail("a failed load changed the bitmap");
+        return 0;
+    }
+    const QImage& pixels = bitmap.Image();
+    if (bitmap.Empty() || pixels.width() != bitmap.Width() || pixels.height() != bitmap.Height()
+        || pixels.format() != QImage::Format_RGB32)
+        Fail("a loaded picture without its pixels");
+    return 0;
+}

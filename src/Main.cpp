@@ -1,0 +1,326 @@
+// The main window: its parts, its start and end, and the player's input.
+#include "Main.h"
+
+#include "HelpAbout.h"
+#include "Puzzle.h"
+#include "Settings.h"
+#include "SettingsDialog.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/ImageControl.h"
+#include "platform/Label.h"
+#include "platform/OpenDialog.h"
+#include "platform/SystemColors.h"
+#include "platform/Trim.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+// The direction a key gives: the arrows, and 8, 2, 4 and 6 of the numeric pad
+// with Num Lock on (with it off the pad sends arrows). The digits of the main
+// keyboard give none.
+quint8 DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    switch (key) {
+    case Qt::Key_Up: return sdUp;
+    case Qt::Key_Down: return sdDown;
+    case Qt::Key_Left: return sdLeft;
+    case Qt::Key_Right: return sdRight;
+    case Qt::Key_8: return keypad ? sdUp : 0;
+    case Qt::Key_2: return keypad ? sdDown : 0;
+    case Qt::Key_4: return keypad ? sdLeft : 0;
+    case Qt::Key_6: return keypad ? sdRight : 0;
+    default: return 0;
+    }
+}
+
+// The first local file among dropped addresses, or an empty text.
+QString FirstLocalFile(const QMimeData* data)
+{
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList& arguments) : FArguments(arguments)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    CreateComponents();
+    Guarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    Guarded([this] { FormDestroy(); });
+}
+
+QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
+                               void (TfrmMain::*handler)(QAction*))
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setData(tag);
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        Guarded([this, item, handler] { (this->*handler)(item); });
+    });
+    return item;
+}
+
+void TfrmMain::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Tessivo 2.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("client"));
+    FClient->setAutoFillBackground(true);
+    FClient->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(FClient);
+    // The window always takes the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    imgMain = new TImage(FClient);
+    imgMain->setObjectName(QStringLiteral("imgMain"));
+    imgMain->setGeometry(0, 0, 162, 145);
+    imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
+    imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
+    imgMain->OnResize = [this] { UpdateClientSize(); };
+
+    // Created in this order, so the centre label is painted last, on top.
+    for (int number : {1, 2, 3, 4, 6, 7, 8, 9, 5}) {
+        TLabel* label = new TLabel(FClient);
+        label->setObjectName(QStringLiteral("lblDisplay%1").arg(number));
+        label->SetFontColor(ColorToRGB(number == 5 ? clWindow : clWindowText));
+        label->move(8, 8 * number);
+        label->SetCaption(label->objectName());
+        label->OnClick = [this] { Guarded([this] { lblDisplay1Click(); }); };
+        FLabels[size_t(number - 1)] = label;
+    }
+
+    QMenuBar* menuMain = menuBar();
+    menuMain->setObjectName(QStringLiteral("menuMain"));
+    miGame = menuMain->addMenu(QStringLiteral("&Game"));
+    miGame->setObjectName(QStringLiteral("miGame"));
+    miNewGame = AddMenuItem(miGame, "miNewGame", QStringLiteral("&New game"), 0, &TfrmMain::miNewGameClick);
+    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
+    miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
+                                    &TfrmMain::miPreviousPictureClick);
+    miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
+    miPreviousPicture->setEnabled(false);
+    miNextPicture = AddMenuItem(miGame, "miNextPicture", QStringLiteral("Next picture"), 1,
+                                &TfrmMain::miPreviousPictureClick);
+    miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
+    miNextPicture->setEnabled(false);
+    miSettings = AddMenuItem(miGame, "miSettings", QStringLiteral("&Settings"), 0, &TfrmMain::miSettingsClick);
+    miDummy = miGame->addSeparator();
+    miDummy->setObjectName(QStringLiteral("miDummy"));
+    miExit = AddMenuItem(miGame, "miExit", QStringLiteral("&Exit"), 0, &TfrmMain::miExitClick);
+
+    Zoom1 = menuMain->addMenu(QStringLiteral("&Zoom"));
+    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    const char* zoomNames[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
+    const char* zoomCaptions[] = {"25%", "50%", "100%", "200%", "400%"};
+    for (int tag = 0; tag < 5; ++tag) {
+        QAction* item = AddMenuItem(Zoom1, zoomNames[tag], QLatin1String(zoomCaptions[tag]), tag,
+                                    &TfrmMain::miZoom100Click);
+        item->setCheckable(true);
+        FZoomItems[size_t(tag)] = item;
+    }
+
+    miHelp = menuMain->addMenu(QStringLiteral("&Help"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+    miAbout = AddMenuItem(miHelp, "miAbout", QStringLiteral("&About"), 0, &TfrmMain::miAboutClick);
+
+    dlgOpenPicture = std::make_unique<TOpenDialog>(this);
+    dlgOpenPicture->SetFilter(QStringLiteral(
+        "All picture files|*.bmp;*.jpg;*.jpe;*.jpeg|Bitmap files|*.bmp|JPEG files|*.jpg;*.jpe;*.jpeg|All files|*.*"));
+
+    tmrTimePlayed = new QTimer(this);
+    tmrTimePlayed->setObjectName(QStringLiteral("tmrTimePlayed"));
+    tmrTimePlayed->setInterval(1000);
+    connect(tmrTimePlayed, &QTimer::timeout, this, [this] { Guarded([this] { tmrTimePlayedTimer(); }); });
+
+    UpdateClientSize();
+}
+
+void TfrmMain::UpdateClientSize()
+{
+    if (!FClient)
+        return;
+    // The client area takes the extent of what it holds: the board image, or
+    // the status labels where they reach further. The whole window is at
+    // least 64 x 64 pixels.
+    QRect extent = imgMain->geometry();
+    for (TLabel* label : FLabels)
+        if (label)
+            extent |= label->geometry();
+    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, 64));
+    const int width = std::max(extent.right() + 1, 64);
+    const int height = std::max(extent.bottom() + 1, 64 - std::max(menuHeight, 0));
+    FClient->setFixedSize(width, height);
+}
+
+void TfrmMain::FormCreate()
+{
+    FPuzzle = std::make_unique<TPuzzle>(imgMain);
+    FPictureList.clear();
+    LoadSettings();
+    if (!FArguments.isEmpty())
+        IniSettings.PictureFile = Trim(FArguments.constFirst());
+    UpdatePictureList(QString());
+    move(IniSettings.XPos, IniSettings.YPos);
+    ArrangeDisplayLabels();
+    setAcceptDrops(true);
+}
+
+void TfrmMain::FormShow()
+{
+    SetZoom(IniSettings.Zoom);
+    OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
+}
+
+void TfrmMain::FormDestroy()
+{
+    IniSettings.XPos = x();
+    IniSettings.YPos = y();
+    SaveSettings();
+    FPuzzle.reset();
+    FPictureList.clear();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring a minimised window shows it again; the game starts only once.
+    if (!FShown) {
+        FShown = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    Guarded([=, this] { FormKeyDown(key, modifiers); });
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (const quint8 direction = DirectionForKey(key, modifiers))
+        FPuzzle->SlideTile(direction);
+    if (IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // A completion message may still be open; closing this window ends the
+    // game all the same.
+    QCoreApplication::quit();
+}
+
+void TfrmMain::imgMainMouseMove(int x, int y)
+{
+    FMouseX = x;
+    FMouseY = y;
+}
+
+void TfrmMain::imgMainClick()
+{
+    // A click carries no position: it acts where the pointer was last seen
+    // over the board image.
+    FPuzzle->ClickAt(FMouseX, FMouseY);
+    if (IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
+void TfrmMain::lblDisplay1Click()
+{
+    imgMainClick();
+}
+
+void TfrmMain::miNewGameClick(QAction*)
+{
+    FPuzzle->NewGame();
+    UpdateDisplay();
+}
+
+void TfrmMain::miExitClick(QAction*)
+{
+    close();
+}
+
+void TfrmMain::miSettingsClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmSettings>();
+    if (dialog->exec() == QDialog::Accepted)
+        ApplySettings();
+}
+
+void TfrmMain::miAboutClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmHelpAbout>();
+    dialog->exec();
+}
+
+void TfrmMain::miZoom100Click(QAction* sender)
+{
+    SetZoom(sender->data().toInt());
+}
+
+void TfrmMain::SetZoom(int zoom)
+{
+    for (QAction* item : FZoomItems)
+        item->setChecked(item->data().toInt() == zoom);
+    IniSettings.Zoom = quint8(zoom);
+    ApplySettings();
+}
+
+void TfrmMain::ApplySettings()
+{
+    // The grid sizes become highest indexes in 8-bit arithmetic: 0 columns
+    // arrive as 255, and the puzzle bounds what it is given.
+    FPuzzle->SetOptions(quint8(IniSettings.XGrid - 1), quint8(IniSettings.YGrid - 1), IniSettings.BorderSize,
+                        IniSettings.Zoom, IniSettings.ShowGrid == 1, IniSettings.ShowNumbers == 1);
+    UpdateDisplay();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QString fileName = FirstLocalFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Guarded([this, fileName] { WMDropFiles(fileName); });
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTimer;
+class TImage;
+class TLabel;
+class TOpenDialog;
+class TPuzzle;
+
+// The game's one window: the board image with the status overlay over it and
+// the menu. It turns every user action into calls on the puzzle, the picture
+// list and the status display.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the command line after the program's name, with the
+    // toolkit's own options already taken out.
+    explicit TfrmMain(const QStringList& arguments = {});
+    ~TfrmMain() override;
+
+    // What tests and tools may look at.
+    const TPuzzle& Puzzle() const { return *FPuzzle; }
+    const QStringList& PictureList() const { return FPictureList; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateComponents();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
+                         void (TfrmMain::*handler)(QAction*));
+    void UpdateClientSize();
+
+    // Window events.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void imgMainMouseMove(int x, int y);
+    void imgMainClick();
+    void lblDisplay1Click();
+    void miNewGameClick(QAction* sender);
+    void miExitClick(QAction* sender);
+    void miSettingsClick(QAction* sender);
+    void miAboutClick(QAction* sender);
+    void miZoom100Click(QAction* sender);
+    void miOpenClick(QAction* sender);
+    void miPreviousPictureClick(QAction* sender);
+    void tmrTimePlayedTimer();
+    void WMDropFiles(const QString& fileName);
+
+    // Options and zoom.
+    void ApplySettings();
+    void SetZoom(int zoom);
+
+    // Picture browsing.
+    void SplitPath(QString& folder, QString& fileName);
+    void AddPictureFiles(const QString& extension);
+    void UpdatePictureList(const QString& fileName);
+    void RebuildPictureList();
+    void OpenPicture(const QString& fileName);
+    void RestartTimer();
+
+    // Status overlay.
+    void ArrangeDisplayLabels();
+    void UpdateDisplay();
+
+    QStringList FArguments;
+    QWidget* FClient = nullptr;
+    TImage* imgMain = nullptr;
+    QMenu* miGame = nullptr;
+    QAction* miNewGame = nullptr;
+    QAction* miDummy = nullptr;
+    QAction* miExit = nullptr;
+    QMenu* miHelp = nullptr;
+    QAction* miAbout = nullptr;
+    QAction* miOpen = nullptr;
+    QAction* miSettings = nullptr;
+    std::unique_ptr<TOpenDialog> dlgOpenPicture;
+    QMenu* Zoom1 = nullptr;
+    std::array<QAction*, 5> FZoomItems{}; // miZoom25 to miZoom400
+    QAction* miPreviousPicture = nullptr;
+    QAction* miNextPicture = nullptr;
+    QTimer* tmrTimePlayed = nullptr;
+    std::array<TLabel*, 9> FLabels{}; // lblDisplay1 to lblDisplay9, as created
+
+    std::unique_ptr<TPuzzle> FPuzzle;
+    qint32 FMouseX = 0;
+    qint32 FMouseY = 0;
+    QStringList FPictureList;
+    std::array<TLabel*, 9> FDisplayLabels{};
+    bool FShown = false;
+};

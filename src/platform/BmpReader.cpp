@@ -1,0 +1,202 @@
+#include "platform/BmpReader.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Exception.h"
+#include "platform/PictureFile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
+#include <climits>
+#include <new>
+
+// Qt's bitmap reader decodes the pixels. This file reads the headers first,
+// for what Qt does not tell or does not check: the stored depth, the size
+// limit, and whether the file holds all the pixel rows it promises (Qt would
+// leave the missing rows as whatever memory held).
+
+namespace {
+
+constexpr qint64 FileHeaderSize = 14;
+constexpr quint32 CoreHeaderSize = 12; // the old OS/2 header with 16-bit sizes
+
+enum : quint32 { CompressionNone = 0, CompressionRle8 = 1, CompressionRle4 = 2, CompressionBitFields = 3 };
+
+struct TBmpHeader {
+    qint64 Width = 0;
+    qint64 Height = 0; // rows, whichever way they are stored
+    int BitCount = 0;
+    quint32 Compression = CompressionNone;
+    quint32 GreenMask = 0;
+    qint64 PixelsStart = 0;
+};
+
+[[noreturn]] void NotValid()
+{
+    throw Exception(QStringLiteral("Bitmap image is not valid"));
+}
+
+template <typename T>
+T Field(const QByteArray& bytes, qsizetype offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+bool KnownHeaderSize(quint32 size)
+{
+    // The sizes Qt's reader understands: Windows 3, OS/2 2, Windows 4 and 5.
+    return size == 40 || size == 64 || size == 108 || size == 124;
+}
+
+bool KnownForm(int bitCount, quint32 compression)
+{
+    switch (compression) {
+    case CompressionNone:
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24
+            || bitCount == 32;
+    case CompressionRle8:
+        return bitCount == 8;
+    case CompressionRle4:
+        return bitCount == 4;
+    case CompressionBitFields:
+        return bitCount == 16 || bitCount == 32;
+    default:
+        return false;
+    }
+}
+
+TBmpHeader ReadHeader(const TPictureFile& file)
+{
+    // File header, the longest info header we look into and its colour masks.
+    const QByteArray bytes = file.ReadAt(0, FileHeaderSize + 40 + 12);
+    if (bytes.size() < FileHeaderSize + 4 || !bytes.startsWith("BM"))
+        NotValid();
+    const quint32 pixelsOffset = Field<quint32>(bytes, 10);
+    const quint32 infoSize = Field<quint32>(bytes, 14);
+
+    TBmpHeader header;
+    qint64 height = 0;
+    quint16 planes = 0;
+    quint32 colorsUsed = 0;
+    if (infoSize == CoreHeaderSize) {
+        if (bytes.size() < FileHeaderSize + CoreHeaderSize)
+            NotValid();
+        // Signed, as the decoder reads them.
+        header.Width = Field<qint16>(bytes, 18);
+        height = Field<qint16>(bytes, 20);
+        planes = Field<quint16>(bytes, 22);
+        header.BitCount = Field<quint16>(bytes, 24);
+    } else if (KnownHeaderSize(infoSize)) {
+        if (bytes.size() < FileHeaderSize + 40)
+            NotValid();
+        header.Width = Field<qint32>(bytes, 18);
+        height = Field<qint32>(bytes, 22);
+        planes = Field<quint16>(bytes, 26);
+        header.BitCount = Field<quint16>(bytes, 28);
+        header.Compression = Field<quint32>(bytes, 30);
+        colorsUsed = Field<quint32>(bytes, 46);
+        // The masks follow a 40-byte header and open the longer ones.
+        if (bytes.size() >= FileHeaderSize + 40 + 8)
+            header.GreenMask = Field<quint32>(bytes, FileHeaderSize + 40 + 4);
+    } else {
+        NotValid();
+    }
+    if (header.Width <= 0 || height == 0 || height == INT_MIN || planes != 1
+        || !KnownForm(header.BitCount, header.Compression))
+        NotValid();
+    header.Height = qAbs(height);
+    CheckPictureSize(header.Width, header.Height);
+
+    // The pixels follow the colour masks and the colour table, or start
+    // further on where the file header says so.
+    qint64 tableEnd = FileHeaderSize + infoSize;
+    if (infoSize == 40 && header.Compression == CompressionBitFields)
+        tableEnd += 12;
+    if (header.BitCount <= 8) {
+        const qint64 colors = colorsUsed ? colorsUsed : 1 << header.BitCount;
+        if (colors > 256)
+            NotValid();
+        tableEnd += colors * (infoSize == CoreHeaderSize ? 3 : 4);
+    }
+    header.PixelsStart = std::max<qint64>(pixelsOffset, tableEnd);
+    return header;
+}
+
+bool IsRunLengthEncoded(const TBmpHeader& header)
+{
+    return header.Compression == CompressionRle4 || header.Compression == CompressionRle8;
+}
+
+bool HoldsAllRows(const TBmpHeader& header, qint64 fileSize)
+{
+    const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
+    return fileSize - header.PixelsStart >= rowBytes * header.Height;
+}
+
+TPixelFormat PixelFormatOf(const TBmpHeader& header)
+{
+    switch (header.BitCount) {
+    case 1:
+        return TPixelFormat::pf1bit;
+    case 4:
+        return TPixelFormat::pf4bit;
+    case 8:
+        return TPixelFormat::pf8bit;
+    case 16:
+        // Plain 16-bit pixels hold 5 bits of each colour; bit fields may give
+        // green a sixth.
+        return header.Compression == CompressionBitFields && header.GreenMask != 0x03E0
+            ? TPixelFormat::pf16bit
+            : TPixelFormat::pf15bit;
+    case 24:
+        return TPixelFormat::pf24bit;
+    default:
+        return TPixelFormat::pf32bit;
+    }
+}
+
+// Qt refuses to allocate images beyond a limit far below the largest picture
+// we accept; raise it to fit that picture at 32 bits per pixel.
+void AllowLargestPicture()
+{
+    constexpr int neededMegabytes = int(MaxPicturePixels * 4 / (1024 * 1024)) + 1;
+    const int limit = QImageReader::allocationLimit();
+    if (limit != 0 && limit < neededMegabytes)
+        QImageReader::setAllocationLimit(neededMegabytes);
+}
+
+} // namespace
+
+void ReadBmpPicture(const TPictureFile& file, TBitmap& bitmap)
+{
+    const TBmpHeader header = ReadHeader(file);
+    if (!IsRunLengthEncoded(header) && !HoldsAllRows(header, file.Size()))
+        NotValid();
+
+    QImage image;
+    if (IsRunLengthEncoded(header)) {
+        // Runs may skip pixels (a jump, or an early end); those keep colour 0.
+        // Qt leaves them untouched, and decodes into an image of the right
+        // size and form when it is given one.
+        image = QImage(int(header.Width), int(header.Height), QImage::Format_Indexed8);
+        if (image.isNull())
+            throw std::bad_alloc();
+        image.fill(0);
+    }
+
+    QFile device;
+    if (!device.open(file.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        NotValid();
+    AllowLargestPicture();
+    // The name chose the format; the contents must never choose another.
+    QImageReader reader(&device, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.read(&image) || image.width() != header.Width || image.height() != header.Height)
+        NotValid();
+    // A 32-bit picture with an alpha mask comes as ARGB32; turning it into
+    // RGB32 keeps every pixel's colour and drops its alpha, as the game wants.
+    bitmap.Assign(std::move(image), PixelFormatOf(header));
+}

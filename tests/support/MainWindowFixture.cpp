@@ -1,0 +1,123 @@
+#include "MainWindowFixture.h"
+
+#include "Puzzle.h"
+#include "Settings.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
+#include "platform/ImageControl.h"
+#include "platform/Label.h"
+#include "platform/OpenDialog.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+TOpenDialogAnswer::TOpenDialogAnswer(const QString& answer)
+{
+    TOpenDialog::SetHookForTesting([this, answer](const TOpenDialog& dialog) {
+        ++FShown;
+        FInitialDir = dialog.InitialDir();
+        FOfferedName = dialog.FileName();
+        FFilters = dialog.NameFilters();
+        return answer;
+    });
+}
+
+TOpenDialogAnswer::~TOpenDialogAnswer()
+{
+    TOpenDialog::SetHookForTesting({});
+}
+
+TMainWindowFixture::TMainWindowFixture() : FOldCurrent(QDir::currentPath())
+{
+    QApplication::setFont(DefaultUIFont());
+    IniSettings = TIniSettings{};
+    SetProgramFilePathForTesting(FFolder.filePath(QStringLiteral("tessivo2")));
+    SetPrimaryScreenSizeForTesting(QSize(1920, 1080));
+    SetClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
+    SetRandomSeedForTesting([] { return 20261215; });
+    QDir(FFolder.path()).mkdir(QStringLiteral("pictures"));
+    QDir::setCurrent(PictureFolder());
+}
+
+TMainWindowFixture::~TMainWindowFixture()
+{
+    Stop();
+    QDir::setCurrent(FOldCurrent);
+    SetProgramFilePathForTesting(QString());
+    SetPrimaryScreenSizeForTesting(std::nullopt);
+    SetClockForTesting({});
+    SetRandomSeedForTesting({});
+}
+
+QString TMainWindowFixture::AddPicture(const QString& name, int width, int height)
+{
+    const QString path = PictureFolder() + name;
+    if (!WriteBmp24(path, PatternImage(width, height)))
+        QTest::qFail("could not write a test picture", __FILE__, __LINE__);
+    return path;
+}
+
+void TMainWindowFixture::WriteSettings(const QByteArray& text)
+{
+    WriteWholeFile(SettingsPath(), text);
+}
+
+TfrmMain& TMainWindowFixture::Start(const QStringList& arguments)
+{
+    FWindow = std::make_unique<TfrmMain>(arguments);
+    FWindow->show();
+    FWindow->activateWindow();
+    if (!QTest::qWaitForWindowExposed(FWindow.get()))
+        QTest::qFail("the window did not show", __FILE__, __LINE__);
+    return *FWindow;
+}
+
+void TMainWindowFixture::Stop()
+{
+    if (!FWindow)
+        return;
+    FWindow->close();
+    FWindow.reset();
+}
+
+TImage& TMainWindowFixture::Image()
+{
+    return *FWindow->findChild<TImage*>(QStringLiteral("imgMain"));
+}
+
+TLabel& TMainWindowFixture::Label(int number)
+{
+    return *FWindow->findChild<TLabel*>(QStringLiteral("lblDisplay%1").arg(number));
+}
+
+QAction& TMainWindowFixture::Item(const char* name)
+{
+    QAction* item = FWindow->findChild<QAction*>(QLatin1String(name));
+    if (!item)
+        QTest::qFail("no such menu item", __FILE__, __LINE__);
+    return *item;
+}
+
+QPoint TMainWindowFixture::Blank() const
+{
+    const TPuzzle& puzzle = FWindow->Puzzle();
+    const int blank = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
+    for (int r = 0; r <= puzzle.MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.MaxCol(); ++c)
+            if (puzzle.Cell(c, r) == blank)
+                return QPoint(c, r);
+    return QPoint(-1, -1);
+}
+
+void TMainWindowFixture::ClickCell(int col, int row)
+{
+    const TPuzzle& puzzle = FWindow->Puzzle();
+    const QPoint at(puzzle.BorderX() + col * puzzle.TileWidth() + puzzle.TileWidth() / 2,
+                    puzzle.BorderY() + row * puzzle.TileHeight() + puzzle.TileHeight() / 2);
+    QTest::mouseMove(&Image(), at);
+    QTest::mouseClick(&Image(), Qt::LeftButton, Qt::NoModifier, at);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Main.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+class QAction;
+class TImage;
+class TLabel;
+
+// Answers the file-open dialog with a path (an empty one cancels) while it
+// lives, and keeps what the dialog showed.
+class TOpenDialogAnswer {
+public:
+    explicit TOpenDialogAnswer(const QString& answer);
+    ~TOpenDialogAnswer();
+    int Shown() const { return FShown; }
+    QString InitialDir() const { return FInitialDir; }
+    QString OfferedName() const { return FOfferedName; }
+    QStringList Filters() const { return FFilters; }
+
+private:
+    int FShown = 0;
+    QString FInitialDir;
+    QString FOfferedName;
+    QStringList FFilters;
+};
+
+// The main window of a program installed in a temporary folder, with its
+// settings file there too, its own picture folder, and every message box,
+// the clock and the random seed in the test's hands.
+class TMainWindowFixture {
+public:
+    TMainWindowFixture();
+    ~TMainWindowFixture();
+
+    QString ProgramFolder() const { return FFolder.path(); }
+    QString SettingsPath() const { return FFolder.filePath(QStringLiteral("tessivo2.ini")); }
+    // A folder for pictures, ending in "/".
+    QString PictureFolder() const { return FFolder.path() + QStringLiteral("/pictures/"); }
+    // Writes a 24-bit bitmap into the picture folder; returns its full path.
+    QString AddPicture(const QString& name, int width = 160, int height = 120);
+    void WriteSettings(const QByteArray& text);
+
+    // Creates the window with a command line and shows it.
+    TfrmMain& Start(const QStringList& arguments = {});
+    // Closes and destroys the window, as the program's end does.
+    void Stop();
+
+    TfrmMain& Window() { return *FWindow; }
+    TImage& Image();
+    TLabel& Label(int number);
+    QAction& Item(const char* name);
+    TMessageBoxRecorder& Boxes() { return FBoxes; }
+    void SetSeconds(double seconds) { FSeconds = seconds; }
+
+    // Where the blank is on the board.
+    QPoint Blank() const;
+    // Moves the pointer over a cell of the board image and clicks there.
+    void ClickCell(int col, int row);
+
+private:
+    QTemporaryDir FFolder;
+    QString FOldCurrent;
+    TMessageBoxRecorder FBoxes;
+    std::unique_ptr<TfrmMain> FWindow;
+    double FSeconds = 0;
+};

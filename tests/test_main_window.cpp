@@ -1,0 +1,435 @@
+#include "MainWindowFixture.h"
+#include "Puzzle.h"
+#include "Settings.h"
+#include "platform/ImageControl.h"
+#include "platform/Label.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString Overlay(TMainWindowFixture& f)
+{
+    return f.Label(5).Caption();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartOpensTheFirstPictureOfTheFolder()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("b.bmp"));
+        f.AddPicture(QStringLiteral("A.bmp"));
+        f.Start();
+        QVERIFY(f.Boxes().Boxes().empty());
+        QCOMPARE(IniSettings.PicturePath, QString());
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("A.bmp"));
+        QVERIFY(f.Window().Puzzle().Playing());
+        QCOMPARE(f.Image().Width(), 160);
+        QCOMPARE(f.Window().pos(), QPoint(100, 100));
+        QVERIFY(f.Item("miZoom100").isChecked());
+        QVERIFY(f.Window().findChild<QTimer*>(QStringLiteral("tmrTimePlayed"))->isActive());
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 0"));
+    }
+
+    void firstStartWithoutPicturesSaysSoOnce()
+    {
+        TMainWindowFixture f;
+        f.Start();
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Please specify a picture filename to load."});
+        QCOMPARE(f.Boxes().Boxes().front().Caption, QStringLiteral("Tessivo2"));
+        QVERIFY(!f.Window().Puzzle().Playing());
+        QCOMPARE(f.Image().Width(), 162);
+        QVERIFY(!f.Window().findChild<QTimer*>(QStringLiteral("tmrTimePlayed"))->isActive());
+        QVERIFY(!f.Item("miNextPicture").isEnabled());
+    }
+
+    void theStoredSettingsAreApplied()
+    {
+        TMainWindowFixture f;
+        const QString picture = f.AddPicture(QStringLiteral("stored.bmp"), 200, 100);
+        f.AddPicture(QStringLiteral("other.bmp"));
+        f.WriteSettings("[picture]\nfilename=" + picture.toUtf8() + "\nzoomfactor=200\n[puzzle]\nxgrid=5\nygrid=3\n"
+                        "[options]\nshowtime=no\n[form]\nxpos=300\nypos=250\n");
+        f.Start();
+        QCOMPARE(IniSettings.PicturePath, f.PictureFolder());
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("stored.bmp"));
+        QCOMPARE(f.Window().pos(), QPoint(300, 250));
+        QVERIFY(f.Item("miZoom200").isChecked());
+        QCOMPARE(f.Image().Width(), 400);
+        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(4));
+        QCOMPARE(f.Window().Puzzle().MaxRow(), quint8(2));
+        QCOMPARE(Overlay(f), QStringLiteral("Moves: 0"));
+        QCOMPARE(f.Window().PictureList(), (QStringList{"other.bmp", "stored.bmp"}));
+        QVERIFY(f.Item("miNextPicture").isEnabled());
+    }
+
+    void theCommandLinePictureReplacesTheStoredOne()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("stored.bmp"));
+        QDir(f.ProgramFolder()).mkdir(QStringLiteral("elsewhere"));
+        const QString named = f.ProgramFolder() + QStringLiteral("/elsewhere/my picture.bmp");
+        QVERIFY(WriteBmp24(named, PatternImage(120, 120)));
+        f.WriteSettings("[picture]\nfilename=" + f.PictureFolder().toUtf8() + "stored.bmp\n");
+        f.Start({QStringLiteral("  ") + named + QStringLiteral(" \t"), QStringLiteral("ignored.bmp")});
+        QVERIFY(f.Boxes().Boxes().empty());
+        QCOMPARE(IniSettings.PicturePath, f.ProgramFolder() + QStringLiteral("/elsewhere/"));
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("my picture.bmp"));
+        QCOMPARE(f.Window().PictureList(), QStringList{"my picture.bmp"});
+        QCOMPARE(f.Image().Width(), 120);
+    }
+
+    void aPictureThatFailsStaysCurrentAndIsStored()
+    {
+        TMainWindowFixture f;
+        f.Start({f.PictureFolder() + QStringLiteral("missing.bmp")});
+        QCOMPARE(f.Boxes().ErrorTexts(),
+                 QStringList{QStringLiteral("Cannot open file %1missing.bmp.").arg(f.PictureFolder())});
+        f.Stop();
+        QVERIFY(ReadWholeFile(f.SettingsPath()).contains("filename=" + f.PictureFolder().toUtf8() + "missing.bmp"));
+    }
+
+    void directionKeysMoveTheRightTile_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("blank");
+        // From the blank's home at (3, 3), only tiles above or left of it move.
+        QTest::newRow("down arrow") << int(Qt::Key_Down) << 0 << QPoint(3, 2);
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << QPoint(2, 3);
+        QTest::newRow("keypad 2") << int(Qt::Key_2) << int(Qt::KeypadModifier) << QPoint(3, 2);
+        QTest::newRow("keypad 6") << int(Qt::Key_6) << int(Qt::KeypadModifier) << QPoint(2, 3);
+        QTest::newRow("keypad down, Num Lock off") << int(Qt::Key_Down) << int(Qt::KeypadModifier) << QPoint(3, 2);
+        QTest::newRow("up arrow at the edge") << int(Qt::Key_Up) << 0 << QPoint(3, 3);
+        QTest::newRow("keypad 8 at the edge") << int(Qt::Key_8) << int(Qt::KeypadModifier) << QPoint(3, 3);
+        QTest::newRow("digit 2 of the main keyboard") << int(Qt::Key_2) << 0 << QPoint(3, 3);
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << QPoint(3, 3);
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QPoint(3, 3);
+    }
+    void directionKeysMoveTheRightTile()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, blank);
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        f.SetSeconds(42.5);
+        QTest::keyClick(&f.Window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.Blank(), blank);
+        const int moves = blank == QPoint(3, 3) ? 0 : 1;
+        QCOMPARE(f.Window().Puzzle().Moves(), moves);
+        // Every key refreshes the overlay while it shows the moves.
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:42\rMoves: %1").arg(moves));
+    }
+
+    void keysDoNotRefreshWhenMovesAreHidden()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.WriteSettings("[options]\nshowmoves=no\n");
+        f.Start();
+        f.SetSeconds(30.5);
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\r"));
+    }
+
+    void aClickSlidesTheRunOfTiles()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.Start();
+        f.ClickCell(3, 0);
+        QCOMPARE(f.Window().Puzzle().Moves(), 3);
+        QCOMPARE(f.Blank(), QPoint(3, 0));
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 3"));
+        // A click on a status label acts where the pointer was last over the image.
+        f.ClickCell(0, 0);
+        QCOMPARE(f.Window().Puzzle().Moves(), 6);
+        f.ClickCell(0, 3);
+        QCOMPARE(f.Blank(), QPoint(0, 3));
+        QTest::mouseClick(&f.Label(5), Qt::LeftButton);
+        QCOMPARE(f.Window().Puzzle().Moves(), 9);
+        QCOMPARE(f.Blank(), QPoint(0, 3));
+    }
+
+    void zoomItemsCheckAndApply()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 160, 120);
+        f.Start();
+        const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
+        const int widths[] = {40, 80, 160, 320, 640};
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        for (int zoom : {4, 0, 3, 1, 2}) {
+            f.Item(items[zoom]).trigger();
+            QCOMPARE(IniSettings.Zoom, quint8(zoom));
+            QCOMPARE(f.Image().Width(), widths[zoom]);
+            for (int other = 0; other < 5; ++other)
+                QCOMPARE(f.Item(items[other]).isChecked(), other == zoom);
+        }
+        QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
+        // The window follows the board image, or the labels where they reach further.
+        f.Item("miZoom25").trigger();
+        QCOMPARE(f.Window().centralWidget()->width(), f.Label(9).geometry().right() + 1);
+        QVERIFY(f.Window().centralWidget()->width() > 40);
+    }
+
+    void theWindowIsAtLeast64PixelsWide()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 160, 120);
+        f.WriteSettings("[picture]\nzoomfactor=25\n[options]\nshowtime=no\nshowmoves=no\n");
+        f.Start();
+        QCOMPARE(f.Image().Width(), 40);
+        QCOMPARE(f.Window().centralWidget()->width(), 64);
+    }
+
+    void theOverlayShowsWhatTheSettingsAsk_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("time and moves") << QByteArray("showtime=yes\nshowmoves=yes") << "Time: 01:05\rMoves: 2";
+        QTest::newRow("time only") << QByteArray("showtime=yes\nshowmoves=no") << "Time: 01:05\r";
+        QTest::newRow("moves only") << QByteArray("showtime=no\nshowmoves=yes") << "Moves: 2";
+        QTest::newRow("neither") << QByteArray("showtime=no\nshowmoves=no") << "";
+    }
+    void theOverlayShowsWhatTheSettingsAsk()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(QString, text);
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.WriteSettings("[options]\n" + options + "\n");
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QTest::keyClick(&f.Window(), Qt::Key_Right);
+        f.SetSeconds(65.5);
+        f.Item("miZoom100").trigger(); // an unconditional refresh
+        for (int number = 1; number <= 9; ++number)
+            QCOMPARE(f.Label(number).Caption(), text);
+    }
+
+    void theLabelsOutlineTheText()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        const QPoint offsets[] = {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}};
+        for (int number = 1; number <= 9; ++number)
+            QCOMPARE(f.Label(number).pos(), offsets[number - 1]);
+        // The centre label is painted last, on top of the others.
+        QCOMPARE(f.Window().centralWidget()->children().last(), &f.Label(5));
+    }
+
+    void theTimerRefreshesTheTime()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        auto* timer = f.Window().findChild<QTimer*>(QStringLiteral("tmrTimePlayed"));
+        QCOMPARE(timer->interval(), 1000);
+        f.SetSeconds(12.5);
+        QTRY_COMPARE_WITH_TIMEOUT(Overlay(f), QStringLiteral("Time: 00:12\rMoves: 0"), 3000);
+        // A new game restarts the puzzle's clock but not the timer.
+        f.Item("miNewGame").trigger();
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QVERIFY(timer->isActive());
+    }
+
+    void previousAndNextWrapAround()
+    {
+        TMainWindowFixture f;
+        for (const char* name : {"c.bmp", "a.bmp", "B.bmp"})
+            f.AddPicture(QLatin1String(name));
+        f.Start();
+        QCOMPARE(f.Window().PictureList(), (QStringList{"a.bmp", "B.bmp", "c.bmp"}));
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        f.Item("miPreviousPicture").trigger();
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("c.bmp"));
+        f.Item("miNextPicture").trigger();
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QTest::keyClick(&f.Window(), Qt::Key_PageDown);
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("B.bmp"));
+        QTest::keyClick(&f.Window(), Qt::Key_PageUp);
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QVERIFY(f.Boxes().Boxes().empty());
+        QCOMPARE(IniSettings.PicturePath, QString());
+    }
+
+    void aSinglePictureDisablesPreviousAndNext()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("only.bmp"));
+        f.Start();
+        QVERIFY(!f.Item("miPreviousPicture").isEnabled());
+        QVERIFY(!f.Item("miNextPicture").isEnabled());
+        QTest::keyClick(&f.Window(), Qt::Key_PageDown);
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("only.bmp"));
+    }
+
+    void aPictureThatFailsStopsTheStep()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("b.bmp"), "not a bitmap");
+        f.AddPicture(QStringLiteral("c.bmp"));
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        f.Item("miNextPicture").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Bitmap image is not valid."});
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
+        f.Item("miNextPicture").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
+        f.Item("miPreviousPicture").trigger();
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("c.bmp"));
+        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+    }
+
+    void theListTakesEveryNameEndingInAnExtension()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("upper.BMP"));
+        f.AddPicture(QStringLiteral(".hidden.bmp"));
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("photo.JPEG"), "x");
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("photo.jpe"), "x");
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("notes.txt"), "x");
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("bmp"), "x");
+        WriteWholeFile(f.PictureFolder() + QStringLiteral("photo.jpeg.txt"), "x");
+        QDir(f.PictureFolder()).mkdir(QStringLiteral("folder.jpg"));
+        f.Start({f.PictureFolder() + QStringLiteral("upper.BMP")});
+        QStringList expected{".hidden.bmp", "folder.jpg", "photo.jpe", "photo.JPEG", "upper.BMP"};
+        QStringList listed = f.Window().PictureList();
+        QCOMPARE(listed.size(), expected.size());
+        for (const QString& name : expected)
+            QVERIFY2(listed.contains(name), qPrintable(name));
+        QCOMPARE(listed.last(), QStringLiteral("upper.BMP"));
+    }
+
+    void theListIsRebuiltOnlyForAnotherFolder()
+    {
+        TMainWindowFixture f;
+        const QString first = f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start({first});
+        QCOMPARE(f.Window().PictureList().size(), 1);
+        const QString second = f.AddPicture(QStringLiteral("b.bmp"));
+        TOpenDialogAnswer answer(second);
+        f.Item("miOpen").trigger();
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("b.bmp"));
+        QCOMPARE(f.Window().PictureList().size(), 1); // same folder: not rebuilt
+        QVERIFY(!f.Item("miNextPicture").isEnabled());
+        // The same folder reached through a link is another folder's text.
+        QVERIFY(QFile::link(f.PictureFolder(), f.ProgramFolder() + QStringLiteral("/alias")));
+        const QString otherText = f.ProgramFolder() + QStringLiteral("/alias/a.bmp");
+        TOpenDialogAnswer again(otherText);
+        f.Item("miOpen").trigger();
+        QCOMPARE(f.Window().PictureList().size(), 2);
+        QVERIFY(f.Item("miNextPicture").isEnabled());
+    }
+
+    void theOpenDialogStartsInTheFolderAndRemembersTheName()
+    {
+        TMainWindowFixture f;
+        const QString first = f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start({first});
+        {
+            TOpenDialogAnswer cancel{QString()};
+            QTest::keyClick(&f.Window(), Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(cancel.Shown(), 1);
+            QCOMPARE(cancel.InitialDir(), f.PictureFolder());
+            QCOMPARE(cancel.Filters(), (QStringList{"All picture files (*.bmp *.jpg *.jpe *.jpeg)",
+                                                    "Bitmap files (*.bmp)", "JPEG files (*.jpg *.jpe *.jpeg)",
+                                                    "All files (*)"}));
+        }
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        const QString second = f.AddPicture(QStringLiteral("b.bmp"));
+        {
+            TOpenDialogAnswer choose(second);
+            f.Item("miOpen").trigger();
+        }
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("b.bmp"));
+        TOpenDialogAnswer again{QString()};
+        f.Item("miOpen").trigger();
+        QCOMPARE(again.OfferedName(), second);
+    }
+
+    void aDropOpensTheFirstLocalFile()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        const QString dropped = f.AddPicture(QStringLiteral("dropped.bmp"), 100, 100);
+        const QString other = f.AddPicture(QStringLiteral("other.bmp"), 140, 100);
+        f.Start();
+        QVERIFY(f.Window().acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/x.bmp")), QUrl::fromLocalFile(dropped),
+                      QUrl::fromLocalFile(other)});
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.Window(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.Window(), &drop);
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("dropped.bmp"));
+        QCOMPARE(f.Image().Width(), 100);
+    }
+
+    void theGameStartsOnlyAtTheFirstShowing()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        f.Window().showMinimized();
+        f.Window().showNormal();
+        f.Window().hide();
+        f.Window().show();
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+    }
+
+    void anErrorInAHandlerIsShownAndTheProgramGoesOn()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        TOpenDialogAnswer answer(f.PictureFolder() + QStringLiteral("picture.png"));
+        f.Item("miOpen").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Unknown picture file extension (.png)"});
+        QCOMPARE(f.Boxes().Boxes().back().Caption, QStringLiteral("Tessivo2"));
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QTest::keyClick(&f.Window(), Qt::Key_Right);
+        QCOMPARE(f.Window().Puzzle().Moves(), 2);
+    }
+
+    void closingTheWindowWritesTheSettings()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        f.Window().move(321, 123);
+        f.Item("miZoom50").trigger();
+        QVERIFY(!QFile::exists(f.SettingsPath()));
+        f.Item("miExit").trigger();
+        f.Stop();
+        const QByteArray written = ReadWholeFile(f.SettingsPath());
+        QVERIFY(written.contains("filename=a.bmp"));
+        QVERIFY(written.contains("zoomfactor=50"));
+        QVERIFY(written.contains("xpos=321"));
+        QVERIFY(written.contains("ypos=123"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
