@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// The settings dialog: grid size, tile frames and numbers, the time and move
+// display and the border size. It starts from IniSettings and stores into it
+// only when closed with OK; the caller applies the settings then.
+class TfrmSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSettings(QWidget* parent = nullptr);
+
+    // Closing with OK stores the values first. A grid text that is not a
+    // whole number stops the closing: the error box says why and the dialog
+    // stays open as the user left it.
+    void done(int result) override;
+
+private:
+    void CreateComponents();
+    void FormCreate();
+    void FormClose(int modalResult);
+    void tbBorderSizeChange();
+
+    // The components, owned by the dialog.
+    QPushButton* btnCancel;
+    QGroupBox* grpPuzzle;
+    QLineEdit* edtXGrid;
+    QLineEdit* edtYGrid;
+    QLabel* lblGridSize;
+    QPushButton* btnOk;
+    QGroupBox* grpOptions;
+    QCheckBox* chkShowGrid;
+    QCheckBox* chkShowNumbers;
+    QCheckBox* chkShowTime;
+    QCheckBox* chkShowMoves;
+    QSlider* tbBorderSize;
+    QLabel* lblBorderSize;
+    QLabel* lblGridSizeX;
+    QLabel* lblBorderSize2;
+};

@@ -1,0 +1,250 @@
+#include "FormChecks.h"
+#include "HelpAbout.h"
+#include "Settings.h"
+#include "SettingsDescription.h"
+#include "TestSupport.h"
+#include "platform/Canvas.h"
+#include "platform/Desktop.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The about box shown as the program shows it.
+class TShownAbout {
+public:
+    TShownAbout()
+        : FForm(std::make_unique<TfrmHelpAbout>())
+    {
+        FForm->show();
+        QApplication::setActiveWindow(FForm.get());
+    }
+
+    TfrmHelpAbout& Form() const { return *FForm; }
+    QLabel* Link() const { return Get<QLabel>("lblHyperLink"); }
+    QLabel* Icon() const { return Get<QLabel>("imgIcon"); }
+    QPushButton* Ok() const { return Get<QPushButton>("btnOk"); }
+
+private:
+    template <class T>
+    T* Get(const char* name) const
+    {
+        T* component = FForm->findChild<T*>(QLatin1String(name));
+        if (!component)
+            qFatal("The about box has no %s", name);
+        return component;
+    }
+
+    std::unique_ptr<TfrmHelpAbout> FForm;
+};
+
+// Runs the box modally, as the main window does, while `act` plays the user
+// inside its loop. Should `act` leave it open, the test fails rather than
+// hangs.
+int RunModal(TShownAbout& about, const std::function<void()>& act, bool& leftOpen)
+{
+    leftOpen = false;
+    QTimer::singleShot(0, &about.Form(), [&] {
+        act();
+        leftOpen = about.Form().isVisible();
+        if (leftOpen)
+            about.Form().reject();
+    });
+    return about.Form().exec();
+}
+
+} // namespace
+
+class TestHelpAbout : public QObject {
+    Q_OBJECT
+
+    QStringList FOpened;
+    std::unique_ptr<TMessageBoxRecorder> FBoxes;
+
+private slots:
+    void initTestCase() { QApplication::setFont(DefaultUIFont()); }
+
+    void init()
+    {
+        FOpened.clear();
+        SetUrlOpenerForTesting([this](const QString& address) { FOpened << address; });
+        FBoxes = std::make_unique<TMessageBoxRecorder>();
+    }
+
+    void cleanup()
+    {
+        SetUrlOpenerForTesting({});
+        FBoxes.reset();
+    }
+
+    void linkOpensTheAddressEachTimeAndStaysOpen()
+    {
+        TShownAbout about;
+        QCOMPARE(about.Link()->text(), QString("https://tessivo.example.org/"));
+        QTest::mouseClick(about.Link(), Qt::LeftButton);
+        QVERIFY(about.Form().isVisible());
+        QTest::mouseClick(about.Link(), Qt::LeftButton);
+        QVERIFY(about.Form().isVisible());
+        QCOMPARE(FOpened, QStringList(2, QString("https://tessivo.example.org/")));
+        QVERIFY(FBoxes->Boxes().empty());
+    }
+
+    void linkOpensWhatItShows()
+    {
+        TShownAbout about;
+        about.Link()->setText("https://elsewhere.example.net/games");
+        QTest::mouseClick(about.Link(), Qt::LeftButton);
+        QCOMPARE(FOpened, QStringList{"https://elsewhere.example.net/games"});
+    }
+
+    void onlyAWholeLeftClickOpensTheLink_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left click") << "left click" << true;
+        QTest::newRow("right click") << "right click" << false;
+        QTest::newRow("pressed, released off the link") << "released off" << false;
+    }
+    void onlyAWholeLeftClickOpensTheLink()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, opens);
+        TShownAbout about;
+        QLabel* link = about.Link();
+        if (gesture == "left click") {
+            QTest::mouseClick(link, Qt::LeftButton);
+        } else if (gesture == "right click") {
+            QTest::mouseClick(link, Qt::RightButton);
+        } else {
+            QTest::mousePress(link, Qt::LeftButton);
+            QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, -10));
+        }
+        QCOMPARE(FOpened.size(), opens ? 1 : 0);
+        QVERIFY(about.Form().isVisible());
+    }
+
+    void enterRightAfterOpeningCloses_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+    void enterRightAfterOpeningCloses()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TShownAbout about;
+        QWidget* focused = nullptr;
+        bool leftOpen = false;
+        const int result = RunModal(
+            about,
+            [&] {
+                focused = QApplication::focusWidget();
+                if (focused)
+                    QTest::keyClick(focused, key, modifiers);
+            },
+            leftOpen);
+        QCOMPARE(focused, about.Ok());
+        QVERIFY(!leftOpen);
+        QCOMPARE(result, int(QDialog::Accepted));
+    }
+
+    void closeBoxCloses()
+    {
+        TShownAbout about;
+        bool leftOpen = false;
+        RunModal(about, [&] { about.Form().close(); }, leftOpen);
+        QVERIFY(!leftOpen);
+    }
+
+    void okIsTheOnlyControlThatTakesTheFocus()
+    {
+        TShownAbout about;
+        for (const QWidget* component : about.Form().findChildren<QWidget*>())
+            if (component != about.Ok())
+                QVERIFY2(component->focusPolicy() == Qt::NoFocus, qPrintable(component->objectName()));
+        QTest::keyClick(about.Ok(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.Ok());
+    }
+
+    void changesNoSetting()
+    {
+        SetDefaultSettings();
+        IniSettings.PicturePath = "/pics/";
+        IniSettings.PictureFile = "cat.jpg";
+        IniSettings.XGrid = 9;
+        IniSettings.BorderSize = 80;
+        const TIniSettings before = IniSettings;
+        TShownAbout about;
+        bool leftOpen = false;
+        RunModal(
+            about,
+            [&] {
+                QTest::mouseClick(about.Link(), Qt::LeftButton);
+                QTest::mouseClick(about.Ok(), Qt::LeftButton);
+            },
+            leftOpen);
+        QVERIFY(!leftOpen);
+        QCOMPARE(DescribeSettings(IniSettings), DescribeSettings(before));
+    }
+
+    void nothingClippedAtAnyFontSize_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("the program's 11 pixels") << 11 << false;
+        QTest::newRow("a large desktop font") << 16 << false;
+        QTest::newRow("a huge bold font") << 22 << true;
+    }
+    void nothingClippedAtAnyFontSize()
+    {
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFont font = DefaultUIFont();
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([] { QApplication::setFont(DefaultUIFont()); });
+        TShownAbout dialog;
+        QCOMPARE(LayoutFaults(&dialog.Form()), QStringList());
+    }
+
+    void window()
+    {
+        TShownAbout about;
+        TfrmHelpAbout& form = about.Form();
+        QCOMPARE(form.windowTitle(), QString("Info"));
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.minimumSize(), form.size());
+        QCOMPARE(form.maximumSize(), form.size());
+        QCOMPARE(LabelTextsInReadingOrder(&form),
+                 (QStringList{"Tessivo 2.0", "\u00a9 2026 The Tessivo developers",
+                              "Slide the tiles with the cursor keys or the mouse,",
+                              "try to restore the original picture.", "You may copy this game freely.",
+                              "Visit my homepage for more games and programs", "https://tessivo.example.org/"}));
+
+        // The program's icon, drawn: not an empty picture.
+        QCOMPARE(about.Icon()->size(), QSize(32, 32));
+        const QImage icon = about.Icon()->pixmap().toImage();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.pixelColor(16, 16).alpha() > 0);
+
+        // A link looks like one.
+        QVERIFY(about.Link()->font().underline());
+        QCOMPARE(about.Link()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(about.Link()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(about.Link()->font().pixelSize(), form.font().pixelSize());
+    }
+};
+
+QTEST_MAIN(TestHelpAbout)
+#include "test_help_about.moc"
