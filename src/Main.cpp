@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
 #include "platform/Label.h"
+#include "platform/MessageBox.h"
 #include "platform/OpenDialog.h"
 #include "platform/SystemColors.h"
 #include "platform/Trim.h"
@@ -208,10 +209,13 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Restoring a minimised window shows it again; the game starts only once.
-    if (!FShown) {
-        FShown = true;
-        Guarded([this] { FormShow(); });
-    }
+    if (FShown)
+        return;
+    FShown = true;
+    // The game is set up before the window first appears, so it appears at
+    // its size; an error on the way is shown once the window is there.
+    if (const std::optional<QString> message = RunCatching([this] { FormShow(); }))
+        QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)

@@ -5,12 +5,29 @@
 #include "platform/Label.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
 #include <QMimeData>
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
+
+// Acts inside the next modal dialog once it is open.
+void AnswerModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            QFAIL("no dialog open");
+            return;
+        }
+        act(dialog);
+    });
+}
 
 QString Overlay(TMainWindowFixture& f)
 {
@@ -395,6 +412,65 @@ private slots:
         f.Window().hide();
         f.Window().show();
         QCOMPARE(f.Window().Puzzle().Moves(), 1);
+    }
+
+    void settingsTakenWithOkApplyAtOnce()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 150);
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        AnswerModal([](QWidget* dialog) {
+            auto* columns = dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid"));
+            columns->setText(QStringLiteral("6"));
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkShowMoves"))->setChecked(false);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+        f.Item("miSettings").trigger();
+        QCOMPARE(IniSettings.XGrid, quint8(6));
+        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(5)); // a new deal at once
+        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\r"));
+    }
+
+    void okWithoutChangesAppliesAllTheSame()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 150);
+        f.WriteSettings("[puzzle]\nxgrid=1\n[options]\nbordersize=80\n");
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        AnswerModal([](QWidget* dialog) {
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid")), Qt::Key_Return);
+        });
+        f.Item("miSettings").trigger();
+        // A width of 1 stays 1, and the puzzle, which plays it as 2, deals again.
+        QCOMPARE(IniSettings.XGrid, quint8(1));
+        QCOMPARE(IniSettings.BorderSize, quint8(50));
+        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().BorderSize(), 50);
+    }
+
+    void cancelledSettingsAndTheAboutBoxLeaveTheGameAlone()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 150);
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        auto* timer = f.Window().findChild<QTimer*>(QStringLiteral("tmrTimePlayed"));
+        AnswerModal([](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid"))->setText(QStringLiteral("9"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        f.Item("miSettings").trigger();
+        AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        f.Item("miAbout").trigger();
+        QCOMPARE(IniSettings.XGrid, quint8(4));
+        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(3));
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QVERIFY(timer->isActive());
+        QVERIFY(f.Boxes().Boxes().empty());
     }
 
     void anErrorInAHandlerIsShownAndTheProgramGoesOn()

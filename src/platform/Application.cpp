@@ -52,15 +52,22 @@ void SetProgramFilePathForTesting(const QString& path)
     ProgramPathOverride() = path;
 }
 
-void Guarded(const std::function<void()>& handler)
+std::optional<QString> RunCatching(const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (const Exception& error) {
-        ShowErrorBox(error.Message());
+        return error.Message();
     } catch (const std::bad_alloc&) {
-        ShowErrorBox(QStringLiteral("Out of memory"));
+        return QStringLiteral("Out of memory");
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     }
+    return std::nullopt;
+}
+
+void Guarded(const std::function<void()>& handler)
+{
+    if (const std::optional<QString> message = RunCatching(handler))
+        ShowErrorBox(*message);
 }
