@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -204,6 +205,42 @@ private slots:
         QCOMPARE(At(bitmap, 2, 3), Blue);
         QCOMPARE(At(bitmap, 2 + width - 1, 3 + height - 1), Blue);
         QCOMPARE(At(bitmap, 2 + width + 3, 3), White);
+    }
+
+    void textIsPlacedExactlyAsDrawnStraight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("inside") << QStringLiteral("16") << QPoint(7, 5);
+        QTest::newRow("three digits") << QStringLiteral("225") << QPoint(20, 9);
+        QTest::newRow("cut at the left and top") << QStringLiteral("88") << QPoint(-4, -6);
+        QTest::newRow("cut at the right and bottom") << QStringLiteral("147") << QPoint(44, 22);
+        QTest::newRow("letters") << QStringLiteral("Wg/j@") << QPoint(3, 3);
+    }
+    void textIsPlacedExactlyAsDrawnStraight()
+    {
+        // The canvas works a text's pixels out once and places them; the
+        // result must be what drawing the text right there gives.
+        QFETCH(QString, text);
+        QFETCH(QPoint, at);
+        TBitmap bitmap;
+        bitmap.Assign(PatternImage(60, 30), TPixelFormat::pf24bit);
+        QImage straight = bitmap.Image().copy();
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+        for (int copy = 0; copy < 2; ++copy) { // the second time from what was kept
+            canvas.SetFontColor(copy == 0 ? Red : Blue);
+            canvas.TextOut(at.x() + copy, at.y(), text);
+        }
+        QPainter painter(&straight);
+        painter.setFont(canvas.Font());
+        for (int copy = 0; copy < 2; ++copy) {
+            painter.setPen(QColor::fromRgb(copy == 0 ? Red : Blue));
+            painter.drawText(at.x() + copy, at.y() + QFontMetrics(canvas.Font()).ascent(), text);
+        }
+        painter.end();
+        QCOMPARE(bitmap.Image(), straight);
+        QVERIFY(bitmap.Image() != PatternImage(60, 30));
     }
 
     void textMeasuresInTheCanvasFont()
