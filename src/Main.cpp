@@ -293,10 +293,22 @@ void TfrmMain::miZoom100Click(QAction* sender)
 
 void TfrmMain::SetZoom(int zoom)
 {
-    for (QAction* item : FZoomItems)
-        item->setChecked(item->data().toInt() == zoom);
+    const auto check = [this](int index) {
+        for (QAction* item : FZoomItems)
+            item->setChecked(item->data().toInt() == index);
+    };
+    const quint8 previous = IniSettings.Zoom;
+    check(zoom);
     IniSettings.Zoom = quint8(zoom);
-    ApplySettings();
+    try {
+        ApplySettings();
+    } catch (...) {
+        // A zoom the picture is too large for changes nothing: the menu and
+        // the settings keep the zoom the board still shows.
+        IniSettings.Zoom = previous;
+        check(previous);
+        throw;
+    }
 }
 
 void TfrmMain::ApplySettings()

@@ -60,6 +60,13 @@ public:
     // The size of the board image for a picture of w x h pixels at a zoom index.
     static void BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height);
 
+    // The largest board image: no side longer than a window may be, and no more
+    // pixels than a gigabyte holds.
+    static constexpr qint64 MaxBoardSide = 32767;
+    static constexpr qint64 MaxBoardPixels = qint64(1) << 28;
+    // Raises an error when a picture of w x h pixels is too large to show at a zoom.
+    static void CheckBoardSize(qint32 w, qint32 h, int zoom);
+
 private:
     void Shuffle();
     bool IsSolvable() const;

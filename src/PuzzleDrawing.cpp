@@ -2,6 +2,7 @@
 #include "Puzzle.h"
 
 #include "platform/Canvas.h"
+#include "platform/Exception.h"
 #include "platform/ImageControl.h"
 #include "platform/SystemColors.h"
 
@@ -15,6 +16,19 @@ void TPuzzle::BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32
     case 3: width = 2 * w; height = 2 * h; break;
     case 4: width = 4 * w; height = 4 * h; break;
     default: width = w; height = h; break;
+    }
+}
+
+void TPuzzle::CheckBoardSize(qint32 w, qint32 h, int zoom)
+{
+    qint32 width = 0, height = 0;
+    BoardImageSize(w, h, zoom, width, height);
+    if (width > MaxBoardSide || height > MaxBoardSide || qint64(width) * height > MaxBoardPixels) {
+        static const char* const scales[] = {"25%", "50%", "100%", "200%", "400%"};
+        throw Exception(QStringLiteral("The picture is too large to show at %1 (%2 x %3 pixels)")
+                            .arg(QLatin1String(scales[zoom >= 0 && zoom <= 4 ? zoom : 2]))
+                            .arg(width)
+                            .arg(height));
     }
 }
 

@@ -13,6 +13,11 @@
 void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
                          bool showNumbers)
 {
+    // A zoom the board image cannot take is refused before anything changes.
+    const quint8 newZoom = zoom > 4 ? 2 : zoom;
+    if (!FBitmap->Empty())
+        CheckBoardSize(FBitmap->Width(), FBitmap->Height(), newZoom);
+
     // Each argument is compared as passed with the field as it holds, so an
     // out-of-range value counts as a change every time it is passed.
     const bool gridChanged = maxCol != FMaxCol || maxRow != FMaxRow;
@@ -22,7 +27,7 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
     bool lookChanged = border != FBorderSize;
     FBorderSize = border > 50 ? 50 : border;
     lookChanged = lookChanged || zoom != FZoom;
-    FZoom = zoom > 4 ? 2 : zoom;
+    FZoom = newZoom;
     lookChanged = lookChanged || showGrid != FShowGrid;
     FShowGrid = showGrid;
     lookChanged = lookChanged || showNumbers != FShowNumbers;
@@ -41,6 +46,7 @@ bool TPuzzle::LoadPicture(const QString& fileName)
     // The loader gets the name as given, blanks and all.
     TBitmap picture;
     LoadPictureFile(fileName, picture);
+    CheckBoardSize(picture.Width(), picture.Height(), FZoom);
     FBitmap->TakeOver(picture);
     NewGame();
     return true;

@@ -201,6 +201,21 @@ private slots:
         QVERIFY(f.Window().centralWidget()->width() > 40);
     }
 
+    void aZoomTooLargeKeepsTheMenuAndTheSettings()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("wide.bmp"), 9000, 40);
+        f.Start();
+        f.Item("miZoom50").trigger();
+        f.Item("miZoom400").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts(),
+                 QStringList{"The picture is too large to show at 400% (36000 x 160 pixels)"});
+        QVERIFY(f.Item("miZoom50").isChecked());
+        QVERIFY(!f.Item("miZoom400").isChecked());
+        QCOMPARE(IniSettings.Zoom, quint8(1));
+        QCOMPARE(f.Image().Width(), 4500);
+    }
+
     void theWindowIsAtLeast64PixelsWide()
     {
         TMainWindowFixture f;

@@ -240,6 +240,72 @@ private slots:
         QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30")); // the clock runs on
     }
 
+    void boardSizeLimits_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("widest that fits") << QSize(8191, 100) << 4 << QString();
+        QTest::newRow("one pixel too wide") << QSize(8192, 100) << 4 << "The picture is too large to show at 400% (32768 x 400 pixels)";
+        QTest::newRow("too tall at 200%") << QSize(100, 20000) << 3 << "The picture is too large to show at 200% (200 x 40000 pixels)";
+        QTest::newRow("too many pixels") << QSize(16384, 16385) << 2 << "The picture is too large to show at 100% (16384 x 16385 pixels)";
+        QTest::newRow("small zooms shrink") << QSize(65500, 3000) << 0 << QString();
+    }
+    void boardSizeLimits()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, zoom);
+        QFETCH(QString, message);
+        try {
+            TPuzzle::CheckBoardSize(picture.width(), picture.height(), zoom);
+            QVERIFY2(message.isEmpty(), "a board too large was accepted");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), message);
+        }
+    }
+
+    void aZoomTooLargeChangesNothing()
+    {
+        TPuzzleFixture f;
+        f.SetSeconds(0);
+        f.LoadPicture(PatternImage(9000, 40));
+        f.Puzzle().SlideTile(sdDown);
+        f.SetSeconds(10.5);
+        const TBoardState before = State(f);
+        const int redraws = f.FullRedraws(), deals = f.Deals();
+        try {
+            f.Puzzle().SetOptions(7, 7, 30, 4, false, false); // new grid, zoom and look
+            QFAIL("the zoom was accepted");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), QStringLiteral("The picture is too large to show at 400% (36000 x 160 pixels)"));
+        }
+        QCOMPARE(State(f), before);
+        QCOMPARE(f.Puzzle().Zoom(), quint8(2));
+        QCOMPARE(f.Puzzle().MaxCol(), quint8(3));
+        QCOMPARE(f.Puzzle().BorderSize(), 0);
+        QVERIFY(f.Puzzle().ShowNumbers());
+        QCOMPARE(f.FullRedraws(), redraws);
+        QCOMPARE(f.Deals(), deals);
+        f.Puzzle().SetOptions(3, 3, 0, 3, true, true); // 200 % fits
+        QCOMPARE(f.Image().Width(), 18000);
+    }
+
+    void aPictureTooLargeForTheZoomIsNotLoaded()
+    {
+        TPuzzleFixture f;
+        f.Puzzle().SetOptions(3, 3, 0, 4, true, true);
+        f.LoadPicture(PatternImage(200, 100));
+        f.Puzzle().SlideTile(sdDown);
+        const TBoardState before = State(f);
+        try {
+            f.Puzzle().LoadPicture(f.WritePicture(PatternImage(9000, 40), QStringLiteral("wide.bmp")));
+            QFAIL("the picture was loaded");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), QStringLiteral("The picture is too large to show at 400% (36000 x 160 pixels)"));
+        }
+        QCOMPARE(State(f), before);
+    }
+
     void aGoodLoadStartsAFreshGameAtTheCurrentOptions()
     {
         TPuzzleFixture f;
