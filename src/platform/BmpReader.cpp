@@ -38,12 +38,6 @@ struct TBmpHeader {
     throw Exception(QStringLiteral("Bitmap image is not valid"));
 }
 
-template <typename T>
-T Field(const QByteArray& bytes, qsizetype offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
-
 bool KnownHeaderSize(quint32 size)
 {
     // The sizes Qt's reader understands: Windows 3, OS/2 2, Windows 4 and 5.
@@ -73,8 +67,8 @@ TBmpHeader ReadHeader(const TPictureFile& file)
     const QByteArray bytes = file.ReadAt(0, FileHeaderSize + 40 + 12);
     if (bytes.size() < FileHeaderSize + 4 || !bytes.startsWith("BM"))
         NotValid();
-    const quint32 pixelsOffset = Field<quint32>(bytes, 10);
-    const quint32 infoSize = Field<quint32>(bytes, 14);
+    const quint32 pixelsOffset = LittleEndianAt<quint32>(bytes, 10);
+    const quint32 infoSize = LittleEndianAt<quint32>(bytes, 14);
 
     TBmpHeader header;
     qint64 height = 0;
@@ -84,22 +78,22 @@ TBmpHeader ReadHeader(const TPictureFile& file)
         if (bytes.size() < FileHeaderSize + CoreHeaderSize)
             NotValid();
         // Signed, as the decoder reads them.
-        header.Width = Field<qint16>(bytes, 18);
-        height = Field<qint16>(bytes, 20);
-        planes = Field<quint16>(bytes, 22);
-        header.BitCount = Field<quint16>(bytes, 24);
+        header.Width = LittleEndianAt<qint16>(bytes, 18);
+        height = LittleEndianAt<qint16>(bytes, 20);
+        planes = LittleEndianAt<quint16>(bytes, 22);
+        header.BitCount = LittleEndianAt<quint16>(bytes, 24);
     } else if (KnownHeaderSize(infoSize)) {
         if (bytes.size() < FileHeaderSize + 40)
             NotValid();
-        header.Width = Field<qint32>(bytes, 18);
-        height = Field<qint32>(bytes, 22);
-        planes = Field<quint16>(bytes, 26);
-        header.BitCount = Field<quint16>(bytes, 28);
-        header.Compression = Field<quint32>(bytes, 30);
-        colorsUsed = Field<quint32>(bytes, 46);
+        header.Width = LittleEndianAt<qint32>(bytes, 18);
+        height = LittleEndianAt<qint32>(bytes, 22);
+        planes = LittleEndianAt<quint16>(bytes, 26);
+        header.BitCount = LittleEndianAt<quint16>(bytes, 28);
+        header.Compression = LittleEndianAt<quint32>(bytes, 30);
+        colorsUsed = LittleEndianAt<quint32>(bytes, 46);
         // The masks follow a 40-byte header and open the longer ones.
         if (bytes.size() >= FileHeaderSize + 40 + 8)
-            header.GreenMask = Field<quint32>(bytes, FileHeaderSize + 40 + 4);
+            header.GreenMask = LittleEndianAt<quint32>(bytes, FileHeaderSize + 40 + 4);
     } else {
         NotValid();
     }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -22,6 +23,16 @@ void CheckPictureSize(qint64 width, qint64 height);
 // Fuzzing lowers the pixel limit, so that no input spends seconds on a huge
 // picture; 0 restores the limit above.
 void SetPicturePixelLimitForTesting(qint64 pixels);
+
+// The little-endian number of type T at a byte offset of a file's header;
+// 0 where the header is too short to hold it.
+template <typename T>
+T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
+{
+    if (offset < 0 || bytes.size() - offset < qsizetype(sizeof(T)))
+        return T(0);
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
 
 // A picture file open for reading. Only regular files open: a folder, a device
 // or a pipe never holds a picture, and reading some of them would never end.

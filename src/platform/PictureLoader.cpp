@@ -40,12 +40,6 @@ TPictureKind KindOf(const QString& extension)
     throw Exception(QStringLiteral("Unknown picture file extension (.") + extension + u')');
 }
 
-template <typename T>
-T Field(const QByteArray& bytes, qsizetype offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
-
 // An icon file: a 6-byte header (reserved 0, type 1, image count) and a
 // 16-byte directory entry for each image.
 bool IsIcon(const TPictureFile& file)
@@ -53,8 +47,8 @@ bool IsIcon(const TPictureFile& file)
     const QByteArray header = file.ReadAt(0, 6);
     if (header.size() < 6)
         return false;
-    const quint16 count = Field<quint16>(header, 4);
-    return Field<quint16>(header, 0) == 0 && Field<quint16>(header, 2) == 1 && count > 0
+    const quint16 count = LittleEndianAt<quint16>(header, 4);
+    return LittleEndianAt<quint16>(header, 0) == 0 && LittleEndianAt<quint16>(header, 2) == 1 && count > 0
         && 6 + 16 * qint64(count) <= file.Size();
 }
 
@@ -65,13 +59,13 @@ bool IsIcon(const TPictureFile& file)
 bool IsMetafile(const TPictureFile& file)
 {
     const QByteArray header = file.ReadAt(0, 44);
-    if (header.size() >= 44 && Field<quint32>(header, 0) == 1 && Field<quint32>(header, 40) == 0x464D4520)
+    if (header.size() >= 44 && LittleEndianAt<quint32>(header, 0) == 1 && LittleEndianAt<quint32>(header, 40) == 0x464D4520)
         return true;
-    if (header.size() >= 22 && Field<quint32>(header, 0) == 0x9AC6CDD7)
+    if (header.size() >= 22 && LittleEndianAt<quint32>(header, 0) == 0x9AC6CDD7)
         return true;
     if (header.size() >= 18) {
-        const quint16 type = Field<quint16>(header, 0);
-        return (type == 1 || type == 2) && Field<quint16>(header, 2) == 9;
+        const quint16 type = LittleEndianAt<quint16>(header, 0);
+        return (type == 1 || type == 2) && LittleEndianAt<quint16>(header, 2) == 9;
     }
     return false;
 }
