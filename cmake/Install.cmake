@@ -36,3 +36,9 @@ foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(tessivo_icons ALL DEPENDS ${icon_pngs})
+
+if(TESSIVO_TESTS)
+  # Installs into a scratch prefix and checks what arrives there.
+  add_test(NAME install_check
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install-check.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+endif()
