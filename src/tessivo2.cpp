@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setWindowIcon(ApplicationIcon());
+    // Lets the desktop match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessivo"));
     QApplication::setFont(DefaultUIFont());
 
     // The toolkit has taken its own options out of the command line by now.

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Installs a built tree into a scratch prefix, as `cmake --install` would for a
+# player, and checks what arrives: every file in its place and nothing else,
+# the desktop entry and the metainfo accepted by their validators and agreeing
+# with each other and with the program, the icons at their sizes, and a manual
+# page that formats without a warning.
+#   tests/install-check.sh CMAKE BUILD_DIR
+set -uo pipefail
+cmake=$1
+build=$2
+id=org.example.tessivo
+sizes=(16 22 24 32 48 64 128 256)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Everything is installed in the default component. Naming it keeps the
+# record of this scratch install apart from build/install_manifest.txt, which
+# belongs to the player's own install (and may be root's).
+if ! "$cmake" --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+
+desktop=share/applications/$id.desktop
+metainfo=share/metainfo/$id.metainfo.xml
+expected=(bin/tessivo2 "$desktop" "$metainfo" share/man/man6/tessivo2.6
+          "share/icons/hicolor/scalable/apps/$id.svg")
+for size in "${sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+
+# The installed files, exactly.
+diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
+     <(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) \
+  || fail "the installed files differ from the expected ones (< expected, > installed)"
+[ -x "$prefix/bin/tessivo2" ] || fail "bin/tessivo2 is not executable"
+
+# Each PNG is a PNG of its folder's size: the width and height stand in the
+# header at bytes 16 to 23.
+for size in "${sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -f "$png" ] || continue
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+  dims=$(od -An -j16 -N8 -tu1 "$png" | tr -s ' ' | sed 's/^ //')
+  [ "$dims" = "$(printf '0 0 %d %d 0 0 %d %d' $((size / 256)) $((size % 256)) $((size / 256)) $((size % 256)))" ] \
+    || fail "$png is not ${size}x${size} (header bytes: $dims)"
+done
+
+# Validators: no errors, no warnings, no hints.
+if [ -f "$prefix/$desktop" ]; then
+  out=$(desktop-file-validate "$prefix/$desktop" 2>&1); rc=$?
+  [ $rc -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate: $out"
+fi
+if [ -f "$prefix/$metainfo" ]; then
+  # --strict fails on infos too; pedantic hints only show, so look for them.
+  for command in validate validate-tree; do
+    [ $command = validate ] && target=$prefix/$metainfo || target=$prefix
+    out=$(appstreamcli $command --no-color --no-net --strict --pedantic "$target" 2>&1); rc=$?
+    echo "appstreamcli $command: $out"
+    [ $rc -eq 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli $command found issues"
+  done
+fi
+
+# The pieces name each other: the entry starts the installed program and
+# shows the installed icon; the metainfo launches the entry and provides the
+# program.
+if [ -f "$prefix/$desktop" ] && [ -f "$prefix/$metainfo" ]; then
+  entry() { sed -n "s/^$1=//p" "$prefix/$desktop"; }
+  read -r program argument <<<"$(entry Exec)"
+  [ -x "$prefix/bin/$program" ] && [ "$argument" = %f ] || fail "Exec is '$(entry Exec)', not the program and %f"
+  [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)'"
+  grep -q "<id>$id</id>" "$prefix/$metainfo" || fail "the metainfo id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" \
+    || fail "the metainfo does not launch $id.desktop"
+  grep -q '<binary>tessivo2</binary>' "$prefix/$metainfo" || fail "the metainfo does not provide tessivo2"
+fi
+
+# The manual page formats cleanly.
+man=$prefix/share/man/man6/tessivo2.6
+if [ -f "$man" ]; then
+  out=$(groff -man -ww -z "$man" 2>&1) && [ -z "$out" ] || fail "groff warns about the manual page: $out"
+fi
+
+[ $failures -eq 0 ] && echo "Install check passed: ${#expected[@]} files in place and valid."
+exit $((failures > 0))
