@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, builds into build/ and runs
-# every test. Exits non-zero when anything fails.
+# The one test command: installs what is missing, builds and runs every test
+# three ways, and exits non-zero when anything fails:
+#   build/        the tests as the program is built;
+#   build-asan/   the same tests under AddressSanitizer and
+#                 UndefinedBehaviorSanitizer, with leak checking;
+#   build-fuzz/   each fuzz target briefly over its seed corpus (fuzz/run).
+# TESSIVO_QUICK=1 skips the last two.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-tessivo_install_packages "${TESSIVO_PACKAGES[@]}"
+tessivo_install_packages "${TESSIVO_PACKAGES[@]}" "${TESSIVO_FUZZ_PACKAGES[@]}"
 tessivo_build build
 
 status=0
-(cd build && ctest --output-on-failure --timeout 300 -j "$(nproc)") || status=1
+jobs=$(nproc)
+(cd build && ctest --output-on-failure --timeout 300 -j "$jobs") || status=1
+
+if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
+  echo "== The tests again under AddressSanitizer and UndefinedBehaviorSanitizer"
+  tessivo_build build-asan -DTESSIVO_SANITIZE=ON -DTESSIVO_TOOLS=OFF >/dev/null
+  # Memory that system libraries keep until exit is not ours to free.
+  (cd build-asan && \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure --timeout 600 -j "$jobs" -E install_check) || status=1
+
+  echo "== Fuzz targets, briefly"
+  fuzz/run "${TESSIVO_FUZZ_SECONDS:-10}" || status=1
+fi
 exit $status

@@ -15,6 +15,8 @@ TESSIVO_PACKAGES=(
   xvfb xauth imagemagick xdotool
   librsvg2-bin desktop-file-utils appstream groff-base
 )
+# For the fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+TESSIVO_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 tessivo_install_packages() {
   local missing=() pkg
