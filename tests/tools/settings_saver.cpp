@@ -1,0 +1,40 @@
+// Saves the settings over and over, alternating between two sets of values,
+// until it is killed: settings_saver <program path>. The settings file is the
+// one that program would have. Prints "saving" once it has begun.
+#include "Settings.h"
+#include "platform/Application.h"
+
+#include <cstdio>
+
+namespace {
+
+void Fill(bool second)
+{
+    IniSettings.PicturePath = second ? QStringLiteral("/second/folder/") : QStringLiteral("/first/");
+    IniSettings.PictureFile = second ? QStringLiteral("b picture.jpg") : QStringLiteral("a.bmp");
+    IniSettings.Zoom = second ? 4 : 0;
+    IniSettings.XGrid = second ? 15 : 3;
+    IniSettings.YGrid = second ? 12 : 2;
+    IniSettings.ShowGrid = second ? 0 : 1;
+    IniSettings.ShowNumbers = second ? 1 : 0;
+    IniSettings.ShowTime = second ? 0 : 1;
+    IniSettings.ShowMoves = second ? 1 : 0;
+    IniSettings.BorderSize = second ? 50 : 7;
+    IniSettings.XPos = second ? -1234 : 640;
+    IniSettings.YPos = second ? 99999 : 480;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+        return 2;
+    SetProgramFilePathForTesting(QString::fromLocal8Bit(argv[1]));
+    std::puts("saving");
+    std::fflush(stdout);
+    for (bool second = true;; second = !second) {
+        Fill(second);
+        SaveSettings();
+    }
+}
