@@ -16,19 +16,6 @@
 
 namespace {
 
-// Acts inside the next modal dialog once it is open.
-void AnswerModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            QFAIL("no dialog open");
-            return;
-        }
-        act(dialog);
-    });
-}
-
 QString Overlay(TMainWindowFixture& f)
 {
     return f.Label(5).Caption();

@@ -14,6 +14,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+void AnswerModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            QTest::qFail("no dialog open", __FILE__, __LINE__);
+            return;
+        }
+        act(dialog);
+    });
+}
 
 TOpenDialogAnswer::TOpenDialogAnswer(const QString& answer)
 {

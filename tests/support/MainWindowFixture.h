@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,6 +29,9 @@ private:
     QString FOfferedName;
     QStringList FFilters;
 };
+
+// Acts inside the next modal dialog once it is open.
+void AnswerModal(std::function<void(QWidget*)> act);
 
 // The main window of a program installed in a temporary folder, with its
 // settings file there too, its own picture folder, and every message box,
