@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
 #include "platform/PictureFile.h"
+#include "platform/PixelMemory.h"
 
 #include <QFile>
 #include <QImage>
@@ -170,7 +171,14 @@ void ReadBmpPicture(const TPictureFile& file, TBitmap& bitmap)
         NotValid();
 
     QImage image;
-    if (IsRunLengthEncoded(header)) {
+    if (header.BitCount >= 16 && !IsRunLengthEncoded(header)) {
+        // Qt decodes pixels of 16 bits and more as our own 32-bit pixels, into
+        // an image of that size and form when it is given one: memory of
+        // ours, which large pictures get in huge pages.
+        image = NewPixelImage(int(header.Width), int(header.Height));
+        if (image.isNull())
+            throw std::bad_alloc();
+    } else if (IsRunLengthEncoded(header)) {
         // Runs may skip pixels (a jump, or an early end); those keep colour 0.
         // Qt leaves them untouched, and decodes into an image of the right
         // size and form when it is given one.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 QFont DefaultUIFont()
 {
@@ -24,6 +25,15 @@ QFont CanvasFont(QFont font)
 {
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+// Pixels are 32-bit values, as are the wide characters of the C library,
+// whose fill routine the system tunes to the processor.
+static_assert(sizeof(wchar_t) == sizeof(QRgb));
+
+void FillPixels(QRgb* first, size_t count, QRgb color)
+{
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(color), count);
 }
 
 // Too many different texts are not worth keeping; the board has at most 225.
@@ -60,16 +70,19 @@ void TCanvas::Changed(const TRect& rect)
         OnChange(rect);
 }
 
-void TCanvas::FillSpan(int y, int x0, int x1, QRgb color)
+TCanvas::TRows TCanvas::Rows()
 {
-    if (y < 0 || y >= FPixels.height())
+    return TRows{FPixels.bits(), FPixels.bytesPerLine(), FPixels.width(), FPixels.height()};
+}
+
+void TCanvas::FillSpan(const TRows& rows, int y, int x0, int x1, QRgb color)
+{
+    if (y < 0 || y >= rows.Height)
         return;
     x0 = std::max(x0, 0);
-    x1 = std::min(x1, FPixels.width());
-    if (x0 >= x1)
-        return;
-    QRgb* row = reinterpret_cast<QRgb*>(FPixels.scanLine(y));
-    std::fill(row + x0, row + x1, color | 0xff000000u);
+    x1 = std::min(x1, rows.Width);
+    if (x0 < x1)
+        FillPixels(rows.Row(y) + x0, size_t(x1 - x0), color | 0xff000000u);
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap)
@@ -183,8 +196,10 @@ void TCanvas::FillRect(const TRect& rect)
     const int y0 = std::max(rect.Top, 0), y1 = std::min(rect.Bottom, FPixels.height());
     if (x0 >= x1 || y0 >= y1)
         return;
+    const TRows rows = Rows();
+    const QRgb color = FBrushColor | 0xff000000u;
     for (int y = y0; y < y1; ++y)
-        FillSpan(y, x0, x1, FBrushColor);
+        FillPixels(rows.Row(y) + x0, size_t(x1 - x0), color);
     Changed(Rect(x0, y0, x1, y1));
 }
 
@@ -201,13 +216,14 @@ void TCanvas::LineTo(int x, int y)
     FPenY = y;
     if (FPixels.isNull() || (fromX == x && fromY == y))
         return;
+    const TRows rows = Rows();
     if (fromY == y) {
         // Horizontal: every pixel from the start toward the end, the end left out.
-        FillSpan(y, fromX < x ? fromX : x + 1, fromX < x ? x : fromX + 1, FPenColor);
+        FillSpan(rows, y, fromX < x ? fromX : x + 1, fromX < x ? x : fromX + 1, FPenColor);
     } else if (fromX == x) {
         const int top = fromY < y ? fromY : y + 1, bottom = fromY < y ? y : fromY + 1;
         for (int row = top; row < bottom; ++row)
-            FillSpan(row, x, x + 1, FPenColor);
+            FillSpan(rows, row, x, x + 1, FPenColor);
     } else {
         // Bresenham's line, stopping before the end point.
         const int dx = std::abs(x - fromX), dy = -std::abs(y - fromY);
@@ -215,7 +231,7 @@ void TCanvas::LineTo(int x, int y)
         int error = dx + dy;
         int px = fromX, py = fromY;
         while (px != x || py != y) {
-            FillSpan(py, px, px + 1, FPenColor);
+            FillSpan(rows, py, px, px + 1, FPenColor);
             const int twice = 2 * error;
             if (twice >= dy) {
                 error += dy;
@@ -251,6 +267,7 @@ const TCanvas::TTextMask& TCanvas::MaskOf(const QString& text)
     painter.end();
 
     TTextMask mask;
+    mask.Advance = FMetrics.horizontalAdvance(text);
     for (int y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width();) {
@@ -271,12 +288,14 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (FPixels.isNull() || text.isEmpty())
         return;
-    const TRect box = Bounds(x, y, FMetrics.horizontalAdvance(text), FMetrics.height());
+    const TTextMask& mask = MaskOf(text);
+    const TRect box = Bounds(x, y, mask.Advance, FMetrics.height());
     if (FBrushStyle == TBrushStyle::bsSolid)
         FillRect(box);
     TRect changed = box;
-    for (const TSpan& span : MaskOf(text).Spans) {
-        FillSpan(y + span.Y, x + span.X0, x + span.X1, FFontColor);
+    const TRows rows = Rows();
+    for (const TSpan& span : mask.Spans) {
+        FillSpan(rows, y + span.Y, x + span.X0, x + span.X1, FFontColor);
         changed = Rect(std::min(changed.Left, x + span.X0), std::min(changed.Top, y + span.Y),
                        std::max(changed.Right, x + span.X1), std::max(changed.Bottom, y + span.Y + 1));
     }

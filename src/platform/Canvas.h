@@ -67,10 +67,20 @@ private:
     };
     struct TTextMask {
         std::vector<TSpan> Spans;
+        int Advance = 0; // the text's width in the font
     };
+    // The pixel rows, looked up once for an operation.
+    struct TRows {
+        uchar* Bits;
+        qsizetype Stride;
+        int Width;
+        int Height;
+        QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
+    };
+    TRows Rows();
+    static void FillSpan(const TRows& rows, int y, int x0, int x1, QRgb color);
     const TTextMask& MaskOf(const QString& text);
     void Changed(const TRect& rect);
-    void FillSpan(int y, int x0, int x1, QRgb color);
 
     QImage& FPixels;
     QRgb FPenColor;

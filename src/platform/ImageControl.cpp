@@ -11,9 +11,22 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FBitmap.Canvas().OnChange = [this](const TRect& r) {
-        update(r.Left, r.Top, r.Width(), r.Height());
-    };
+    FBitmap.Canvas().OnChange = [this](const TRect& r) { Invalidate(r); };
+}
+
+void TImage::Invalidate(const TRect& rect)
+{
+    // A redraw changes the pixels hundreds of times over; the window is asked
+    // once, when the program is back in its event loop, to show them all.
+    if (FInvalid.isNull())
+        QMetaObject::invokeMethod(this, &TImage::RepaintInvalid, Qt::QueuedConnection);
+    FInvalid |= QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
+void TImage::RepaintInvalid()
+{
+    update(FInvalid);
+    FInvalid = QRect();
 }
 
 void TImage::SetWidth(int width)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/Rect.h"
 
 #include <QWidget>
 #include <functional>
@@ -37,7 +38,10 @@ protected:
 
 private:
     void PointerAt(const QPointF& position);
+    void Invalidate(const TRect& rect);
+    void RepaintInvalid();
 
     TBitmap FBitmap;
     bool FPressed = false;
+    QRect FInvalid; // changed since the last repaint was asked for
 };

@@ -1,0 +1,151 @@
+#include "BenchPictures.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <jpeglib.h>
+#include <vector>
+
+QImage MakePhoto(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(70, 110, 190));
+    sky.setColorAt(0.6, QColor(230, 190, 150));
+    sky.setColorAt(1, QColor(60, 90, 40));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random(12);
+    for (int i = 0; i < 400; ++i) {
+        const double x = random.bounded(width), y = random.bounded(height);
+        const double r = 10 + random.bounded(width / 12);
+        QRadialGradient blob(x, y, r);
+        blob.setColorAt(0, QColor::fromHsv(random.bounded(360), 60 + random.bounded(150), 80 + random.bounded(170)));
+        blob.setColorAt(1, Qt::transparent);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(blob);
+        painter.drawEllipse(QPointF(x, y), r, r * 0.7);
+    }
+    painter.end();
+    // Sensor grain.
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int noise = int(random.bounded(13)) - 6;
+            const QRgb p = row[x];
+            row[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
+                          qBound(0, qBlue(p) + noise, 255));
+        }
+    }
+    return image;
+}
+
+bool SaveJpeg(const QString& path, const QImage& image, int quality)
+{
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = JDIMENSION(image.width());
+    info.image_height = JDIMENSION(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(image.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            row[size_t(3 * x)] = JSAMPLE(qRed(in[x]));
+            row[size_t(3 * x + 1)] = JSAMPLE(qGreen(in[x]));
+            row[size_t(3 * x + 2)] = JSAMPLE(qBlue(in[x]));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
+}
+
+bool SaveBmp24(const QString& path, const QImage& image)
+{
+    const int width = image.width(), height = image.height();
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray data;
+    data.reserve(54 + qsizetype(stride) * height);
+    auto put = [&data](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            data += char((value >> (8 * i)) & 0xff);
+    };
+    data += "BM";
+    put(quint32(54 + stride * height), 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(quint32(width), 4);
+    put(quint32(height), 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(quint32(stride * height), 4);
+    data += QByteArray(16, '\0');
+    QByteArray row(stride, '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = char(qBlue(in[x]));
+            row[3 * x + 1] = char(qGreen(in[x]));
+            row[3 * x + 2] = char(qRed(in[x]));
+        }
+        data += row;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t capacity)
+{
+    FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!in)
+        return 0;
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, in);
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t(info.output_width) * size_t(info.output_components);
+    const size_t bytes = stride * info.output_height;
+    if (bytes <= capacity) {
+        std::vector<JSAMPROW> rows(info.output_height);
+        for (JDIMENSION y = 0; y < info.output_height; ++y)
+            rows[y] = pixels + stride * y;
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, rows.data() + info.output_scanline,
+                                info.output_height - info.output_scanline);
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    std::fclose(in);
+    return bytes <= capacity ? bytes : 0;
+}
+
+size_t PlainJpegDecode(const QString& path)
+{
+    // The pixels as any program would hold them: one buffer, not cleared
+    // first, filled as many rows at a time as libjpeg gives.
+    const size_t capacity = 4000u * 3000u * 3u;
+    std::unique_ptr<unsigned char[]> pixels(new unsigned char[capacity]);
+    return PlainJpegDecodeInto(path, pixels.get(), capacity);
+}
