@@ -2,6 +2,7 @@
 // settings file: every line intact, every key with its old or its new value.
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -65,27 +66,47 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("tessivo2"));
         const QString settings = program + QStringLiteral(".ini");
         QVERIFY(WriteWholeFile(settings, FirstFile));
+        // How long one whole save takes here: kills then come at random
+        // moments within the first two saves.
+        qint64 saveNs = 0;
+        {
+            QProcess saver;
+            saver.start(QStringLiteral(SETTINGS_SAVER), {program});
+            QVERIFY(saver.waitForReadyRead(10000));
+            QElapsedTimer clock;
+            clock.start();
+            while (!saver.readAll().contains("saved") && saver.waitForReadyRead(10000)) {
+            }
+            saveNs = clock.nsecsElapsed();
+            saver.kill();
+            saver.waitForFinished(10000);
+            QVERIFY(WriteWholeFile(settings, FirstFile));
+        }
         QRandomGenerator random(20261215);
         const int trials = qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS") > 0
             ? qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS")
             : 100;
         int changed = 0;
         for (int trial = 0; trial < trials; ++trial) {
-            const QByteArray before = ReadWholeFile(settings);
+            // Every trial starts from the first values; the saver writes the
+            // second ones first, so any key it wrote shows.
+            QVERIFY(WriteWholeFile(settings, FirstFile));
             QProcess saver;
             saver.start(QStringLiteral(SETTINGS_SAVER), {program});
             QVERIFY(saver.waitForReadyRead(10000));
-            QThread::usleep(random.bounded(20000));
+            QThread::usleep(quint64(random.bounded(2 * saveNs / 1000 + 1)));
             ::kill(pid_t(saver.processId()), SIGKILL);
             QVERIFY(saver.waitForFinished(10000));
             const QByteArray after = ReadWholeFile(settings);
             const QString problems = Problems(after);
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(problems)));
-            changed += after != before;
+            changed += after != FirstFile;
         }
         // Most kills came while the file was being rewritten, not before.
         QVERIFY2(changed > trials / 2, qPrintable(QStringLiteral("only %1 of %2 trials saved").arg(changed).arg(trials)));
-        qInfo("%d kills while saving, the settings file whole every time (%d of them after changes)", trials, changed);
+        qInfo("%d kills while saving (a save takes %lld us here), the settings file whole every time "
+              "(%d of them after changes)",
+              trials, static_cast<long long>(saveNs / 1000), changed);
     }
 };
 

@@ -1,6 +1,7 @@
 // Saves the settings over and over, alternating between two sets of values,
 // until it is killed: settings_saver <program path>. The settings file is the
-// one that program would have. Prints "saving" once it has begun.
+// one that program would have. Prints "saving" as it begins, and "saved"
+// after each whole save.
 #include "Settings.h"
 #include "platform/Application.h"
 
@@ -36,5 +37,7 @@ int main(int argc, char* argv[])
     for (bool second = true;; second = !second) {
         Fill(second);
         SaveSettings();
+        std::puts("saved");
+        std::fflush(stdout);
     }
 }
