@@ -7,11 +7,6 @@
 // that it compresses and decodes like a photograph. The same every time.
 QImage MakePhoto(int width, int height);
 
-// Writes the picture as a JPEG of the given quality with libjpeg's defaults
-// (4:2:0 chroma subsampling), or as a 24-bit Windows bitmap.
-bool SaveJpeg(const QString& path, const QImage& image, int quality);
-bool SaveBmp24(const QString& path, const QImage& image);
-
 // Decodes a JPEG file with libjpeg's default settings into memory, as any
 // program would: the baseline for loading. Returns the bytes decoded.
 size_t PlainJpegDecode(const QString& path);

@@ -1,5 +1,6 @@
 // The game's operations beside what the machine can do at best, in one run.
 #include "BenchPictures.h"
+#include "PictureFiles.h"
 #include "Puzzle.h"
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
@@ -174,7 +175,9 @@ int main(int argc, char** argv)
     BmpPath = folder + QStringLiteral("/photo.bmp");
     if (!QFile::exists(JpegPath) || !QFile::exists(BmpPath)) {
         const QImage photo = MakePhoto(4000, 3000);
-        if (!SaveJpeg(JpegPath, photo, 90) || !SaveBmp24(BmpPath, photo))
+        QString error;
+        if (!SaveBytes(EncodeJpeg(photo, 90, error), JpegPath, error)
+            || !SaveBytes(EncodeBmp(photo), BmpPath, error))
             return 1;
     }
 

@@ -2,10 +2,7 @@
 
 #include <QFile>
 #include <QApplication>
-#include <QtEndian>
 #include <cstdio>
-#include <jpeglib.h>
-#include <vector>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -65,71 +62,11 @@ void Fail(const char* what)
     std::abort();
 }
 
-namespace {
-
-void Put(QByteArray& data, quint32 value, int bytes)
+QImage SmallPicture(int width, int height)
 {
-    for (int i = 0; i < bytes; ++i)
-        data += char((value >> (8 * i)) & 0xff);
-}
-
-std::uint8_t Shade(int x, int y, int channel)
-{
-    return std::uint8_t((x * 37 + y * 11 + channel * 85) & 0xff);
-}
-
-} // namespace
-
-QByteArray SmallBmp(int width, int height)
-{
-    const int stride = (width * 3 + 3) & ~3;
-    QByteArray data("BM");
-    Put(data, quint32(54 + stride * height), 4);
-    Put(data, 0, 4);
-    Put(data, 54, 4);
-    Put(data, 40, 4);
-    Put(data, quint32(width), 4);
-    Put(data, quint32(height), 4);
-    Put(data, 1, 2);
-    Put(data, 24, 2);
-    Put(data, 0, 4);
-    Put(data, quint32(stride * height), 4);
-    data += QByteArray(16, '\0');
-    for (int y = height - 1; y >= 0; --y) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            for (int channel = 0; channel < 3; ++channel)
-                data += char(Shade(x, y, channel));
-        data += QByteArray(stride - width * 3, '\0');
-    }
-    return data;
-}
-
-QByteArray SmallJpeg(int width, int height)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&info, &buffer, &length);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        for (int x = 0; x < width; ++x)
-            for (int channel = 0; channel < 3; ++channel)
-                row[size_t(x * 3 + channel)] = Shade(x, int(info.next_scanline), channel);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(length));
-    std::free(buffer);
-    return data;
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 37 + y * 11 + 85) & 0xff, (x * 37 + y * 11 + 170) & 0xff));
+    return image;
 }

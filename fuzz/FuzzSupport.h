@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +38,8 @@ private:
     std::size_t FPosition = 0;
 };
 
-// Small valid pictures, made here: a 24-bit bitmap and a JPEG.
-QByteArray SmallBmp(int width, int height);
-QByteArray SmallJpeg(int width, int height);
+// A small picture with a different colour in every pixel.
+QImage SmallPicture(int width, int height);
 
 // Stops the run with a message: libFuzzer reports it as a crash with the input.
 [[noreturn]] void Fail(const char* what);

@@ -2,6 +2,7 @@
 // games, slides, clicks and loads. After every step the board holds every
 // number once, and the move count is the number of slides that moved a tile.
 #include "FuzzSupport.h"
+#include "PictureFiles.h"
 #include "Puzzle.h"
 #include "platform/Exception.h"
 #include "platform/ImageControl.h"
@@ -59,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TScratchFile broken(QStringLiteral("broken.bmp"));
     static bool written = false;
     if (!written) {
-        wide.Write(SmallBmp(61, 23));
-        tall.Write(SmallJpeg(17, 45));
+        QString error;
+        wide.Write(EncodeBmp(SmallPicture(61, 23)));
+        tall.Write(EncodeJpeg(SmallPicture(17, 45), 90, error));
         broken.Write(QByteArray("BM broken"));
         written = true;
     }

@@ -2,6 +2,7 @@
 #include "HelpAbout.h"
 #include "Settings.h"
 #include "SettingsDescription.h"
+#include "ShownForm.h"
 #include "TestSupport.h"
 #include "platform/Canvas.h"
 #include "platform/Desktop.h"
@@ -17,47 +18,13 @@
 namespace {
 
 // The about box shown as the program shows it.
-class TShownAbout {
+class TShownAbout : public TShownForm<TfrmHelpAbout> {
 public:
-    TShownAbout()
-        : FForm(std::make_unique<TfrmHelpAbout>())
-    {
-        FForm->show();
-        QApplication::setActiveWindow(FForm.get());
-    }
-
-    TfrmHelpAbout& Form() const { return *FForm; }
     QLabel* Link() const { return Get<QLabel>("lblHyperLink"); }
     QLabel* Icon() const { return Get<QLabel>("imgIcon"); }
     QPushButton* Ok() const { return Get<QPushButton>("btnOk"); }
-
-private:
-    template <class T>
-    T* Get(const char* name) const
-    {
-        T* component = FForm->findChild<T*>(QLatin1String(name));
-        if (!component)
-            qFatal("The about box has no %s", name);
-        return component;
-    }
-
-    std::unique_ptr<TfrmHelpAbout> FForm;
 };
 
-// Runs the box modally, as the main window does, while `act` plays the user
-// inside its loop. Should `act` leave it open, the test fails rather than
-// hangs.
-int RunModal(TShownAbout& about, const std::function<void()>& act, bool& leftOpen)
-{
-    leftOpen = false;
-    QTimer::singleShot(0, &about.Form(), [&] {
-        act();
-        leftOpen = about.Form().isVisible();
-        if (leftOpen)
-            about.Form().reject();
-    });
-    return about.Form().exec();
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "Settings.h"
 #include "SettingsDescription.h"
 #include "SettingsDialog.h"
+#include "ShownForm.h"
 #include "TestSupport.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -41,16 +42,8 @@ TIniSettings Sample()
 
 // A settings dialog shown as the program shows it, with its components found
 // by their names.
-class TShownSettings {
+class TShownSettings : public TShownForm<TfrmSettings> {
 public:
-    TShownSettings()
-        : FForm(std::make_unique<TfrmSettings>())
-    {
-        FForm->show();
-        QApplication::setActiveWindow(FForm.get());
-    }
-
-    TfrmSettings& Form() const { return *FForm; }
     QLineEdit* XGrid() const { return Get<QLineEdit>("edtXGrid"); }
     QLineEdit* YGrid() const { return Get<QLineEdit>("edtYGrid"); }
     QCheckBox* ShowGrid() const { return Get<QCheckBox>("chkShowGrid"); }
@@ -69,34 +62,7 @@ public:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
-
-private:
-    template <class T>
-    T* Get(const char* name) const
-    {
-        T* component = FForm->findChild<T*>(QLatin1String(name));
-        if (!component)
-            qFatal("The settings dialog has no %s", name);
-        return component;
-    }
-
-    std::unique_ptr<TfrmSettings> FForm;
 };
-
-// Runs the dialog modally, as the main window does, while `act` plays the
-// user inside its loop. Should `act` leave it open, the test fails rather
-// than hangs.
-int RunModal(TShownSettings& dialog, const std::function<void()>& act, bool& leftOpen)
-{
-    leftOpen = false;
-    QTimer::singleShot(0, &dialog.Form(), [&] {
-        act();
-        leftOpen = dialog.Form().isVisible();
-        if (leftOpen)
-            dialog.Form().reject();
-    });
-    return dialog.Form().exec();
-}
 
 } // namespace
 

@@ -1,11 +1,12 @@
 #include "TestSupport.h"
 
+#include "PictureFiles.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,94 +31,16 @@ QStringList TMessageBoxRecorder::ErrorTexts() const
     return texts;
 }
 
-namespace {
-
-void Put16(QByteArray& data, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    data.append(bytes, 2);
-}
-
-void Put32(QByteArray& data, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    data.append(bytes, 4);
-}
-
-} // namespace
-
 bool WriteBmp24(const QString& path, const QImage& image)
 {
-    const int width = image.width(), height = image.height();
-    const int stride = (width * 3 + 3) & ~3;
-    QByteArray data;
-    data.append("BM", 2);
-    Put32(data, quint32(54 + stride * height));
-    Put32(data, 0);
-    Put32(data, 54);
-    Put32(data, 40);
-    Put32(data, quint32(width));
-    Put32(data, quint32(height));
-    Put16(data, 1);
-    Put16(data, 24);
-    Put32(data, 0);
-    Put32(data, quint32(stride * height));
-    Put32(data, 2835);
-    Put32(data, 2835);
-    Put32(data, 0);
-    Put32(data, 0);
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(stride, '\0');
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = image.pixel(x, y);
-            row[3 * x] = char(qBlue(p));
-            row[3 * x + 1] = char(qGreen(p));
-            row[3 * x + 2] = char(qRed(p));
-        }
-        data.append(row);
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    return WriteWholeFile(path, EncodeBmp(image));
 }
 
 bool WriteJpeg(const QString& path, const QImage& image, int quality, bool grayscale)
 {
-    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!out)
-        return false;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, out);
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
-    info.input_components = grayscale ? 1 : 3;
-    info.in_color_space = grayscale ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(image.width()) * 3);
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (grayscale) {
-                row[size_t(x)] = JSAMPLE(qGray(p));
-            } else {
-                row[size_t(3 * x)] = JSAMPLE(qRed(p));
-                row[size_t(3 * x + 1)] = JSAMPLE(qGreen(p));
-                row[size_t(3 * x + 2)] = JSAMPLE(qBlue(p));
-            }
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(out) == 0;
+    QString error;
+    const QByteArray bytes = EncodeJpeg(image, quality, error, grayscale);
+    return !bytes.isEmpty() && WriteWholeFile(path, bytes);
 }
 
 QImage PatternImage(int width, int height)

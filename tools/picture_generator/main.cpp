@@ -5,7 +5,7 @@
 // pictures in the repository's pictures/ folder come from this program (see
 // tools/make-pictures.sh).
 
-#include "ImageFiles.h"
+#include "PictureFiles.h"
 #include "Scenes.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-// Any bytes as a JPEG file: the loader either gives a whole picture or a
-// message, and leaves the target bitmap alone when it fails.
+// Any bytes as a picture file of the kind PICTURE_EXTENSION names ("bmp" or
+// "jpg"): the loader either gives a whole picture or a message, and leaves the
+// target bitmap alone when it fails.
 #include "FuzzSupport.h"
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static TScratchFile file(QStringLiteral("picture.jpeg"));
+    static TScratchFile file(QStringLiteral("picture.") + QLatin1String(PICTURE_EXTENSION));
     file.Write(data, size);
     TBitmap bitmap;
     bitmap.SetSize(3, 2);

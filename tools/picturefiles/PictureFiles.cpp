@@ -1,4 +1,4 @@
-#include "ImageFiles.h"
+#include "PictureFiles.h"
 
 #include <QSaveFile>
 
@@ -41,11 +41,11 @@ void PutLittleEndian(QByteArray& bytes, int offset, std::uint32_t value, int cou
 
 } // namespace
 
-QByteArray EncodeJpeg(const QImage& source, int quality, QString& error)
+QByteArray EncodeJpeg(const QImage& source, int quality, QString& error, bool grayscale)
 {
     // Everything with a destructor is made before setjmp, so the jump back
     // skips none of them.
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    const QImage image = source.convertToFormat(grayscale ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     QByteArray result;
     jpeg_compress_struct info;
     JpegErrors errors;
@@ -64,8 +64,8 @@ QByteArray EncodeJpeg(const QImage& source, int quality, QString& error)
     jpeg_mem_dest(&info, &output.buffer, &output.size);
     info.image_width = static_cast<JDIMENSION>(image.width());
     info.image_height = static_cast<JDIMENSION>(image.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = grayscale ? 1 : 3;
+    info.in_color_space = grayscale ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
