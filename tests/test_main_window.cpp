@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "Puzzle.h"
 #include "Settings.h"
+#include "platform/Application.h"
 #include "platform/ImageControl.h"
 #include "platform/Label.h"
 
@@ -489,6 +490,17 @@ private slots:
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
         QTest::keyClick(&f.Window(), Qt::Key_Right);
         QCOMPARE(f.Window().Puzzle().Moves(), 2);
+    }
+
+    void aSettingsFileThatCannotBeWrittenIsReportedAtTheEnd()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        const QString nowhere = f.ProgramFolder() + QStringLiteral("/missing folder/tessivo2");
+        SetProgramFilePathForTesting(nowhere);
+        f.Stop();
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{QStringLiteral("Unable to write to %1.ini.").arg(nowhere)});
     }
 
     void closingTheWindowWritesTheSettings()
