@@ -21,6 +21,7 @@ void TfrmHelpAbout::CreateComponents()
 {
     setWindowTitle(QStringLiteral("Info"));
     setBackgroundRole(QPalette::Window); // the button face
+    move(446, 230); // where it has always opened, not centred
 
     imgIcon = NewComponent<QLabel>(this, "imgIcon");
     Bevel1 = NewComponent<QFrame>(this, "Bevel1");

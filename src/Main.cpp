@@ -220,6 +220,12 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
+    // The menu's shortcuts belong to the menu, also while their item is
+    // disabled: such a key does nothing at all.
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* item : {miNewGame, miOpen, miPreviousPicture, miNextPicture})
+        if (item->shortcut() == pressed)
+            return;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     Guarded([=, this] { FormKeyDown(key, modifiers); });
@@ -338,5 +344,7 @@ void TfrmMain::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    Guarded([this, fileName] { WMDropFiles(fileName); });
+    // Opened once the drop is over, so that the program the file came from
+    // is not kept waiting while the picture loads or an error is shown.
+    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { WMDropFiles(fileName); }); });
 }

@@ -73,6 +73,7 @@ private:
     void FindBlank(quint8& col, quint8& row) const;
     bool IsSolved() const;
 
+    void ReserveBoardImage(qint32 w, qint32 h, int zoom);
     void CalcLayout(qint32 width, qint32 height, qint32 zoom);
     void DrawBoard();
     void DrawPicture();

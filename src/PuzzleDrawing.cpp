@@ -32,6 +32,16 @@ void TPuzzle::CheckBoardSize(qint32 w, qint32 h, int zoom)
     }
 }
 
+void TPuzzle::ReserveBoardImage(qint32 w, qint32 h, int zoom)
+{
+    // Everything that can fail about a new board image fails here, before the
+    // caller has changed anything: the size check, and the memory.
+    CheckBoardSize(w, h, zoom);
+    qint32 width = 0, height = 0;
+    BoardImageSize(w, h, zoom, width, height);
+    FImage->Bitmap().SetSize(width, height);
+}
+
 namespace {
 
 // A picture measure for a measure on the board image at a zoom index.

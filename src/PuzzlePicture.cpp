@@ -16,7 +16,7 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
     // A zoom the board image cannot take is refused before anything changes.
     const quint8 newZoom = zoom > 4 ? 2 : zoom;
     if (!FBitmap->Empty())
-        CheckBoardSize(FBitmap->Width(), FBitmap->Height(), newZoom);
+        ReserveBoardImage(FBitmap->Width(), FBitmap->Height(), newZoom);
 
     // Each argument is compared as passed with the field as it holds, so an
     // out-of-range value counts as a change every time it is passed.
@@ -46,7 +46,7 @@ bool TPuzzle::LoadPicture(const QString& fileName)
     // The loader gets the name as given, blanks and all.
     TBitmap picture;
     LoadPictureFile(fileName, picture);
-    CheckBoardSize(picture.Width(), picture.Height(), FZoom);
+    ReserveBoardImage(picture.Width(), picture.Height(), FZoom);
     FBitmap->TakeOver(picture);
     NewGame();
     return true;

@@ -39,6 +39,7 @@ void TfrmSettings::CreateComponents()
 {
     setWindowTitle(QStringLiteral("Settings"));
     setBackgroundRole(QPalette::Window); // the button face
+    move(442, 217); // where it has always opened, not centred
 
     btnCancel = NewComponent<QPushButton>(this, "btnCancel", QStringLiteral("&Cancel"));
     grpPuzzle = NewComponent<QGroupBox>(this, "grpPuzzle", QStringLiteral("Puzzle"));

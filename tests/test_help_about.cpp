@@ -37,6 +37,12 @@ class TestHelpAbout : public QObject {
 private slots:
     void initTestCase() { QApplication::setFont(DefaultUIFont()); }
 
+    void opensWhereItAlwaysHas()
+    {
+        const TShownAbout shown;
+        QCOMPARE(shown.Form().pos(), QPoint(446, 230));
+    }
+
     void init()
     {
         FOpened.clear();

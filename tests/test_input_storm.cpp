@@ -97,6 +97,7 @@ void TStorm::Event(int number)
         data.setUrls({QUrl::fromLocalFile(AnyPicture())});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&w, &drop);
+        QCoreApplication::processEvents(); // the drop opens its file once it is over
         break;
     }
     case 11: {

@@ -293,8 +293,12 @@ private slots:
         f.Start();
         QVERIFY(!f.Item("miPreviousPicture").isEnabled());
         QVERIFY(!f.Item("miNextPicture").isEnabled());
+        f.SetSeconds(5.5);
         QTest::keyClick(&f.Window(), Qt::Key_PageDown);
+        QTest::keyClick(&f.Window(), Qt::Key_PageUp);
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("only.bmp"));
+        // A disabled item's shortcut does nothing at all, not even a refresh.
+        QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 0"));
     }
 
     void aPictureThatFailsStopsTheStep()
@@ -400,7 +404,8 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&f.Window(), &drop);
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("dropped.bmp"));
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(IniSettings.PictureFile, QStringLiteral("dropped.bmp"));
         QCOMPARE(f.Image().Width(), 100);
     }
 

@@ -74,6 +74,12 @@ class TestSettingsDialog : public QObject {
 private slots:
     void initTestCase() { QApplication::setFont(DefaultUIFont()); }
 
+    void opensWhereItAlwaysHas()
+    {
+        const TShownSettings shown;
+        QCOMPARE(shown.Form().pos(), QPoint(442, 217));
+    }
+
     void init()
     {
         FBoxes = std::make_unique<TMessageBoxRecorder>();
