@@ -168,25 +168,12 @@ private slots:
         QCOMPARE(DescribeSettings(IniSettings), DescribeSettings(before));
     }
 
-    void nothingClippedAtAnyFontSize_data()
-    {
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("the program's 11 pixels") << 11 << false;
-        QTest::newRow("a large desktop font") << 16 << false;
-        QTest::newRow("a huge bold font") << 22 << true;
-    }
+    void nothingClippedAtAnyFontSize_data() { AddFontSizeRows(); }
     void nothingClippedAtAnyFontSize()
     {
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        QFont font = DefaultUIFont();
-        font.setPixelSize(pixels);
-        font.setBold(bold);
-        QApplication::setFont(font);
-        const auto restore = qScopeGuard([] { QApplication::setFont(DefaultUIFont()); });
-        TShownAbout dialog;
-        QCOMPARE(LayoutFaults(&dialog.Form()), QStringList());
+        QCOMPARE(LayoutFaultsAtFontSize<TShownAbout>(pixels, bold), QStringList());
     }
 
     void window()

@@ -15,17 +15,7 @@ namespace {
 // The message of the error a write raises; empty when it raises none.
 QString WriteError(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value)
 {
-    try {
-        WriteProfileString(file, section, key, value);
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return QString();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return ErrorOf([&] { WriteProfileString(file, section, key, value); });
 }
 
 } // namespace
@@ -104,7 +94,7 @@ private slots:
     {
         QTemporaryDir dir;
         QCOMPARE(ReadProfileString(dir.filePath("none.ini"), "a", "k", "fallback"), QByteArray("fallback"));
-        QVERIFY(Entries(dir.path()).isEmpty());
+        QVERIFY(FolderEntries(dir.path()).isEmpty());
     }
 
     void longValuesAreCutTo2047Bytes_data()
@@ -197,7 +187,7 @@ private slots:
         QVERIFY(WriteWholeFile(file, before));
         WriteProfileString(file, section, key, value);
         QCOMPARE(ReadWholeFile(file), after);
-        QCOMPARE(Entries(dir.path()), QStringList{"t.ini"});
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"t.ini"});
     }
 
     void writeCreatesMissingFile()
@@ -262,7 +252,7 @@ private slots:
         QCOMPARE(WriteError(file, "a", "k", "2"), QStringLiteral("Unable to write to %1").arg(file));
         QCOMPARE(WriteError(file, "b", "k", "2"), QStringLiteral("Unable to write to %1").arg(file));
         QCOMPARE(ReadWholeFile(dir.filePath("t.ini")), before);
-        QCOMPARE(Entries(dir.path()), QStringList{"t.ini"});
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"t.ini"});
     }
 
     void fullDiskLeavesFileAsItWas()
@@ -276,7 +266,7 @@ private slots:
             QCOMPARE(WriteError(file, "a", "k", "123456789"), QStringLiteral("Unable to write to %1").arg(file));
         }
         QCOMPARE(ReadWholeFile(file), before);
-        QCOMPARE(Entries(dir.path()), QStringList{"t.ini"});
+        QCOMPARE(FolderEntries(dir.path()), QStringList{"t.ini"});
     }
 
     void errorNamesTheFullPath()

@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "SettingsDescription.h"
 #include "TestSupport.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
@@ -26,21 +27,7 @@ bool operator==(const TIniSettings& a, const TIniSettings& b)
 
 char* toString(const TIniSettings& s)
 {
-    return qstrdup(QStringLiteral("path '%1' file '%2' zoom %3 grid %4x%5 show grid %6 numbers %7 time %8 moves %9 "
-                                  "border %10 pos %11,%12")
-                       .arg(s.PicturePath, s.PictureFile)
-                       .arg(s.Zoom)
-                       .arg(s.XGrid)
-                       .arg(s.YGrid)
-                       .arg(s.ShowGrid)
-                       .arg(s.ShowNumbers)
-                       .arg(s.ShowTime)
-                       .arg(s.ShowMoves)
-                       .arg(s.BorderSize)
-                       .arg(s.XPos)
-                       .arg(s.YPos)
-                       .toUtf8()
-                       .constData());
+    return qstrdup(DescribeSettings(s).toUtf8().constData());
 }
 
 namespace {
@@ -71,17 +58,7 @@ TIniSettings DefaultsWith(const std::function<void(TIniSettings&)>& change)
 
 QString SaveError()
 {
-    try {
-        SaveSettings();
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return QString();
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return ErrorOf([] { SaveSettings(); });
 }
 
 } // namespace
@@ -150,7 +127,7 @@ private slots:
         SetPrimaryScreenSizeForTesting(QSize(50, 50));
         LoadSettings();
         QCOMPARE(IniSettings, Defaults());
-        QVERIFY(Entries(FDir->path()).isEmpty());
+        QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }
 
     void load_data()
@@ -475,7 +452,7 @@ private slots:
             QCOMPARE(SaveError(), QStringLiteral("Unable to write to %1").arg(FIniFile));
         }
         QCOMPARE(ReadWholeFile(FIniFile), firstTwoKeys);
-        QCOMPARE(Entries(FDir->path()), QStringList{"tessivo2.ini"});
+        QCOMPARE(FolderEntries(FDir->path()), QStringList{"tessivo2.ini"});
     }
 
     void saveIntoMissingFolderIsRefused()
@@ -483,7 +460,7 @@ private slots:
         SetProgramFilePathForTesting(FDir->filePath("gone/tessivo2"));
         SetDefaultSettings();
         QCOMPARE(SaveError(), QStringLiteral("Unable to write to %1").arg(FDir->filePath("gone/tessivo2.ini")));
-        QVERIFY(Entries(FDir->path()).isEmpty());
+        QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }
 };
 

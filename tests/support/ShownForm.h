@@ -1,6 +1,11 @@
 #pragma once
 
+#include "FormChecks.h"
+#include "platform/Canvas.h"
+
 #include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
 #include <QDialog>
 #include <QTimer>
 #include <functional>
@@ -31,6 +36,31 @@ public:
 private:
     std::unique_ptr<TForm> FForm;
 };
+
+// The font sizes at which a dialog must still show every text whole, as
+// QTest rows of "pixels" and "bold".
+inline void AddFontSizeRows()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("the program's 11 pixels") << 11 << false;
+    QTest::newRow("a large desktop font") << 16 << false;
+    QTest::newRow("a huge bold font") << 22 << true;
+}
+
+// What LayoutFaults finds in a dialog shown with the application font at a
+// size; the program's own font is put back afterwards.
+template <class TShown>
+QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
+{
+    QFont font = DefaultUIFont();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([] { QApplication::setFont(DefaultUIFont()); });
+    const TShown shown;
+    return LayoutFaults(&shown.Form());
+}
 
 // Runs a dialog modally, as the main window does, while `act` plays the user
 // inside its loop. Should `act` leave it open, the caller learns so through

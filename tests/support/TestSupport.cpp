@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include "PictureFiles.h"
+#include "platform/Exception.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QtEndian>
@@ -29,6 +32,21 @@ QStringList TMessageBoxRecorder::ErrorTexts() const
         if (box.Kind == TMessageKind::Error)
             texts << box.Text;
     return texts;
+}
+
+QString ErrorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 bool WriteBmp24(const QString& path, const QImage& image)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // One message box as a test answered it.
@@ -30,6 +31,12 @@ public:
 private:
     std::vector<TShownBox> FBoxes;
 };
+
+// The message of the error a call raises; empty when it raises none.
+QString ErrorOf(const std::function<void()>& call);
+
+// Every entry of a folder, hidden ones included, but not "." and "..".
+QStringList FolderEntries(const QString& folder);
 
 // Writes a picture as a 24-bit Windows bitmap file; returns false on failure.
 bool WriteBmp24(const QString& path, const QImage& image);
