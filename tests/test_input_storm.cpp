@@ -3,6 +3,7 @@
 // opened and dropped. After every event the game must still hold together.
 // TESSIVO_STORM_EVENTS sets the length (tools/storm.sh runs a long one).
 #include "MainWindowFixture.h"
+#include "PuzzleFixture.h"
 #include "Puzzle.h"
 #include "Settings.h"
 #include "platform/ImageControl.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QtTest>
-#include <set>
 
 namespace {
 
@@ -139,15 +139,8 @@ QString TStorm::Broken() const
         return QStringLiteral("negative moves");
     if (p.MaxCol() < 1 || p.MaxCol() > 14 || p.MaxRow() < 1 || p.MaxRow() > 14)
         return QStringLiteral("a board size out of bounds");
-    const int cells = (p.MaxCol() + 1) * (p.MaxRow() + 1);
-    if (p.Playing()) {
-        std::set<int> seen;
-        for (int r = 0; r <= p.MaxRow(); ++r)
-            for (int c = 0; c <= p.MaxCol(); ++c)
-                seen.insert(p.Cell(c, r));
-        if (int(seen.size()) != cells || *seen.begin() != 1 || *seen.rbegin() != cells)
-            return QStringLiteral("the board lost a tile");
-    }
+    if (p.Playing() && !HoldsEveryTileOnce(p))
+        return QStringLiteral("the board lost a tile");
     if (!p.Picture().Empty()) {
         qint32 width = 0, height = 0;
         TPuzzle::BoardImageSize(p.Picture().Width(), p.Picture().Height(), p.Zoom(), width, height);

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "PuzzleFixture.h"
+
 #include "Puzzle.h"
 #include "Settings.h"
 #include "platform/Application.h"
@@ -117,13 +119,7 @@ QAction& TMainWindowFixture::Item(const char* name)
 
 QPoint TMainWindowFixture::Blank() const
 {
-    const TPuzzle& puzzle = FWindow->Puzzle();
-    const int blank = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            if (puzzle.Cell(c, r) == blank)
-                return QPoint(c, r);
-    return QPoint(-1, -1);
+    return BlankCell(FWindow->Puzzle());
 }
 
 void TMainWindowFixture::ClickCell(int col, int row)

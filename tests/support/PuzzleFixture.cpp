@@ -48,21 +48,31 @@ void TPuzzleFixture::LoadPicture(const QImage& picture)
 
 QPoint TPuzzleFixture::Blank() const
 {
-    const int blank = (FPuzzle->MaxCol() + 1) * (FPuzzle->MaxRow() + 1);
-    for (int r = 0; r <= FPuzzle->MaxRow(); ++r)
-        for (int c = 0; c <= FPuzzle->MaxCol(); ++c)
-            if (FPuzzle->Cell(c, r) == blank)
-                return QPoint(c, r);
-    return QPoint(-1, -1);
+    return BlankCell(*FPuzzle);
 }
 
 bool TPuzzleFixture::BoardIsPermutation() const
 {
-    const int cells = (FPuzzle->MaxCol() + 1) * (FPuzzle->MaxRow() + 1);
+    return HoldsEveryTileOnce(*FPuzzle);
+}
+
+QPoint BlankCell(const TPuzzle& puzzle)
+{
+    const int blank = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
+    for (int r = 0; r <= puzzle.MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.MaxCol(); ++c)
+            if (puzzle.Cell(c, r) == blank)
+                return QPoint(c, r);
+    return QPoint(-1, -1);
+}
+
+bool HoldsEveryTileOnce(const TPuzzle& puzzle)
+{
+    const int cells = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
     std::vector<int> seen(size_t(cells) + 1, 0);
-    for (int r = 0; r <= FPuzzle->MaxRow(); ++r)
-        for (int c = 0; c <= FPuzzle->MaxCol(); ++c) {
-            const int n = FPuzzle->Cell(c, r);
+    for (int r = 0; r <= puzzle.MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.MaxCol(); ++c) {
+            const int n = puzzle.Cell(c, r);
             if (n < 1 || n > cells || seen[size_t(n)]++)
                 return false;
         }

@@ -46,5 +46,10 @@ private:
     int FFullRedraws = 0;
 };
 
+// Where the blank is on a puzzle's board; (-1, -1) before the first deal.
+QPoint BlankCell(const TPuzzle& puzzle);
+// The cells in use hold every number from 1 to columns x rows once.
+bool HoldsEveryTileOnce(const TPuzzle& puzzle);
+
 // A picture of one colour.
 QImage SolidImage(int width, int height, QRgb color);
