@@ -1,6 +1,8 @@
 // The picture, the options, the clock and the end of a game.
 #include "Puzzle.h"
 
+#include "PlayTime.h"
+
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
@@ -54,7 +56,6 @@ bool TPuzzle::LoadPicture(const QString& fileName)
 
 void TPuzzle::UpdateTimeText()
 {
-    FTimeText.clear();
     const long double days = static_cast<long double>(Now()) - static_cast<long double>(FStartTime);
     const long double elapsed = std::trunc(days * 24 * 60 * 60);
     // A clock set back shows no time rather than a negative one.
@@ -62,14 +63,7 @@ void TPuzzle::UpdateTimeText()
     if (elapsed > 0)
         s = elapsed >= std::numeric_limits<qint32>::max() ? std::numeric_limits<qint32>::max()
                                                           : static_cast<qint32>(elapsed);
-    const qint32 minutes = (s - s % 60) / 60;
-    const qint32 seconds = s - minutes * 60;
-    FTimeText = QString::number(minutes) + QLatin1Char(':');
-    if (minutes < 10)
-        FTimeText.prepend(QLatin1Char('0'));
-    if (seconds < 10)
-        FTimeText += QLatin1Char('0');
-    FTimeText += QString::number(seconds);
+    FTimeText = PlayTimeText(s);
 }
 
 QString TPuzzle::GetTimeText()
