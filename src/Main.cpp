@@ -1,6 +1,7 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "Main.h"
 
+#include "CompletionBox.h"
 #include "HelpAbout.h"
 #include "Puzzle.h"
 #include "Settings.h"
@@ -74,9 +75,23 @@ QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& cap
     item->setObjectName(QLatin1String(name));
     item->setData(tag);
     connect(item, &QAction::triggered, this, [this, item, handler] {
-        Guarded([this, item, handler] { (this->*handler)(item); });
+        Handle([this, item, handler] { (this->*handler)(item); });
     });
     return item;
+}
+
+void TfrmMain::Handle(const std::function<void()>& handler)
+{
+    Guarded(handler);
+    UpdateGameItems();
+}
+
+void TfrmMain::UpdateGameItems()
+{
+    const bool puzzle = FPuzzle != nullptr;
+    miRestart->setEnabled(puzzle && FPuzzle->CanRestart());
+    miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
+    miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
 }
 
 void TfrmMain::CreateComponents()
@@ -98,7 +113,7 @@ void TfrmMain::CreateComponents()
     imgMain->setObjectName(QStringLiteral("imgMain"));
     imgMain->setGeometry(0, 0, 162, 145);
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
-    imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
+    imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
 
     // Created in this order, so the centre label is painted last, on top.
@@ -108,7 +123,7 @@ void TfrmMain::CreateComponents()
         label->SetFontColor(ColorToRGB(number == 5 ? clWindow : clWindowText));
         label->move(8, 8 * number);
         label->SetCaption(label->objectName());
-        label->OnClick = [this] { Guarded([this] { lblDisplay1Click(); }); };
+        label->OnClick = [this] { Handle([this] { lblDisplay1Click(); }); };
         FLabels[size_t(number - 1)] = label;
     }
 
@@ -118,6 +133,14 @@ void TfrmMain::CreateComponents()
     miGame->setObjectName(QStringLiteral("miGame"));
     miNewGame = AddMenuItem(miGame, "miNewGame", QStringLiteral("&New game"), 0, &TfrmMain::miNewGameClick);
     miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    // Added to the game's own items; their access keys leave N, O, S and E
+    // to those.
+    miRestart = AddMenuItem(miGame, "miRestart", QStringLiteral("Res&tart"), 0, &TfrmMain::miRestartClick);
+    miRestart->setShortcut(QKeySequence(Qt::Key_F5));
+    miUndo = AddMenuItem(miGame, "miUndo", QStringLiteral("&Undo"), 0, &TfrmMain::miUndoClick);
+    miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    miRedo = AddMenuItem(miGame, "miRedo", QStringLiteral("&Redo"), 0, &TfrmMain::miRedoClick);
+    miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
@@ -158,6 +181,7 @@ void TfrmMain::CreateComponents()
     connect(tmrTimePlayed, &QTimer::timeout, this, [this] { Guarded([this] { tmrTimePlayedTimer(); }); });
 
     UpdateClientSize();
+    UpdateGameItems();
 }
 
 void TfrmMain::UpdateClientSize()
@@ -180,6 +204,7 @@ void TfrmMain::UpdateClientSize()
 void TfrmMain::FormCreate()
 {
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
+    FPuzzle->OnCompleted = [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); };
     FPictureList.clear();
     LoadSettings();
     if (!FArguments.isEmpty())
@@ -214,7 +239,9 @@ void TfrmMain::showEvent(QShowEvent* event)
     FShown = true;
     // The game is set up before the window first appears, so it appears at
     // its size; an error on the way is shown once the window is there.
-    if (const std::optional<QString> message = RunCatching([this] { FormShow(); }))
+    const std::optional<QString> message = RunCatching([this] { FormShow(); });
+    UpdateGameItems();
+    if (message)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
 
@@ -223,12 +250,12 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
-    for (const QAction* item : {miNewGame, miOpen, miPreviousPicture, miNextPicture})
-        if (item->shortcut() == pressed)
+    for (const QAction* item : miGame->actions())
+        if (item->shortcuts().contains(pressed))
             return;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    Guarded([=, this] { FormKeyDown(key, modifiers); });
+    Handle([=, this] { FormKeyDown(key, modifiers); });
     QMainWindow::keyPressEvent(event);
 }
 
@@ -272,6 +299,36 @@ void TfrmMain::miNewGameClick(QAction*)
 {
     FPuzzle->NewGame();
     UpdateDisplay();
+}
+
+// Restart, Undo and Redo move tiles as slides do, and refresh the status as
+// a slide does.
+void TfrmMain::miRestartClick(QAction*)
+{
+    if (!FPuzzle->CanRestart())
+        return;
+    FPuzzle->Restart();
+    if (IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
+void TfrmMain::miUndoClick(QAction*)
+{
+    if (FPuzzle->Undo() && IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
+void TfrmMain::miRedoClick(QAction*)
+{
+    if (FPuzzle->Redo() && IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
+void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
+{
+    // The items show the ended game while the message is open.
+    UpdateGameItems();
+    ShowCompletionBox(timeText, moves);
 }
 
 void TfrmMain::miExitClick(QAction*)
@@ -346,5 +403,5 @@ void TfrmMain::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drop is over, so that the program the file came from
     // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { WMDropFiles(fileName); }); });
+    QTimer::singleShot(0, this, [this, fileName] { Handle([this, fileName] { WMDropFiles(fileName); }); });
 }

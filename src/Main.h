@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -40,6 +41,10 @@ private:
     void CreateComponents();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
                          void (TfrmMain::*handler)(QAction*));
+    // Runs one event handler in the error guard, then brings the items that
+    // depend on the game up to date.
+    void Handle(const std::function<void()>& handler);
+    void UpdateGameItems();
     void UpdateClientSize();
 
     // Window events.
@@ -51,6 +56,9 @@ private:
     void imgMainClick();
     void lblDisplay1Click();
     void miNewGameClick(QAction* sender);
+    void miRestartClick(QAction* sender);
+    void miUndoClick(QAction* sender);
+    void miRedoClick(QAction* sender);
     void miExitClick(QAction* sender);
     void miSettingsClick(QAction* sender);
     void miAboutClick(QAction* sender);
@@ -59,6 +67,7 @@ private:
     void miPreviousPictureClick(QAction* sender);
     void tmrTimePlayedTimer();
     void WMDropFiles(const QString& fileName);
+    void PuzzleCompleted(const QString& timeText, qint32 moves);
 
     // Options and zoom.
     void ApplySettings();
@@ -81,6 +90,9 @@ private:
     TImage* imgMain = nullptr;
     QMenu* miGame = nullptr;
     QAction* miNewGame = nullptr;
+    QAction* miRestart = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
     QAction* miDummy = nullptr;
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;

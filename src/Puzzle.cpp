@@ -1,14 +1,11 @@
-// The board and its rules: dealing, sliding, clicking, solving.
+// The game on the board: dealing, sliding, clicking, and taking moves back.
 #include "Puzzle.h"
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
-#include <utility>
-
 TPuzzle::TPuzzle(TImage* image)
-    : FMaxCol(3)
-    , FMaxRow(3)
+    : FBoard(4, 4)
     , FBorderSize(0)
     , FShowGrid(true)
     , FShowNumbers(true)
@@ -22,154 +19,118 @@ TPuzzle::TPuzzle(TImage* image)
 
 TPuzzle::~TPuzzle() = default;
 
-void TPuzzle::FindBlank(quint8& col, quint8& row) const
-{
-    const quint8 blank = BlankNumber();
-    for (int r = 0; r <= FMaxRow; ++r)
-        for (int c = 0; c <= FMaxCol; ++c)
-            if (FBoard[c][r] == blank) {
-                col = quint8(c);
-                row = quint8(r);
-                return;
-            }
-}
-
-void TPuzzle::Shuffle()
-{
-    Randomize();
-    for (int r = 0; r <= FMaxRow; ++r)
-        for (int c = 0; c <= FMaxCol; ++c)
-            FBoard[c][r] = quint8(c + r * Columns() + 1);
-
-    // (columns - 1) x (rows - 1) x 10 exchanges of any two cells, the blank
-    // among them; they are not slides, so the result may be unsolvable.
-    const int exchanges = FMaxCol * FMaxRow * 10;
-    for (int i = 0; i < exchanges; ++i) {
-        const int c1 = Random(Columns());
-        const int r1 = Random(Rows());
-        const int c2 = Random(Columns());
-        const int r2 = Random(Rows());
-        std::swap(FBoard[c1][r1], FBoard[c2][r2]);
-    }
-
-    // Bring the blank home to the bottom-right, where the parity test holds.
-    quint8 bc = 0, br = 0;
-    FindBlank(bc, br);
-    if (bc != FMaxCol || br != FMaxRow)
-        std::swap(FBoard[bc][br], FBoard[FMaxCol][FMaxRow]);
-}
-
-bool TPuzzle::IsSolvable() const
-{
-    // With the blank at home, a board can be solved exactly when the number of
-    // pairs out of order is even.
-    qint32 inversions = 0;
-    const int cells = Columns() * Rows();
-    for (int a = 0; a < cells; ++a) {
-        const quint8 first = FBoard[a % Columns()][a / Columns()];
-        for (int b = a + 1; b < cells; ++b)
-            if (first > FBoard[b % Columns()][b / Columns()])
-                ++inversions;
-    }
-    return inversions % 2 == 0;
-}
-
 void TPuzzle::NewGame()
 {
     FMoves = 0;
     FStartTime = Now();
     FPlaying = true;
-    Shuffle();
-    // Exchanging two tiles flips the parity. The first two cells of the top row
-    // never hold the blank, which lies in the bottom row.
-    if (!IsSolvable())
-        std::swap(FBoard[0][0], FBoard[1][0]);
+    // The generator starts afresh from the clock for every deal.
+    Randomize();
+    FBoard.Deal(Random);
+    FDealtBoard = FBoard;
+    FDealt = true;
+    FHistory.Clear();
+    FHelped = false;
     DrawBoard();
+}
+
+bool TPuzzle::MakeSlide(quint8 direction, bool startsAction)
+{
+    if (!FPlaying)
+        return false;
+    TSlide slide;
+    if (!FBoard.Slide(direction, &slide))
+        return false;
+    ++FMoves;
+    FHistory.Record(direction, startsAction);
+    DrawMove(slide.FromCol, slide.FromRow, slide.ToCol, slide.ToRow);
+    if (FBoard.IsSolved())
+        ShowCompleted();
+    return true;
 }
 
 bool TPuzzle::SlideTile(quint8 direction)
 {
-    if (!FPlaying)
-        return false;
-    quint8 bc = 0, br = 0;
-    FindBlank(bc, br);
-    quint8 nc = bc, nr = br;
-    switch (direction) {
-    case sdUp:
-        if (br < FMaxRow)
-            nr = br + 1;
-        break;
-    case sdDown:
-        if (br > 0)
-            nr = br - 1;
-        break;
-    case sdLeft:
-        if (bc < FMaxCol)
-            nc = bc + 1;
-        break;
-    case sdRight:
-        if (bc > 0)
-            nc = bc - 1;
-        break;
-    default:
-        break;
-    }
-    if (nc == bc && nr == br)
-        return false;
-
-    FBoard[bc][br] = FBoard[nc][nr];
-    FBoard[nc][nr] = BlankNumber();
-    ++FMoves;
-    DrawMove(nc, nr, bc, br);
-    if (IsSolved())
-        ShowCompleted();
-    return true;
+    return MakeSlide(direction, true);
 }
 
 void TPuzzle::ClickAt(qint32 x, qint32 y)
 {
     if (!FPlaying)
         return;
-    // Before a picture is laid out the tiles have no size, and nothing can be hit.
-    if (FTileWidth <= 0 || FTileHeight <= 0)
+    int column = 0, row = 0;
+    if (!CellAt(x, y, column, row))
         return;
-    const qint32 dx = x - FBorderX;
-    const qint32 dy = y - FBorderY;
-    if (dx < 0 || dy < 0)
-        return;
-    const qint32 column = dx / FTileWidth;
-    const qint32 row = dy / FTileHeight;
-    if (column > FMaxCol || row > FMaxRow)
-        return;
-
-    quint8 bc = 0, br = 0;
-    FindBlank(bc, br);
-    quint8 direction = 0;
-    qint32 count = 0;
-    if (column == bc && row > br) {
-        direction = sdUp;
-        count = row - br;
-    } else if (column == bc && row < br) {
-        direction = sdDown;
-        count = br - row;
-    } else if (row == br && column > bc) {
-        direction = sdLeft;
-        count = column - bc;
-    } else if (row == br && column < bc) {
-        direction = sdRight;
-        count = bc - column;
-    } else {
-        return;
-    }
-    for (qint32 i = 0; i < count; ++i)
-        SlideTile(direction);
+    // The tiles between the clicked one and the blank move one after another,
+    // the one next to the blank first: one action, taken back as a whole.
+    const TClickRun run = FBoard.ClickRun(column, row);
+    for (int i = 0; i < run.Count; ++i)
+        MakeSlide(run.Direction, i == 0);
 }
 
-bool TPuzzle::IsSolved() const
+bool TPuzzle::ReplaySlide(quint8 direction, qint32 moveChange)
 {
-    for (int r = 0; r <= FMaxRow; ++r)
-        for (int c = 0; c <= FMaxCol; ++c)
-            if (FBoard[c][r] != c + r * Columns() + 1)
-                return false;
+    TSlide slide;
+    if (!FBoard.Slide(direction, &slide))
+        return false;
+    FMoves += moveChange;
+    DrawMove(slide.FromCol, slide.FromRow, slide.ToCol, slide.ToRow);
     return true;
+}
+
+bool TPuzzle::Undo()
+{
+    if (!CanUndo())
+        return false;
+    // Every position taken back to was one the game was in play at, so
+    // taking back never ends the game; only a slide forward can.
+    for (const quint8 direction : FHistory.TakeBack())
+        ReplaySlide(direction, -1);
+    return true;
+}
+
+bool TPuzzle::Redo()
+{
+    if (!CanRedo())
+        return false;
+    for (const quint8 direction : FHistory.Replay())
+        ReplaySlide(direction, +1);
+    if (FBoard.IsSolved())
+        ShowCompleted();
+    return true;
+}
+
+bool TPuzzle::HintSlide(quint8 direction)
+{
+    if (!MakeSlide(direction, true))
+        return false;
+    FHelped = true;
+    return true;
+}
+
+void TPuzzle::Restart()
+{
+    if (!FDealt)
+        return;
+    const bool wasPlaying = FPlaying;
+    FMoves = 0;
+    FStartTime = Now();
+    FPlaying = true;
+    FHistory.Clear();
+    FHelped = false;
+    if (!wasPlaying) {
+        // The board image shows the whole picture: everything is drawn again.
+        FBoard = FDealtBoard;
+        DrawBoard();
+        return;
+    }
+    const TBoard before = FBoard;
+    FBoard = FDealtBoard;
+    if (FBitmap->Empty())
+        return;
+    const TPoint offset = NumberOffset();
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Columns(); ++c)
+            if (FBoard.Cell(c, r) != before.Cell(c, r))
+                DrawCell(c, r, offset);
 }

@@ -1,29 +1,24 @@
 #pragma once
 
+#include "core/Board.h"
+#include "core/MoveHistory.h"
 #include "platform/Bitmap.h"
+#include "platform/Rect.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class TImage;
 
-// The way a tile travels into the blank; the blank travels the other way.
-inline constexpr quint8 sdUp = 1;    // the tile below the blank moves up
-inline constexpr quint8 sdDown = 2;  // the tile above the blank moves down
-inline constexpr quint8 sdLeft = 3;  // the tile right of the blank moves left
-inline constexpr quint8 sdRight = 4; // the tile left of the blank moves right
-
-// The sliding puzzle: the board of tile numbers, the picture the tiles are cut
-// from, the geometry at the current zoom, the game clock and the move counter.
+// The sliding puzzle as the player sees it: the board and its rules (the
+// core's TBoard), the picture the tiles are cut from, the geometry at the
+// current zoom, the game clock, the move counter and what can be taken back.
 // It draws on the board image's canvas and knows nothing else of windows.
-//
-// Cells are (column, row) from 0 at the top-left. Tiles are numbered 1 to
-// columns x rows in reading order of their home cells; the highest number is
-// the blank.
 class TPuzzle {
 public:
-    static constexpr int MaxCells = 15;
+    static constexpr int MaxCells = TBoard::MaxSide;
 
     explicit TPuzzle(TImage* image);
     virtual ~TPuzzle();
@@ -35,18 +30,40 @@ public:
     bool SlideTile(quint8 direction);
     void ClickAt(qint32 x, qint32 y);
 
+    // Play aids. Restart goes back to the arrangement dealt, with no moves, the
+    // clock at 00:00 and nothing to take back; after a completed game it plays
+    // the same deal again. Undo takes back the last action (one slide by a key,
+    // or the whole run of one click) and Redo makes it again; each returns
+    // whether anything moved. A hint is one slide made for the player: it can
+    // be taken back like any other, and marks the game as helped.
+    bool CanRestart() const { return FDealt; }
+    bool CanUndo() const { return FPlaying && FHistory.CanUndo(); }
+    bool CanRedo() const { return FPlaying && FHistory.CanRedo(); }
+    void Restart();
+    bool Undo();
+    bool Redo();
+    bool HintSlide(quint8 direction);
+    bool Helped() const { return FHelped; }
+
+    // Called when a slide has solved the board: the whole picture is shown and
+    // the clock has stopped. The window congratulates the player.
+    std::function<void(const QString& timeText, qint32 moves)> OnCompleted;
+
     // Picture, options, clock and completion.
     void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
                     bool showNumbers);
     bool LoadPicture(const QString& fileName);
     QString GetTimeText();
+    // The time played in whole seconds, as the time text shows it.
+    qint32 SecondsPlayed();
 
     // What the rest of the program may look at.
+    const TBoard& Board() const { return FBoard; }
     qint32 Moves() const { return FMoves; }
     bool Playing() const { return FPlaying; }
-    quint8 Cell(int col, int row) const { return FBoard[col][row]; }
-    quint8 MaxCol() const { return FMaxCol; }
-    quint8 MaxRow() const { return FMaxRow; }
+    quint8 Cell(int col, int row) const { return FBoard.Cell(col, row); }
+    quint8 MaxCol() const { return FBoard.MaxCol(); }
+    quint8 MaxRow() const { return FBoard.MaxRow(); }
     qint32 BorderSize() const { return FBorderSize; }
     quint8 Zoom() const { return FZoom; }
     bool ShowGrid() const { return FShowGrid; }
@@ -68,14 +85,23 @@ public:
     static void CheckBoardSize(qint32 w, qint32 h, int zoom);
 
 private:
-    void Shuffle();
-    bool IsSolvable() const;
-    void FindBlank(quint8& col, quint8& row) const;
-    bool IsSolved() const;
+    // A slide of the player's (or a hint's): counted, drawn, recorded to be
+    // taken back, and the end of the game when it solves the board.
+    bool MakeSlide(quint8 direction, bool startsAction);
+    // A slide that takes back or makes again what was recorded: counted up or
+    // down and drawn, not recorded again.
+    bool ReplaySlide(quint8 direction, qint32 moveChange);
 
     void ReserveBoardImage(qint32 w, qint32 h, int zoom);
     void CalcLayout(qint32 width, qint32 height, qint32 zoom);
+    // Cell to pixel and pixel to cell, for drawing and clicking alike.
+    TRect CellRect(int col, int row) const;
+    bool CellAt(qint32 x, qint32 y, int& col, int& row) const;
     void DrawBoard();
+    // Where every tile's number starts within its cell.
+    TPoint NumberOffset();
+    // One cell as the board holds it: its tile with frame and number, or the blank.
+    void DrawCell(int col, int row, const TPoint& numberOffset);
     void DrawPicture();
     void DrawTileFrame(qint32 x, qint32 y);
     void DrawNumber(qint32 x, qint32 y, const QString& text);
@@ -84,13 +110,10 @@ private:
     void UpdateTimeText();
     void ShowCompleted();
 
-    int Columns() const { return FMaxCol + 1; }
-    int Rows() const { return FMaxRow + 1; }
-    quint8 BlankNumber() const { return quint8(Columns() * Rows()); }
+    int Columns() const { return FBoard.Columns(); }
+    int Rows() const { return FBoard.Rows(); }
 
-    quint8 FBoard[MaxCells][MaxCells] = {};
-    quint8 FMaxCol = 0;
-    quint8 FMaxRow = 0;
+    TBoard FBoard;
     qint32 FBorderSize = 0;
     bool FShowGrid = false;
     bool FShowNumbers = false;
@@ -104,5 +127,12 @@ private:
     bool FPlaying = false;
     double FStartTime = 0;
     QString FTimeText;
+    qint32 FSecondsPlayed = 0;
     qint32 FMoves = 0;
+
+    // The arrangement dealt, the actions made since, and whether a hint helped.
+    TBoard FDealtBoard;
+    bool FDealt = false;
+    TMoveHistory FHistory;
+    bool FHelped = false;
 };

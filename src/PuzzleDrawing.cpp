@@ -5,31 +5,26 @@
 #include "platform/Exception.h"
 #include "platform/ImageControl.h"
 #include "platform/SystemColors.h"
+#include "core/Zoom.h"
 
 #include <cmath>
 
 void TPuzzle::BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height)
 {
-    switch (zoom) {
-    case 0: width = w / 4; height = h / 4; break;
-    case 1: width = w / 2; height = h / 2; break;
-    case 3: width = 2 * w; height = 2 * h; break;
-    case 4: width = 4 * w; height = 4 * h; break;
-    default: width = w; height = h; break;
-    }
+    const TZoomLevel& level = ZoomLevel(zoom);
+    width = qint32(level.ToBoard(w));
+    height = qint32(level.ToBoard(h));
 }
 
 void TPuzzle::CheckBoardSize(qint32 w, qint32 h, int zoom)
 {
     qint32 width = 0, height = 0;
     BoardImageSize(w, h, zoom, width, height);
-    if (width > MaxBoardSide || height > MaxBoardSide || qint64(width) * height > MaxBoardPixels) {
-        static const char* const scales[] = {"25%", "50%", "100%", "200%", "400%"};
-        throw Exception(QStringLiteral("The picture is too large to show at %1 (%2 x %3 pixels)")
-                            .arg(QLatin1String(scales[zoom >= 0 && zoom <= 4 ? zoom : 2]))
+    if (width > MaxBoardSide || height > MaxBoardSide || qint64(width) * height > MaxBoardPixels)
+        throw Exception(QStringLiteral("The picture is too large to show at %1% (%2 x %3 pixels)")
+                            .arg(ZoomLevel(zoom).Percentage)
                             .arg(width)
                             .arg(height));
-    }
 }
 
 void TPuzzle::ReserveBoardImage(qint32 w, qint32 h, int zoom)
@@ -43,18 +38,6 @@ void TPuzzle::ReserveBoardImage(qint32 w, qint32 h, int zoom)
 }
 
 namespace {
-
-// A picture measure for a measure on the board image at a zoom index.
-qint32 PictureMeasure(qint32 screen, int zoom)
-{
-    switch (zoom) {
-    case 0: return screen * 4;
-    case 1: return screen * 2;
-    case 3: return screen / 2;
-    case 4: return screen / 4;
-    default: return screen;
-    }
-}
 
 // A margin of a side at a border percentage. Worked one rounding at a time in
 // extended precision, as the game has always done it: the percentage as a
@@ -74,22 +57,36 @@ void TPuzzle::CalcLayout(qint32 width, qint32 height, qint32 zoom)
 {
     // The small zooms lay out the reduced picture; the large ones scale up the
     // layout at 100 %, so their tiles are exact multiples.
-    if (zoom == 0) {
-        width /= 4;
-        height /= 4;
-    } else if (zoom == 1) {
-        width /= 2;
-        height /= 2;
-    }
+    const TZoomLevel& level = ZoomLevel(zoom);
+    width /= level.Divide;
+    height /= level.Divide;
     FBorderX = Margin(width, FBorderSize);
     FBorderY = Margin(height, FBorderSize);
     FTileWidth = (width - 2 * FBorderX) / Columns();
     FTileHeight = (height - 2 * FBorderY) / Rows();
-    const qint32 factor = zoom == 3 ? 2 : zoom == 4 ? 4 : 1;
-    FTileWidth *= factor;
-    FTileHeight *= factor;
-    FBorderX *= factor;
-    FBorderY *= factor;
+    FTileWidth *= level.Multiply;
+    FTileHeight *= level.Multiply;
+    FBorderX *= level.Multiply;
+    FBorderY *= level.Multiply;
+}
+
+TRect TPuzzle::CellRect(int col, int row) const
+{
+    return Bounds(FBorderX + col * FTileWidth, FBorderY + row * FTileHeight, FTileWidth, FTileHeight);
+}
+
+bool TPuzzle::CellAt(qint32 x, qint32 y, int& col, int& row) const
+{
+    // Before a picture is laid out the tiles have no size, and nothing can be hit.
+    if (FTileWidth <= 0 || FTileHeight <= 0)
+        return false;
+    const qint32 dx = x - FBorderX;
+    const qint32 dy = y - FBorderY;
+    if (dx < 0 || dy < 0)
+        return false;
+    col = dx / FTileWidth;
+    row = dy / FTileHeight;
+    return col <= MaxCol() && row <= MaxRow();
 }
 
 void TPuzzle::DrawBoard()
@@ -102,11 +99,6 @@ void TPuzzle::DrawBoard()
 
     qint32 boardWidth = 0, boardHeight = 0;
     BoardImageSize(w, h, FZoom, boardWidth, boardHeight);
-    const qint32 tileWidth = PictureMeasure(FTileWidth, FZoom);
-    const qint32 tileHeight = PictureMeasure(FTileHeight, FZoom);
-    const qint32 marginX = PictureMeasure(FBorderX, FZoom);
-    const qint32 marginY = PictureMeasure(FBorderY, FZoom);
-
     FImage->SetWidth(boardWidth);
     FImage->SetHeight(boardHeight);
     FImage->Bitmap().SetSize(boardWidth, boardHeight);
@@ -114,35 +106,44 @@ void TPuzzle::DrawBoard()
     if (!FPlaying)
         return;
 
-    TCanvas& canvas = FImage->Canvas();
+    const TPoint offset = NumberOffset();
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Columns(); ++c)
+            DrawCell(c, r, offset);
+}
+
+TPoint TPuzzle::NumberOffset()
+{
     // Every number starts where the highest one would end 4 pixels inside the
     // cell's bottom-right corner.
-    const QString highest = QString::number(Columns() * Rows());
-    const qint32 dx = FTileWidth - canvas.TextWidth(highest) - 4;
-    const qint32 dy = FTileHeight - canvas.TextHeight(highest) - 4;
+    const TCanvas& canvas = FImage->Canvas();
+    const QString highest = QString::number(FBoard.BlankNumber());
+    return TPoint{FTileWidth - canvas.TextWidth(highest) - 4, FTileHeight - canvas.TextHeight(highest) - 4};
+}
 
-    for (int r = 0; r <= FMaxRow; ++r) {
-        for (int c = 0; c <= FMaxCol; ++c) {
-            const quint8 n = FBoard[c][r];
-            const qint32 x = FBorderX + c * FTileWidth;
-            const qint32 y = FBorderY + r * FTileHeight;
-            const TRect cell = Bounds(x, y, FTileWidth, FTileHeight);
-            if (n == BlankNumber()) {
-                canvas.SetBrushColor(ColorToRGB(clWindowText));
-                canvas.FillRect(cell);
-                continue;
-            }
-            const int homeCol = (n - 1) % Columns();
-            const int homeRow = (n - 1) / Columns();
-            canvas.CopyRect(cell, FBitmap->Canvas(),
-                            Bounds(marginX + homeCol * tileWidth, marginY + homeRow * tileHeight,
-                                   tileWidth, tileHeight));
-            if (FShowGrid)
-                DrawTileFrame(x, y);
-            if (FShowNumbers)
-                DrawNumber(x + dx, y + dy, QString::number(n));
-        }
+void TPuzzle::DrawCell(int col, int row, const TPoint& numberOffset)
+{
+    TCanvas& canvas = FImage->Canvas();
+    const quint8 n = FBoard.Cell(col, row);
+    const TRect cell = CellRect(col, row);
+    if (n == FBoard.BlankNumber()) {
+        canvas.SetBrushColor(ColorToRGB(clWindowText));
+        canvas.FillRect(cell);
+        return;
     }
+    // The tile is cut from its home cell in the picture's own pixels.
+    const TZoomLevel& level = ZoomLevel(FZoom);
+    const auto picture = [&level](qint32 measure) { return qint32(level.ToPicture(measure)); };
+    const int homeCol = (n - 1) % Columns();
+    const int homeRow = (n - 1) / Columns();
+    canvas.CopyRect(cell, FBitmap->Canvas(),
+                    Bounds(picture(FBorderX) + homeCol * picture(FTileWidth),
+                           picture(FBorderY) + homeRow * picture(FTileHeight), picture(FTileWidth),
+                           picture(FTileHeight)));
+    if (FShowGrid)
+        DrawTileFrame(cell.Left, cell.Top);
+    if (FShowNumbers)
+        DrawNumber(cell.Left + numberOffset.X, cell.Top + numberOffset.Y, QString::number(n));
 }
 
 void TPuzzle::DrawPicture()
@@ -150,7 +151,7 @@ void TPuzzle::DrawPicture()
     const qint32 w = FBitmap->Width();
     const qint32 h = FBitmap->Height();
     TCanvas& canvas = FImage->Canvas();
-    if (FZoom == 2 || FZoom > 4) {
+    if (ZoomLevel(FZoom).Index == DefaultZoom) {
         canvas.Draw(0, 0, *FBitmap);
         return;
     }
@@ -158,7 +159,6 @@ void TPuzzle::DrawPicture()
     BoardImageSize(w, h, FZoom, width, height);
     canvas.StretchDraw(Rect(0, 0, width, height), *FBitmap);
 }
-
 void TPuzzle::DrawTileFrame(qint32 x, qint32 y)
 {
     TCanvas& canvas = FImage->Canvas();
@@ -196,11 +196,8 @@ void TPuzzle::DrawMove(quint8 fromCol, quint8 fromRow, quint8 toCol, quint8 toRo
 {
     // The tile's finished pixels (picture, frame and number) move as they are.
     TCanvas& canvas = FImage->Canvas();
-    const TRect from = Bounds(FBorderX + fromCol * FTileWidth, FBorderY + fromRow * FTileHeight,
-                              FTileWidth, FTileHeight);
-    const TRect to = Bounds(FBorderX + toCol * FTileWidth, FBorderY + toRow * FTileHeight,
-                            FTileWidth, FTileHeight);
-    canvas.CopyRect(to, canvas, from);
+    const TRect from = CellRect(fromCol, fromRow);
+    canvas.CopyRect(CellRect(toCol, toRow), canvas, from);
     canvas.SetBrushColor(ColorToRGB(clWindowText));
     canvas.FillRect(from);
 }

@@ -2,10 +2,10 @@
 #include "Puzzle.h"
 
 #include "PlayTime.h"
+#include "core/Zoom.h"
 
 #include "platform/Clock.h"
 #include "platform/Exception.h"
-#include "platform/MessageBox.h"
 #include "platform/PictureLoader.h"
 #include "platform/Trim.h"
 
@@ -16,15 +16,14 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
                          bool showNumbers)
 {
     // A zoom the board image cannot take is refused before anything changes.
-    const quint8 newZoom = zoom > 4 ? 2 : zoom;
+    const quint8 newZoom = quint8(ZoomLevel(zoom).Index);
     if (!FBitmap->Empty())
         ReserveBoardImage(FBitmap->Width(), FBitmap->Height(), newZoom);
 
     // Each argument is compared as passed with the field as it holds, so an
     // out-of-range value counts as a change every time it is passed.
-    const bool gridChanged = maxCol != FMaxCol || maxRow != FMaxRow;
-    FMaxCol = qBound<quint8>(1, maxCol, 14);
-    FMaxRow = qBound<quint8>(1, maxRow, 14);
+    const bool gridChanged = maxCol != FBoard.MaxCol() || maxRow != FBoard.MaxRow();
+    FBoard.SetMaxima(maxCol, maxRow);
 
     bool lookChanged = border != FBorderSize;
     FBorderSize = border > 50 ? 50 : border;
@@ -63,6 +62,7 @@ void TPuzzle::UpdateTimeText()
     if (elapsed > 0)
         s = elapsed >= std::numeric_limits<qint32>::max() ? std::numeric_limits<qint32>::max()
                                                           : static_cast<qint32>(elapsed);
+    FSecondsPlayed = s;
     FTimeText = PlayTimeText(s);
 }
 
@@ -73,12 +73,19 @@ QString TPuzzle::GetTimeText()
     return FTimeText;
 }
 
+qint32 TPuzzle::SecondsPlayed()
+{
+    GetTimeText();
+    return FSecondsPlayed;
+}
+
 void TPuzzle::ShowCompleted()
 {
     DrawPicture();
     const QString time = GetTimeText();
     FPlaying = false;
-    ShowInformationBox(QStringLiteral("Well done!"),
-                       QStringLiteral("Puzzle completed!\r\rTime: ") + time +
-                           QStringLiteral("\rMoves: ") + QString::number(FMoves));
+    // The rules end the game; the window congratulates. It returns once the
+    // player has closed its message.
+    if (OnCompleted)
+        OnCompleted(time, FMoves);
 }

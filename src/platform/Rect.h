@@ -23,3 +23,9 @@ inline TRect Bounds(int left, int top, int width, int height)
 {
     return TRect{left, top, left + width, top + height};
 }
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};

@@ -1,5 +1,7 @@
 #include "PuzzleFixture.h"
 
+#include "CompletionBox.h"
+
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -24,6 +26,8 @@ TPuzzleFixture::TPuzzleFixture()
         repaint(rect);
     };
     FPuzzle = std::make_unique<TPuzzle>(&FImage);
+    // As the main window does.
+    FPuzzle->OnCompleted = ShowCompletionBox;
 }
 
 TPuzzleFixture::~TPuzzleFixture()

@@ -1,0 +1,256 @@
+// Restart, undo and redo on the real puzzle and on the real window: what the
+// board holds, what is counted, what is drawn and what the menu allows.
+#include "MainWindowFixture.h"
+#include "PuzzleFixture.h"
+
+#include "Puzzle.h"
+#include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/ImageControl.h"
+
+#include <QAction>
+#include <QtTest>
+
+namespace {
+
+// Steps written as letters: u, d, l, r a key slide; "c<col><row>" a click
+// on a cell; U undo; R redo; T restart; s a new slide by key "d".
+void Play(TPuzzle& puzzle, const QString& steps)
+{
+    const auto centre = [&puzzle](int col, int row) {
+        return QPoint(puzzle.BorderX() + col * puzzle.TileWidth() + puzzle.TileWidth() / 2,
+                      puzzle.BorderY() + row * puzzle.TileHeight() + puzzle.TileHeight() / 2);
+    };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        switch (steps[i].toLatin1()) {
+        case 'u': puzzle.SlideTile(sdUp); break;
+        case 'd': puzzle.SlideTile(sdDown); break;
+        case 'l': puzzle.SlideTile(sdLeft); break;
+        case 'r': puzzle.SlideTile(sdRight); break;
+        case 'U': puzzle.Undo(); break;
+        case 'R': puzzle.Redo(); break;
+        case 'T': puzzle.Restart(); break;
+        case 'c': {
+            const QPoint at = centre(steps[i + 1].digitValue(), steps[i + 2].digitValue());
+            puzzle.ClickAt(at.x(), at.y());
+            i += 2;
+            break;
+        }
+        default: QTest::qFail("unknown step", __FILE__, __LINE__);
+        }
+    }
+}
+
+// A 4 x 4 game on a picture, dealt from a fixed seed.
+void Deal(TPuzzleFixture& f)
+{
+    f.SetSeed(77);
+    f.LoadPicture(PatternImage(160, 120));
+}
+
+} // namespace
+
+class TestPlayAids : public QObject {
+    Q_OBJECT
+private slots:
+    // Each sequence must leave the board, the count and the picture exactly
+    // as the plain slides of its equivalent do on the same deal.
+    void sequencesMatchTheirPlainEquivalents_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("equivalent");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("canUndo");
+        QTest::addColumn<bool>("canRedo");
+        // The blank starts at (3, 3); "c30" after "d" is a run of two.
+        QTest::newRow("a key slide back") << "dU" << "" << 0 << false << true;
+        QTest::newRow("back and again") << "dUR" << "d" << 1 << true << false;
+        QTest::newRow("a click run back whole") << "dc30U" << "d" << 1 << true << true;
+        QTest::newRow("a click run again whole") << "dc30UR" << "dc30" << 3 << true << false;
+        QTest::newRow("two back, one again") << "dc30rUUR" << "dc30" << 3 << true << true;
+        QTest::newRow("a new slide forgets the replay") << "drUUdR" << "d" << 1 << true << false;
+        QTest::newRow("everything back") << "drc20UUU" << "" << 0 << false << true;
+        QTest::newRow("nothing to take back") << "U" << "" << 0 << false << false;
+        QTest::newRow("a refused slide records nothing") << "uU" << "" << 0 << false << false;
+        QTest::newRow("a click that moves nothing records nothing") << "dc00U" << "" << 0 << false << true;
+        QTest::newRow("restart forgets everything") << "drc20UT" << "" << 0 << false << false;
+        QTest::newRow("restart, then play on") << "drTr" << "r" << 1 << true << false;
+    }
+    void sequencesMatchTheirPlainEquivalents()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, equivalent);
+        QFETCH(int, moves);
+        QFETCH(bool, canUndo);
+        QFETCH(bool, canRedo);
+        // The clock and the seed are the last fixture's, shared by both.
+        TPuzzleFixture played, plain;
+        plain.SetSeed(77);
+        Deal(played);
+        Deal(plain);
+        Play(played.Puzzle(), steps);
+        Play(plain.Puzzle(), equivalent);
+        QVERIFY(played.Puzzle().Board() == plain.Puzzle().Board());
+        QCOMPARE(played.Puzzle().Moves(), moves);
+        QCOMPARE(played.Puzzle().CanUndo(), canUndo);
+        QCOMPARE(played.Puzzle().CanRedo(), canRedo);
+        QCOMPARE(played.Image().Bitmap().Image(), plain.Image().Bitmap().Image());
+        QVERIFY(played.Puzzle().Playing());
+    }
+
+    void undoRedrawsOnlyTheCellsItMoves()
+    {
+        TPuzzleFixture f;
+        Deal(f);
+        Play(f.Puzzle(), QStringLiteral("c30"));
+        const int full = f.FullRedraws();
+        QRect changed;
+        TCanvas& canvas = f.Image().Bitmap().Canvas();
+        canvas.OnChange = [&changed, counted = canvas.OnChange](const TRect& r) {
+            changed |= QRect(r.Left, r.Top, r.Width(), r.Height());
+            counted(r);
+        };
+        QVERIFY(f.Puzzle().Undo());
+        QCOMPARE(f.FullRedraws(), full);
+        // The column of the run, and nothing beside it.
+        const TPuzzle& p = f.Puzzle();
+        QCOMPARE(changed, QRect(p.BorderX() + 3 * p.TileWidth(), p.BorderY(), p.TileWidth(), 4 * p.TileHeight()));
+    }
+
+    void restartDealsNothingAndStartsTheClockAgain()
+    {
+        TPuzzleFixture f;
+        f.SetSeconds(100);
+        Deal(f);
+        const TBoard dealt = f.Puzzle().Board();
+        const int deals = f.Deals();
+        f.SetSeconds(165);
+        Play(f.Puzzle(), QStringLiteral("dlc00"));
+        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("01:05"));
+        f.Puzzle().Restart();
+        QVERIFY(f.Puzzle().Board() == dealt);
+        QCOMPARE(f.Deals(), deals);
+        QCOMPARE(f.Puzzle().Moves(), 0);
+        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+    }
+
+    void takingBackToASolvedDealDoesNotEndTheGame()
+    {
+        // A 2 x 2 deal is often solved as dealt; it is in play all the same.
+        TPuzzleFixture f;
+        f.Puzzle().SetOptions(1, 1, 0, 2, true, true);
+        for (quint64 seed = 1; !f.Puzzle().Board().IsSolved() && seed < 50; ++seed) {
+            f.SetSeed(seed);
+            f.LoadPicture(PatternImage(100, 100));
+        }
+        QVERIFY(f.Puzzle().Board().IsSolved());
+        QVERIFY(f.Puzzle().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Undo());
+        QVERIFY(f.Puzzle().Board().IsSolved());
+        QVERIFY(f.Puzzle().Playing());
+        QCOMPARE(f.Puzzle().Moves(), 0);
+        QVERIFY(f.Boxes().Boxes().empty());
+        // The slide made again by redo leaves it unsolved; the slide back solves it.
+        QVERIFY(f.Puzzle().Redo());
+        QVERIFY(f.Puzzle().SlideTile(sdUp));
+        QVERIFY(!f.Puzzle().Playing());
+        QCOMPARE(f.Puzzle().Moves(), 2);
+        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QVERIFY(!f.Puzzle().CanUndo());
+        QVERIFY(!f.Puzzle().CanRedo());
+        // Restart after the end plays the same deal again, drawn whole.
+        f.Puzzle().Restart();
+        QVERIFY(f.Puzzle().Playing());
+        QVERIFY(f.Puzzle().Board().IsSolved());
+    }
+
+    void theMenuOffersOnlyWhatCanBeDone()
+    {
+        TMainWindowFixture f;
+        f.Start(); // no picture: nothing dealt
+        QVERIFY(!f.Item("miRestart").isEnabled());
+        QVERIFY(!f.Item("miUndo").isEnabled());
+        QVERIFY(!f.Item("miRedo").isEnabled());
+        f.Boxes().Clear();
+
+        f.Item("miNewGame").trigger(); // dealt, though nothing is drawn
+        QVERIFY(f.Item("miRestart").isEnabled());
+        QVERIFY(!f.Item("miUndo").isEnabled());
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QVERIFY(f.Item("miUndo").isEnabled());
+        QVERIFY(!f.Item("miRedo").isEnabled());
+        f.Item("miUndo").trigger();
+        QVERIFY(!f.Item("miUndo").isEnabled());
+        QVERIFY(f.Item("miRedo").isEnabled());
+        f.Item("miNewGame").trigger(); // every deal starts with no history
+        QVERIFY(!f.Item("miRedo").isEnabled());
+    }
+
+    void theShortcutsTakeBackAndReplayAndRefreshAsASlideDoes()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        const TBoard dealt = puzzle.Board();
+        f.ClickCell(3, 0);
+        QCOMPARE(puzzle.Moves(), 3);
+        QTest::keyClick(&f.Window(), Qt::Key_Right);
+        QCOMPARE(puzzle.Moves(), 4);
+        QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(puzzle.Board() == dealt);
+        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QTest::keyClick(&f.Window(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(puzzle.Moves(), 3);
+        QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(puzzle.Moves(), 4);
+        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 4"));
+        f.SetSeconds(70);
+        QTest::keyClick(&f.Window(), Qt::Key_F5);
+        QVERIFY(puzzle.Board() == dealt);
+        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    void aDisabledItemsShortcutIsNoKeyForTheBoard()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.WriteSettings("[options]\nshowtime=no\n");
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        f.Item("miUndo").trigger();
+        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Moves: 0"));
+        // Redo is offered; its shortcut makes the slide again. Once used up,
+        // the same key is nobody's: nothing moves and nothing is counted.
+        QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Moves: 1"));
+    }
+
+    void aCompletedGameOffersOnlyRestart()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
+        for (int i = 0; puzzle.Playing() && i < 100; ++i)
+            QTest::keyClick(&f.Window(), loop[i % 4]);
+        QVERIFY(!puzzle.Playing());
+        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QVERIFY(!f.Item("miUndo").isEnabled());
+        QVERIFY(!f.Item("miRedo").isEnabled());
+        QVERIFY(f.Item("miRestart").isEnabled());
+        f.Item("miRestart").trigger();
+        QVERIFY(puzzle.Playing());
+        QCOMPARE(puzzle.Moves(), 0);
+    }
+};
+
+QTEST_MAIN(TestPlayAids)
+#include "test_play_aids.moc"
