@@ -1,129 +1,137 @@
-// Random sequences of what the main window asks of the puzzle: options, new
-// games, slides, clicks and loads. After every step the board holds every
-// number once, and the move count is the number of slides that moved a tile.
+// Random sequences of what a game asks of the board's rules: deals of any
+// size, slides, click runs, taking back and making again. After every step
+// the board holds every number once, the count of moves is the slides made
+// less those taken back, and every position taken back to is exactly the one
+// the game was at before.
 #include "FuzzSupport.h"
-#include "PictureFiles.h"
-#include "Puzzle.h"
-#include "platform/Exception.h"
-#include "platform/ImageControl.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureFile.h"
+#include "core/Board.h"
+#include "core/MoveHistory.h"
 
-#include <QPoint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-void CheckBoard(const TPuzzle& puzzle, int moves)
+void CheckBoard(const TBoard& board)
 {
-    if (puzzle.MaxCol() < 1 || puzzle.MaxCol() > 14 || puzzle.MaxRow() < 1 || puzzle.MaxRow() > 14)
-        Fail("the board size left its bounds");
-    if (puzzle.Moves() != moves)
-        Fail("the move count is not the number of slides made");
-    if (!puzzle.Playing() && moves == 0)
-        return;
-    const int cells = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
-    std::vector<bool> seen(size_t(cells) + 1, false);
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c) {
-            const int n = puzzle.Cell(c, r);
-            if (n < 1 || n > cells || seen[size_t(n)])
+    std::vector<bool> seen(size_t(board.CellCount()) + 1, false);
+    for (int r = 0; r < board.Rows(); ++r)
+        for (int c = 0; c < board.Columns(); ++c) {
+            const int n = board.Cell(c, r);
+            if (n < 1 || n > board.CellCount() || seen[size_t(n)])
                 Fail("the board does not hold every number once");
             seen[size_t(n)] = true;
         }
 }
 
-QPoint Blank(const TPuzzle& puzzle)
+// A game as the puzzle plays it: the positions it went through, so that
+// taking back can be checked against them.
+struct TGame {
+    TBoard Board;
+    TMoveHistory History;
+    std::vector<TBoard> Before; // the position before each action still done
+    std::vector<TBoard> Undone; // the position after each action taken back
+    int Moves = 0;
+};
+
+void Act(TGame& game, std::uint8_t direction, int count)
 {
-    const int blank = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            if (puzzle.Cell(c, r) == blank)
-                return QPoint(c, r);
-    return QPoint(-1, -1);
+    const TBoard before = game.Board;
+    int made = 0;
+    for (int i = 0; i < count; ++i)
+        if (game.Board.Slide(direction)) {
+            game.History.Record(direction, made == 0);
+            ++made;
+        }
+    if (made == 0) {
+        if (!(game.Board == before))
+            Fail("a refused slide changed the board");
+        return;
+    }
+    game.Moves += made;
+    game.Before.push_back(before);
+    game.Undone.clear();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    StartToolkit();
-    SetMessageBoxHookForTesting([](TMessageKind, const QString&, const QString&) {});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static TScratchFile wide(QStringLiteral("wide.bmp"));
-    static TScratchFile tall(QStringLiteral("tall.jpg"));
-    static TScratchFile broken(QStringLiteral("broken.bmp"));
-    static bool written = false;
-    if (!written) {
-        QString error;
-        wide.Write(EncodeBmp(SmallPicture(61, 23)));
-        tall.Write(EncodeJpeg(SmallPicture(17, 45), 90, error));
-        broken.Write(QByteArray("BM broken"));
-        written = true;
-    }
-
-    TImage image;
-    TPuzzle puzzle(&image);
     TInput input(data, size);
-    int moves = 0;
-    bool dealt = false;
-    for (int step = 0; step < 400 && !input.AtEnd(); ++step) {
+    TGame game;
+    std::uint64_t seed = 0;
+    const auto random = [&seed](int n) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return int((seed >> 33) % std::uint64_t(n));
+    };
+    for (int step = 0; step < 2000 && !input.AtEnd(); ++step) {
         switch (input.Byte() % 6) {
         case 0: {
-            const quint8 maxCol = input.Byte(), maxRow = input.Byte(), border = input.Byte(),
-                         zoom = input.Byte() % 8, flags = input.Byte();
-            const quint8 oldCol = puzzle.MaxCol(), oldRow = puzzle.MaxRow();
-            puzzle.SetOptions(maxCol, maxRow, border, zoom, flags & 1, flags & 2);
-            if (maxCol != oldCol || maxRow != oldRow) {
-                moves = 0;
-                dealt = true;
-            }
+            game = TGame{};
+            game.Board.SetMaxima(input.Byte(), input.Byte());
+            seed = input.Byte();
+            game.Board.Deal(random);
+            if (!game.Board.IsSolvable())
+                Fail("a deal cannot be solved");
+            std::uint8_t col = 0, row = 0;
+            game.Board.FindBlank(col, row);
+            if (col != game.Board.MaxCol() || row != game.Board.MaxRow())
+                Fail("a deal left the blank away from the bottom-right cell");
             break;
         }
         case 1:
-            puzzle.NewGame();
-            moves = 0;
-            dealt = true;
-            break;
         case 2:
-        case 3:
-            if (puzzle.SlideTile(input.Byte() % 6))
-                ++moves;
+            Act(game, input.Byte() % 6, 1);
             break;
-        case 4: {
-            const qint32 x = qint32(input.Byte()) * 4 - 100, y = qint32(input.Byte()) * 4 - 100;
-            const QPoint from = Blank(puzzle);
-            const int before = puzzle.Moves();
-            puzzle.ClickAt(x, y);
-            // A click slides one straight run: one move per cell the blank travels.
-            const QPoint to = Blank(puzzle);
-            const int travelled = std::abs(to.x() - from.x()) + std::abs(to.y() - from.y());
-            if (from.x() != to.x() && from.y() != to.y())
+        case 3: {
+            const int col = input.Byte() % 17 - 1, row = input.Byte() % 17 - 1;
+            std::uint8_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
+            game.Board.FindBlank(fromCol, fromRow);
+            const TClickRun run = game.Board.ClickRun(col, row);
+            Act(game, run.Direction, run.Count);
+            game.Board.FindBlank(toCol, toRow);
+            if (run.Count > 0 && (toCol != col || toRow != row))
+                Fail("a click run did not bring the blank to the clicked cell");
+            if (fromCol != toCol && fromRow != toRow)
                 Fail("a click moved the blank off its row and column");
-            if (dealt)
-                moves += travelled;
-            if (puzzle.Moves() - before != (dealt ? travelled : 0))
-                Fail("a click counted other than the tiles it moved");
+            break;
+        }
+        case 4: {
+            const std::vector<std::uint8_t> slides = game.History.TakeBack();
+            if (slides.empty() != game.Before.empty())
+                Fail("taking back disagrees with what was done");
+            for (const std::uint8_t slide : slides)
+                if (!game.Board.Slide(slide))
+                    Fail("a slide taken back could not be made");
+            game.Moves -= int(slides.size());
+            if (!slides.empty()) {
+                if (!(game.Board == game.Before.back()))
+                    Fail("taking back did not restore the earlier position");
+                game.Before.pop_back();
+                game.Undone.push_back(game.Board);
+            }
             break;
         }
         case 5: {
-            const TScratchFile* files[] = {&wide, &tall, &broken};
-            try {
-                puzzle.LoadPicture(files[input.Byte() % 3]->Path());
-                moves = 0;
-                dealt = true;
-            } catch (const Exception&) {
+            const TBoard before = game.Board;
+            const std::vector<std::uint8_t> slides = game.History.Replay();
+            if (slides.empty() != game.Undone.empty())
+                Fail("making again disagrees with what was taken back");
+            for (const std::uint8_t slide : slides)
+                if (!game.Board.Slide(slide))
+                    Fail("a slide made again could not be made");
+            game.Moves += int(slides.size());
+            if (!slides.empty()) {
+                game.Undone.pop_back();
+                game.Before.push_back(before);
             }
             break;
         }
         }
-        if (dealt)
-            CheckBoard(puzzle, moves);
+        if (game.Board.Cell(0, 0) != 0)
+            CheckBoard(game.Board);
+        if (int(game.History.Size()) != game.Moves)
+            Fail("the record of slides does not match the count of moves");
     }
     return 0;
 }

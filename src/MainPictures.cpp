@@ -3,24 +3,12 @@
 
 #include "Puzzle.h"
 #include "Settings.h"
+#include "platform/AsciiCase.h"
 #include "platform/FolderListing.h"
 #include "platform/OpenDialog.h"
 
 #include <QAction>
 #include <algorithm>
-
-namespace {
-
-// ASCII letters only, as the folder search compares names.
-QString AsciiUpper(QString text)
-{
-    for (QChar& c : text)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - ('a' - 'A'));
-    return text;
-}
-
-} // namespace
 
 void TfrmMain::SplitPath(QString& folder, QString& fileName)
 {

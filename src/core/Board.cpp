@@ -27,7 +27,7 @@ void TBoard::SetMaxima(std::uint8_t maxCol, std::uint8_t maxRow)
     FMaxRow = std::clamp<std::uint8_t>(maxRow, MinSide - 1, MaxSide - 1);
 }
 
-void TBoard::FindBlank(std::uint8_t& col, std::uint8_t& row) const
+bool TBoard::FindBlank(std::uint8_t& col, std::uint8_t& row) const
 {
     const std::uint8_t blank = BlankNumber();
     for (int r = 0; r <= FMaxRow; ++r)
@@ -35,8 +35,9 @@ void TBoard::FindBlank(std::uint8_t& col, std::uint8_t& row) const
             if (FCells[c][r] == blank) {
                 col = std::uint8_t(c);
                 row = std::uint8_t(r);
-                return;
+                return true;
             }
+    return false;
 }
 
 void TBoard::Shuffle(const std::function<int(int)>& random)
@@ -90,7 +91,8 @@ void TBoard::Deal(const std::function<int(int)>& random)
 bool TBoard::Slide(std::uint8_t direction, TSlide* slide)
 {
     std::uint8_t bc = 0, br = 0;
-    FindBlank(bc, br);
+    if (!FindBlank(bc, br))
+        return false;
     std::uint8_t nc = bc, nr = br;
     switch (direction) {
     case sdUp:
@@ -127,7 +129,8 @@ TClickRun TBoard::ClickRun(int col, int row) const
     if (col < 0 || row < 0 || col > FMaxCol || row > FMaxRow)
         return {};
     std::uint8_t bc = 0, br = 0;
-    FindBlank(bc, br);
+    if (!FindBlank(bc, br))
+        return {};
     if (col == bc && row > br)
         return {sdUp, row - br};
     if (col == bc && row < br)

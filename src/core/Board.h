@@ -70,15 +70,15 @@ public:
     // result cannot be solved. Every deal can be solved.
     void Deal(const std::function<int(int)>& random);
 
-    // The blank's cell. On a board that holds no blank, col and row are left
-    // as they were.
-    void FindBlank(std::uint8_t& col, std::uint8_t& row) const;
+    // The blank's cell. On a board that holds no blank (one not dealt), col and
+    // row are left as they were and the result is false.
+    bool FindBlank(std::uint8_t& col, std::uint8_t& row) const;
     // Moves the tile next to the blank in a direction into it. False, with
-    // nothing changed, when the blank lies at the edge on that side or the
-    // code is not 1 to 4.
+    // nothing changed, when the blank lies at the edge on that side, the code
+    // is not 1 to 4 or the board has not been dealt.
     bool Slide(std::uint8_t direction, TSlide* slide = nullptr);
     // The slides a click on a cell makes: the cell must lie in the blank's row
-    // or column, not on the blank itself.
+    // or column, not on the blank itself, on a dealt board.
     TClickRun ClickRun(int col, int row) const;
     // Every cell holds its home number, the blank in the bottom-right cell.
     bool IsSolved() const;

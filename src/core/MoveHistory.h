@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // Empty when there is nothing to do again.
     std::vector<std::uint8_t> Replay();
 
+    // How many slides are done (made and not taken back).
+    std::size_t Size() const { return FDone.size(); }
     // The slides made, oldest first.
     std::vector<std::uint8_t> Slides() const;
 

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Exception.h"
 #include "platform/MessageBox.h"
 
@@ -19,14 +20,9 @@ QString& ProgramPathOverride()
 
 QString TitleFromFileName(const QString& fileName)
 {
-    QString title = fileName.section(QLatin1Char('.'), 0, 0);
-    if (title.isEmpty())
-        return title;
-    for (qsizetype i = 1; i < title.size(); ++i)
-        if (title[i] >= QLatin1Char('A') && title[i] <= QLatin1Char('Z'))
-            title[i] = QChar(title[i].unicode() + ('a' - 'A'));
-    if (title[0] >= QLatin1Char('a') && title[0] <= QLatin1Char('z'))
-        title[0] = QChar(title[0].unicode() - ('a' - 'A'));
+    QString title = AsciiLower(fileName.section(QLatin1Char('.'), 0, 0));
+    if (!title.isEmpty())
+        title[0] = QChar(AsciiUpper(title[0].unicode()));
     return title;
 }
 

@@ -69,14 +69,12 @@ void TImage::enterEvent(QEnterEvent* event)
 void TImage::mousePressEvent(QMouseEvent* event)
 {
     PointerAt(event->position());
-    FPressed = event->button() == Qt::LeftButton;
+    FClick.Press(*event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (click && OnClick)
+    if (FClick.Release(*event, rect()) && OnClick)
         OnClick();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/ClickDetector.h"
 #include "platform/Rect.h"
 
 #include <QWidget>
@@ -42,6 +43,6 @@ private:
     void RepaintInvalid();
 
     TBitmap FBitmap;
-    bool FPressed = false;
+    TClickDetector FClick;
     QRect FInvalid; // changed since the last repaint was asked for
 };

@@ -33,13 +33,11 @@ void TLabel::SetFontColor(QRgb color)
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
-    FPressed = event->button() == Qt::LeftButton;
+    FClick.Press(*event);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (click && OnClick)
+    if (FClick.Release(*event, rect()) && OnClick)
         OnClick();
 }

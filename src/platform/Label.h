@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickDetector.h"
+
 #include <QLabel>
 #include <functional>
 
@@ -24,5 +26,5 @@ protected:
 
 private:
     QString FCaption;
-    bool FPressed = false;
+    TClickDetector FClick;
 };

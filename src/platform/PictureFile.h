@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QtEndian>
 #include <QtGlobal>
 #include <cstdio>
+#include <type_traits>
 
 // What the picture readers share: the file they read and the largest picture
 // they accept.
@@ -31,7 +31,12 @@ T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
 {
     if (offset < 0 || bytes.size() - offset < qsizetype(sizeof(T)))
         return T(0);
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    // Byte by byte: the compiler cannot see that the size check above keeps
+    // a wider read inside an empty array's one byte, and warns.
+    std::make_unsigned_t<T> value = 0;
+    for (qsizetype i = qsizetype(sizeof(T)); i-- > 0;)
+        value = std::make_unsigned_t<T>((value << 8) | static_cast<unsigned char>(bytes[offset + i]));
+    return static_cast<T>(value);
 }
 
 // A picture file open for reading. Only regular files open: a folder, a device

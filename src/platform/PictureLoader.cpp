@@ -1,5 +1,6 @@
 #include "platform/PictureLoader.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Bitmap.h"
 #include "platform/BmpReader.h"
 #include "platform/Exception.h"
@@ -14,16 +15,7 @@ enum class TPictureKind { Bitmap, Jpeg, Icon, Metafile };
 
 bool SameExtension(const QString& extension, QLatin1StringView known)
 {
-    if (extension.size() != known.size())
-        return false;
-    for (qsizetype i = 0; i < extension.size(); ++i) {
-        char16_t c = extension[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(known[i].unicode()))
-            return false;
-    }
-    return true;
+    return AsciiLower(extension) == known;
 }
 
 TPictureKind KindOf(const QString& extension)

@@ -62,6 +62,10 @@ private slots:
         QCOMPARE(board.Rows(), 4);
         QCOMPARE(board.Cell(0, 0), std::uint8_t(0));
         QVERIFY(!board.IsSolved());
+        TBoard undealt;
+        QVERIFY(!undealt.Slide(sdUp));
+        QCOMPARE(undealt.ClickRun(0, 1).Count, 0);
+        QCOMPARE(undealt.Cell(0, 1), std::uint8_t(0));
         QCOMPARE(TBoard(1, 99).Columns(), 2);
         QCOMPARE(TBoard(1, 99).Rows(), 15);
     }
