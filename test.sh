@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 tessivo_install_packages "${TESSIVO_PACKAGES[@]}" "${TESSIVO_FUZZ_PACKAGES[@]}"
-tessivo_build build
+tessivo_build build -DTESSIVO_WERROR=ON
 
 status=0
 jobs=$(nproc)
