@@ -115,6 +115,7 @@ void TfrmMain::CreateComponents()
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
     imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
+    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
 
     // Created in this order, so the centre label is painted last, on top.
     for (int number : {1, 2, 3, 4, 6, 7, 8, 9, 5}) {

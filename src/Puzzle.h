@@ -53,6 +53,8 @@ public:
     void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
                     bool showNumbers);
     bool LoadPicture(const QString& fileName);
+    // Draws the whole board image again, as when the screen's density changed.
+    void Redraw() { DrawBoard(); }
     QString GetTimeText();
     // The time played in whole seconds, as the time text shows it.
     qint32 SecondsPlayed();

@@ -179,17 +179,8 @@ void TPuzzle::DrawTileFrame(qint32 x, qint32 y)
 
 void TPuzzle::DrawNumber(qint32 x, qint32 y, const QString& text)
 {
-    // Eight dark copies around a light one: the number reads on any picture.
-    TCanvas& canvas = FImage->Canvas();
-    canvas.SetBrushStyle(TBrushStyle::bsClear);
-    for (int dy = 0; dy <= 2; ++dy)
-        for (int dx = 0; dx <= 2; ++dx)
-            if (dx != 1 || dy != 1) {
-                canvas.SetFontColor(ColorToRGB(clWindowText));
-                canvas.TextOut(x + dx, y + dy, text);
-            }
-    canvas.SetFontColor(ColorToRGB(clWindow));
-    canvas.TextOut(x + 1, y + 1, text);
+    // Dark copies around a light one: the number reads on any picture.
+    FImage->Canvas().OutlinedTextOut(x, y, text, ColorToRGB(clWindowText), ColorToRGB(clWindow));
 }
 
 void TPuzzle::DrawMove(quint8 fromCol, quint8 fromRow, quint8 toCol, quint8 toRow)

@@ -19,12 +19,12 @@ void TBitmap::SetSize(int width, int height)
         return;
     QImage resized;
     if (width > 0 && height > 0) {
-        resized = NewPixelImage(width, height);
+        resized = NewPixelImage(DevicePixels(width, FScale), DevicePixels(height, FScale));
         if (resized.isNull())
             throw std::bad_alloc();
         resized.fill(Qt::white);
-        const int keepWidth = std::min(width, FImage.width());
-        const int keepHeight = std::min(height, FImage.height());
+        const int keepWidth = std::min(resized.width(), FImage.width());
+        const int keepHeight = std::min(resized.height(), FImage.height());
         for (int y = 0; y < keepHeight; ++y)
             std::memcpy(resized.scanLine(y), FImage.constScanLine(y), size_t(keepWidth) * 4);
     }
@@ -33,8 +33,26 @@ void TBitmap::SetSize(int width, int height)
     FHeight = height;
 }
 
+void TBitmap::SetScale(double scale)
+{
+    if (scale <= 0 || scale == FScale)
+        return;
+    const int width = FWidth, height = FHeight;
+    FImage = QImage();
+    FWidth = FHeight = 0;
+    UseScale(scale);
+    SetSize(width, height);
+}
+
+void TBitmap::UseScale(double scale)
+{
+    FScale = scale;
+    FCanvas->SetScale(scale);
+}
+
 void TBitmap::TakeOver(TBitmap& other)
 {
+    UseScale(other.FScale);
     FImage = std::move(other.FImage);
     FWidth = other.FWidth;
     FHeight = other.FHeight;
@@ -51,6 +69,7 @@ void TBitmap::Assign(QImage image, TPixelFormat format)
         if (image.isNull())
             throw std::bad_alloc();
     }
+    UseScale(1);
     FImage = std::move(image);
     FWidth = FImage.width();
     FHeight = FImage.height();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -48,14 +49,41 @@ TCanvas::TCanvas(QImage& pixels)
     , FFontColor(qRgb(0, 0, 0))
     , FFont(CanvasFont(DefaultUIFont()))
     , FMetrics(FFont)
+    , FDeviceFont(FFont)
+    , FDeviceMetrics(FDeviceFont)
 {
 }
+
+namespace {
+
+QFont ScaledFont(QFont font, double scale)
+{
+    if (scale == 1)
+        return font;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+} // namespace
 
 void TCanvas::SetFont(const QFont& font)
 {
     FFont = CanvasFont(font);
     FMetrics = QFontMetrics(FFont);
+    FDeviceFont = ScaledFont(FFont, FScale);
+    FDeviceMetrics = QFontMetrics(FDeviceFont);
     FTextMasks.clear();
+}
+
+void TCanvas::SetScale(double scale)
+{
+    if (scale == FScale)
+        return;
+    FScale = scale;
+    SetFont(FFont);
 }
 
 void TCanvas::SetBrushColor(QRgb color)
@@ -64,10 +92,10 @@ void TCanvas::SetBrushColor(QRgb color)
     FBrushStyle = TBrushStyle::bsSolid;
 }
 
-void TCanvas::Changed(const TRect& rect)
+void TCanvas::Changed(const TRect& deviceRect)
 {
-    if (OnChange && !rect.IsEmpty())
-        OnChange(rect);
+    if (OnChange && !deviceRect.IsEmpty())
+        OnChange(deviceRect);
 }
 
 TCanvas::TRows TCanvas::Rows()
@@ -83,6 +111,17 @@ void TCanvas::FillSpan(const TRows& rows, int y, int x0, int x1, QRgb color)
     x1 = std::min(x1, rows.Width);
     if (x0 < x1)
         FillPixels(rows.Row(y) + x0, size_t(x1 - x0), color | 0xff000000u);
+}
+
+TRect TCanvas::FillDevice(const TRows& rows, const TRect& device, QRgb color)
+{
+    const int x0 = std::max(device.Left, 0), x1 = std::min(device.Right, rows.Width);
+    const int y0 = std::max(device.Top, 0), y1 = std::min(device.Bottom, rows.Height);
+    if (x0 >= x1 || y0 >= y1)
+        return TRect();
+    for (int y = y0; y < y1; ++y)
+        FillPixels(rows.Row(y) + x0, size_t(x1 - x0), color | 0xff000000u);
+    return Rect(x0, y0, x1, y1);
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap)
@@ -112,8 +151,11 @@ int SourcePixel(int i, int destSize, int sourceStart, int sourceSize)
 
 } // namespace
 
-void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect)
+void TCanvas::CopyRect(const TRect& logicalDest, TCanvas& source, const TRect& logicalSource)
 {
+    // From here on everything is in device pixels.
+    const TRect dest = DeviceRect(logicalDest, FScale);
+    const TRect sourceRect = DeviceRect(logicalSource, source.FScale);
     if (dest.IsEmpty() || sourceRect.IsEmpty() || FPixels.isNull() || source.FPixels.isNull())
         return;
     const int firstX = std::max(dest.Left, 0);
@@ -192,15 +234,7 @@ void TCanvas::FillRect(const TRect& rect)
 {
     if (FBrushStyle == TBrushStyle::bsClear || FPixels.isNull())
         return;
-    const int x0 = std::max(rect.Left, 0), x1 = std::min(rect.Right, FPixels.width());
-    const int y0 = std::max(rect.Top, 0), y1 = std::min(rect.Bottom, FPixels.height());
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    const TRows rows = Rows();
-    const QRgb color = FBrushColor | 0xff000000u;
-    for (int y = y0; y < y1; ++y)
-        FillPixels(rows.Row(y) + x0, size_t(x1 - x0), color);
-    Changed(Rect(x0, y0, x1, y1));
+    Changed(FillDevice(Rows(), DeviceRect(rect, FScale), FBrushColor));
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -217,13 +251,15 @@ void TCanvas::LineTo(int x, int y)
     if (FPixels.isNull() || (fromX == x && fromY == y))
         return;
     const TRows rows = Rows();
+    // Logical pixels from (left, top) up to, not including, (right, bottom).
+    const auto fill = [&](int left, int top, int right, int bottom) {
+        FillDevice(rows, Rect(Dev(left), Dev(top), Dev(right), Dev(bottom)), FPenColor);
+    };
     if (fromY == y) {
         // Horizontal: every pixel from the start toward the end, the end left out.
-        FillSpan(rows, y, fromX < x ? fromX : x + 1, fromX < x ? x : fromX + 1, FPenColor);
+        fill(fromX < x ? fromX : x + 1, y, fromX < x ? x : fromX + 1, y + 1);
     } else if (fromX == x) {
-        const int top = fromY < y ? fromY : y + 1, bottom = fromY < y ? y : fromY + 1;
-        for (int row = top; row < bottom; ++row)
-            FillSpan(rows, row, x, x + 1, FPenColor);
+        fill(x, fromY < y ? fromY : y + 1, x + 1, fromY < y ? y : fromY + 1);
     } else {
         // Bresenham's line, stopping before the end point.
         const int dx = std::abs(x - fromX), dy = -std::abs(y - fromY);
@@ -231,7 +267,7 @@ void TCanvas::LineTo(int x, int y)
         int error = dx + dy;
         int px = fromX, py = fromY;
         while (px != x || py != y) {
-            FillSpan(rows, py, px, px + 1, FPenColor);
+            fill(px, py, px + 1, py + 1);
             const int twice = 2 * error;
             if (twice >= dy) {
                 error += dy;
@@ -243,7 +279,8 @@ void TCanvas::LineTo(int x, int y)
             }
         }
     }
-    Changed(Rect(std::min(fromX, x), std::min(fromY, y), std::max(fromX, x) + 1, std::max(fromY, y) + 1));
+    Changed(DeviceRect(Rect(std::min(fromX, x), std::min(fromY, y), std::max(fromX, x) + 1, std::max(fromY, y) + 1),
+                       FScale));
 }
 
 const TCanvas::TTextMask& TCanvas::MaskOf(const QString& text)
@@ -256,14 +293,14 @@ const TCanvas::TTextMask& TCanvas::MaskOf(const QString& text)
 
     // Draw the text once, with room around it for glyphs that reach beyond
     // their cells, and note which pixels it covers.
-    const int pad = FMetrics.height();
-    QImage scratch(FMetrics.horizontalAdvance(text) + 2 * pad, FMetrics.height() + 2 * pad,
+    const int pad = FDeviceMetrics.height();
+    QImage scratch(FDeviceMetrics.horizontalAdvance(text) + 2 * pad, FDeviceMetrics.height() + 2 * pad,
                    QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
-    painter.setFont(FFont);
+    painter.setFont(FDeviceFont);
     painter.setPen(Qt::black);
-    painter.drawText(pad, pad + FMetrics.ascent(), text);
+    painter.drawText(pad, pad + FDeviceMetrics.ascent(), text);
     painter.end();
 
     TTextMask mask;
@@ -284,6 +321,16 @@ const TCanvas::TTextMask& TCanvas::MaskOf(const QString& text)
     return *FTextMasks.insert(text, std::move(mask));
 }
 
+TRect TCanvas::PlaceMask(const TRows& rows, const TTextMask& mask, int x, int y, QRgb color)
+{
+    TRect placed;
+    for (const TSpan& span : mask.Spans) {
+        FillSpan(rows, y + span.Y, x + span.X0, x + span.X1, color);
+        placed = United(placed, Rect(x + span.X0, y + span.Y, x + span.X1, y + span.Y + 1));
+    }
+    return placed;
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (FPixels.isNull() || text.isEmpty())
@@ -292,14 +339,39 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const TRect box = Bounds(x, y, mask.Advance, FMetrics.height());
     if (FBrushStyle == TBrushStyle::bsSolid)
         FillRect(box);
-    TRect changed = box;
-    const TRows rows = Rows();
-    for (const TSpan& span : mask.Spans) {
-        FillSpan(rows, y + span.Y, x + span.X0, x + span.X1, FFontColor);
-        changed = Rect(std::min(changed.Left, x + span.X0), std::min(changed.Top, y + span.Y),
-                       std::max(changed.Right, x + span.X1), std::max(changed.Bottom, y + span.Y + 1));
+    const TRect device = DeviceRect(box, FScale);
+    Changed(United(device, PlaceMask(Rows(), mask, device.Left, device.Top, FFontColor)));
+}
+
+void TCanvas::OutlinedTextOut(int x, int y, const QString& text, QRgb outline, QRgb face)
+{
+    SetBrushStyle(TBrushStyle::bsClear);
+    if (FScale == 1) {
+        for (int dy = 0; dy <= 2; ++dy)
+            for (int dx = 0; dx <= 2; ++dx)
+                if (dx != 1 || dy != 1) {
+                    SetFontColor(outline);
+                    TextOut(x + dx, y + dy, text);
+                }
+        SetFontColor(face);
+        TextOut(x + 1, y + 1, text);
+        return;
     }
-    Changed(changed);
+    SetFontColor(face);
+    if (FPixels.isNull() || text.isEmpty())
+        return;
+    // The outline reaches one logical pixel, as many device pixels as the
+    // scale makes it, all round the face.
+    const TTextMask& mask = MaskOf(text);
+    const TRows rows = Rows();
+    const int faceX = Dev(x + 1), faceY = Dev(y + 1);
+    const int reach = std::max(1, int(std::lround(FScale)));
+    TRect changed;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx != 0 || dy != 0)
+                changed = United(changed, PlaceMask(rows, mask, faceX + dx, faceY + dy, outline));
+    Changed(United(changed, PlaceMask(rows, mask, faceX, faceY, face)));
 }
 
 int TCanvas::TextWidth(const QString& text) const

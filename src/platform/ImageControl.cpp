@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
@@ -11,7 +12,29 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FBitmap.SetScale(devicePixelRatioF());
     FBitmap.Canvas().OnChange = [this](const TRect& r) { Invalidate(r); };
+}
+
+void TImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The window may open on, or later move to, a screen of another density.
+    if (!FWatchingScreen && window()->windowHandle()) {
+        FWatchingScreen = true;
+        connect(window()->windowHandle(), &QWindow::screenChanged, this, &TImage::FollowScreen);
+    }
+    FollowScreen();
+}
+
+void TImage::FollowScreen()
+{
+    if (devicePixelRatioF() == FBitmap.Scale())
+        return;
+    FBitmap.SetScale(devicePixelRatioF());
+    update();
+    if (OnScaleChange)
+        OnScaleChange();
 }
 
 void TImage::Invalidate(const TRect& rect)
@@ -25,7 +48,13 @@ void TImage::Invalidate(const TRect& rect)
 
 void TImage::RepaintInvalid()
 {
-    update(FInvalid);
+    // The logical pixels that hold the changed device pixels.
+    const double scale = FBitmap.Scale();
+    const int left = int(std::floor(FInvalid.left() / scale));
+    const int top = int(std::floor(FInvalid.top() / scale));
+    const int right = int(std::ceil((FInvalid.right() + 1) / scale));
+    const int bottom = int(std::ceil((FInvalid.bottom() + 1) / scale));
+    update(QRect(left, top, right - left, bottom - top));
     FInvalid = QRect();
 }
 
@@ -46,8 +75,21 @@ void TImage::paintEvent(QPaintEvent* event)
     const QImage& pixels = FBitmap.Image();
     // Where the bitmap does not reach, the window's own colour shows.
     painter.fillRect(area, palette().window());
-    if (!pixels.isNull())
+    if (pixels.isNull())
+        return;
+    const double scale = FBitmap.Scale();
+    if (scale == 1) {
         painter.drawImage(area.topLeft(), pixels, area);
+        return;
+    }
+    // Device pixel for device pixel: the logical area widened to whole
+    // device pixels, drawn where they lie.
+    const QRect device(int(std::floor(area.left() * scale)), int(std::floor(area.top() * scale)),
+                       int(std::ceil((area.right() + 1) * scale)) - int(std::floor(area.left() * scale)),
+                       int(std::ceil((area.bottom() + 1) * scale)) - int(std::floor(area.top() * scale)));
+    painter.drawImage(QRectF(device.left() / scale, device.top() / scale, device.width() / scale,
+                             device.height() / scale),
+                      pixels, device);
 }
 
 void TImage::PointerAt(const QPointF& position)

@@ -9,6 +9,8 @@
 
 // An image control: a child window that shows its own bitmap at (0, 0). The
 // program draws on the bitmap's canvas and the control repaints what changed.
+// The bitmap has as many pixels as the screen shows on the control: on a
+// high-density screen more than its logical size.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
     std::function<void()> OnClick;
     // The control changed its size.
     std::function<void()> OnResize;
+    // The control moved to a screen of another density; its bitmap has new,
+    // blank pixels, to be drawn again.
+    std::function<void()> OnScaleChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,13 +41,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void PointerAt(const QPointF& position);
     void Invalidate(const TRect& rect);
     void RepaintInvalid();
+    void FollowScreen();
 
     TBitmap FBitmap;
     TClickDetector FClick;
-    QRect FInvalid; // changed since the last repaint was asked for
+    QRect FInvalid; // device pixels changed since the last repaint was asked for
+    bool FWatchingScreen = false;
 };
