@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDialog.h"
+#include "platform/Screen.h"
 #include "platform/SystemColors.h"
 #include "platform/Trim.h"
 
@@ -20,6 +21,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -192,6 +194,9 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::FormShow()
 {
+    // The stored corner is the frame's, placed once the window has the size
+    // of its picture, whether or not the picture opens.
+    const auto placeFrame = qScopeGuard([this] { MoveFrameTo(this, {IniSettings.XPos, IniSettings.YPos}); });
     SetZoom(IniSettings.Zoom);
     OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
 }
