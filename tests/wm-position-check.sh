@@ -42,14 +42,9 @@ settings=$work/game/tessivo2.ini
 printf '[picture]\nfilename=%s\n[form]\nxpos=213\nypos=157\n' "$picture" >"$settings"
 expected="213 157"
 
-# The server tells its display number once it is ready to take clients. It
-# must not reset when the game, its only client without a window manager,
-# goes away between two starts.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/../tools/virtual-display.sh"
+tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
+pids+=("$TESSIVO_XVFB_PID")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
 
@@ -86,14 +81,8 @@ stored_position() {
 
 # Waits until the window is shown, framed and still.
 wait_for_window() {
-  local game=$1 window= last= now
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --pid "$game" --name '^Tessivo 2.0$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && break
-    window=
-    sleep 0.1
-  done
-  [ -n "$window" ] || return 1
+  local window last= now
+  window=$(tessivo_wait_for_window "$1") || return 1
   for _ in $(seq 1 50); do
     if [ "$wm" = none ] || xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; then
       now=$(frame_position "$window")
@@ -103,13 +92,6 @@ wait_for_window() {
     sleep 0.2
   done
   echo "$window"
-}
-
-close_by_keys() {
-  xdotool windowfocus --sync "$1"
-  xdotool key alt+g
-  sleep 0.3
-  xdotool key e
 }
 
 for run in $(seq 1 "$runs"); do
@@ -128,17 +110,19 @@ for run in $(seq 1 "$runs"); do
   if [ "$run" = 2 ] && [ "$wm" != none ]; then
     wmctrl -i -r "$window" -e 0,345,234,-1,-1
     sleep 0.5
-    expected=$(frame_position "$window")
+    moved=$(frame_position "$window")
+    [ "$moved" != "$expected" ] || fail "the window manager did not move the window"
+    expected=$moved
     echo "moved: frame at $expected"
   fi
 
   # Closed alternately by the menu and by the window manager.
   if [ "$wm" != none ] && [ $((run % 2)) = 0 ]; then
     wmctrl -i -c "$window"
+    for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   else
-    close_by_keys "$window"
+    tessivo_exit_by_menu "$window" "$game"
   fi
-  for _ in $(seq 1 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$game" 2>/dev/null; then
     fail "start $run: the game did not close"
     break
