@@ -187,6 +187,15 @@ void TfrmMain::FormCreate()
     if (!FArguments.isEmpty())
         IniSettings.PictureFile = Trim(FArguments.constFirst());
     UpdatePictureList(QString());
+    const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
+    if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
+        // Nothing named and nothing here: an installed game starts on its
+        // sample pictures, and browses them, as long as it has some.
+        const QString here = IniSettings.PicturePath;
+        UpdatePictureList(samples);
+        if (IniSettings.PictureFile.isEmpty())
+            UpdatePictureList(here);
+    }
     move(IniSettings.XPos, IniSettings.YPos);
     ArrangeDisplayLabels();
     setAcceptDrops(true);
