@@ -7,12 +7,13 @@
 # that it saves its settings. Once the player has moved the window, it comes
 # back where it was moved to.
 #   tests/wm-position-check.sh PROGRAM PICTURE openbox|icewm|none
+# TESSIVO_RESTARTS sets the number of starts (4).
 # Exits 77 (skipped) when the window manager or a tool it needs is missing.
 set -uo pipefail
 program=$1
 picture=$2
 wm=$3
-runs=4
+runs=${TESSIVO_RESTARTS:-4}
 
 skip() { echo "SKIP: $*"; exit 77; }
 tools=(Xvfb xdotool xprop xwininfo)
