@@ -128,7 +128,7 @@ for run in $(seq 1 "$runs"); do
     fail "start $run: the game did not close"
     break
   fi
-  wait "$game"
+  wait "$game" || fail "start $run: the game ended with status $?"
   stored=$(stored_position)
   [ "$stored" = "$expected" ] || fail "start $run: the settings file holds $stored, not $expected"
 done

@@ -25,8 +25,8 @@ QString DisplayText(QString text)
 
 // Window managers draw the caption in a bold font between the window's icon
 // and its buttons, and cut it short when the window is narrower than all of
-// them together: the box leaves room for that, about two and a half lines'
-// height for each of four such pieces.
+// them together: the box leaves room for the caption in bold and about two
+// and a half lines' height for each of the icon and three buttons.
 void LeaveRoomForCaption(QMessageBox& box)
 {
     QFont bold = box.font();
