@@ -21,23 +21,18 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$picture"
 fi
 
-# No display: a virtual one, a screenshot, and the game closed again.
+# No display: a virtual one, a screenshot, and the game closed again. The
+# server stopped at the end is the one started here, by its own process id.
 shots=$PWD/shots
 mkdir -p "$shots"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r -u 3 number
-export DISPLAY=:$number
-xvfb_pid=$(pgrep -n -f "Xvfb -displayfd 1") || true
-trap '[ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+source tools/virtual-display.sh
+scratch=$(mktemp -d)
+trap '[ -n "${TESSIVO_XVFB_PID:-}" ] && kill "$TESSIVO_XVFB_PID" 2>/dev/null && wait "$TESSIVO_XVFB_PID"; rm -rf "$scratch"' EXIT
+tessivo_start_xvfb "$scratch" || { echo "The virtual display did not start." >&2; exit 1; }
 
 "$program" "$picture" &
 game=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --pid "$game" --name '^Tessivo 2.0$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! window=$(tessivo_wait_for_window "$game"); then
   echo "The game's window did not appear." >&2
   kill "$game" 2>/dev/null || true
   exit 1
@@ -46,10 +41,6 @@ sleep 1
 shot=$shots/tessivo.png
 import -window "$window" "$shot"
 # Leave as a player would, through Game > Exit, so the settings are saved.
-xdotool windowfocus --sync "$window" key --window "$window" alt+g
-sleep 0.3
-xdotool key e
-for _ in $(seq 1 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill "$game" 2>/dev/null || true
+tessivo_exit_by_menu "$window" "$game" || kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 echo "No display here: the game ran on a virtual one. Screenshot: $shot"

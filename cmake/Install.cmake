@@ -1,6 +1,7 @@
 # What `cmake --install` puts beside the program (which src/ installs into
 # bin/): the desktop entry, the AppStream metainfo, the icon at the usual
-# sizes and the manual page. Every desktop file is named after one id.
+# sizes, the manual page and the sample pictures. Every desktop file is named
+# after one id.
 include(GNUInstallDirs)
 
 set(TESSIVO_APP_ID org.example.tessivo)
@@ -12,6 +13,12 @@ install(FILES ${TESSIVO_DATA}/${TESSIVO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TESSIVO_DATA}/tessivo2.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The sample pictures: an installed game with nothing else to open starts on
+# them, and finds them as share/tessivo2/pictures beside its bin/ folder.
+file(GLOB TESSIVO_SAMPLE_PICTURES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/pictures/*.jpg ${PROJECT_SOURCE_DIR}/pictures/*.bmp)
+install(FILES ${TESSIVO_SAMPLE_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessivo2/pictures)
 
 # The icon: the drawing itself for scalable use, and PNG renderings of it for
 # the fixed sizes that menus and docks ask for, made at build time.

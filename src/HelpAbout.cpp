@@ -9,6 +9,39 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How light a colour looks, from 0 (black) to 1 (white): its channels made
+// linear again and weighted as the eye weighs them (sRGB, as the web's
+// accessibility guidelines reckon it).
+double RelativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// From 1 (none) to 21 (black on white); 4.5 is what ordinary text needs.
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double first = RelativeLuminance(a);
+    const double second = RelativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The link's colour: the web's blue, unless the desktop's colours are dark
+// enough to make blue hard to read; then the colour the desktop gives links.
+QColor LinkColour(const QPalette& palette)
+{
+    const QColor blue(0, 0, 255);
+    return ContrastRatio(blue, palette.color(QPalette::Window)) >= 4.5 ? blue : palette.color(QPalette::Link);
+}
+
+} // namespace
 
 TfrmHelpAbout::TfrmHelpAbout(QWidget* parent)
     : QDialog(parent, DialogBorder)
@@ -41,12 +74,13 @@ void TfrmHelpAbout::CreateComponents()
     imgIcon->setFixedSize(32, 32);
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    // A link in the usual web colours, in the dialog's own font.
+    // A link in the usual web colours, where they can be read, in the
+    // dialog's own font.
     QFont linkFont = lblHyperLink->font();
     linkFont.setUnderline(true);
     lblHyperLink->setFont(linkFont);
     QPalette linkPalette = lblHyperLink->palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    linkPalette.setColor(QPalette::WindowText, LinkColour(linkPalette));
     lblHyperLink->setPalette(linkPalette);
     lblHyperLink->setCursor(Qt::PointingHandCursor);
     lblHyperLink->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenDialog.h"
+#include "platform/Screen.h"
 #include "platform/SystemColors.h"
 #include "platform/Trim.h"
 
@@ -21,6 +22,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -211,6 +213,15 @@ void TfrmMain::FormCreate()
     if (!FArguments.isEmpty())
         IniSettings.PictureFile = Trim(FArguments.constFirst());
     UpdatePictureList(QString());
+    const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
+    if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
+        // Nothing named and nothing here: an installed game starts on its
+        // sample pictures, and browses them, as long as it has some.
+        const QString here = IniSettings.PicturePath;
+        UpdatePictureList(samples);
+        if (IniSettings.PictureFile.isEmpty())
+            UpdatePictureList(here);
+    }
     move(IniSettings.XPos, IniSettings.YPos);
     ArrangeDisplayLabels();
     setAcceptDrops(true);
@@ -218,6 +229,9 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::FormShow()
 {
+    // The stored corner is the frame's, placed once the window has the size
+    // of its picture, whether or not the picture opens.
+    const auto placeFrame = qScopeGuard([this] { MoveFrameTo(this, {IniSettings.XPos, IniSettings.YPos}); });
     SetZoom(IniSettings.Zoom);
     OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
 }

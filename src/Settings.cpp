@@ -1,6 +1,5 @@
 #include "Settings.h"
 
-#include "platform/Application.h"
 #include "platform/IntegerText.h"
 #include "platform/ProfileFile.h"
 #include "platform/Screen.h"
@@ -63,7 +62,7 @@ void SetDefaultSettings()
 void LoadSettings()
 {
     SetDefaultSettings();
-    const QString file = SettingsFileName();
+    const QString file = SettingsFileToLoad();
     if (!QFileInfo(file).isFile())
         return;
 
@@ -92,7 +91,7 @@ void LoadSettings()
 
 void SaveSettings()
 {
-    const QString file = SettingsFileName();
+    const QString file = SettingsFileToSave();
     WriteProfileString(file, "picture", "filename", (IniSettings.PicturePath + IniSettings.PictureFile).toLocal8Bit());
     WriteInteger(file, "picture", "zoomfactor", PercentageFromZoom(IniSettings.Zoom));
     WriteInteger(file, "puzzle", "xgrid", IniSettings.XGrid);
@@ -115,13 +114,4 @@ bool IniStrToBool(const QByteArray& value)
 QByteArray BoolToIniStr(quint8 value)
 {
     return value == 1 ? "yes" : "no";
-}
-
-QString SettingsFileName()
-{
-    const QString program = ProgramFilePath();
-    const qsizetype nameStart = program.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype dot = program.lastIndexOf(QLatin1Char('.'));
-    const qsizetype extensionStart = dot >= nameStart ? dot : program.size();
-    return program.left(extensionStart) + QStringLiteral(".ini");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsLocation.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -41,7 +43,3 @@ void SaveSettings();
 bool IniStrToBool(const QByteArray& value);
 // "yes" for exactly 1, "no" for anything else.
 QByteArray BoolToIniStr(quint8 value);
-
-// The settings file: the program's own path with its extension replaced by
-// ".ini" (or ".ini" added when its name has none).
-QString SettingsFileName();

@@ -2,8 +2,10 @@
 # Installs a built tree into a scratch prefix, as `cmake --install` would for a
 # player, and checks what arrives: every file in its place and nothing else,
 # the desktop entry and the metainfo accepted by their validators and agreeing
-# with each other and with the program, the icons at their sizes, and a manual
-# page that formats without a warning.
+# with each other and with the program, the icons at their sizes, a manual
+# page that formats without a warning, and the sample pictures. Then it plays
+# the installed game's first start on a virtual display, as root and as an
+# ordinary player, and reads the settings file each one leaves.
 #   tests/install-check.sh CMAKE BUILD_DIR
 set -uo pipefail
 cmake=$1
@@ -32,6 +34,10 @@ expected=(bin/tessivo2 "$desktop" "$metainfo" share/man/man6/tessivo2.6
           "share/icons/hicolor/scalable/apps/$id.svg")
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+samples=$(cd "$(dirname "$0")/../pictures" && ls)
+for sample in $samples; do
+  expected+=("share/tessivo2/pictures/$sample")
 done
 
 # The installed files, exactly.
@@ -84,6 +90,59 @@ fi
 man=$prefix/share/man/man6/tessivo2.6
 if [ -f "$man" ]; then
   out=$(groff -man -ww -z "$man" 2>&1) && [ -z "$out" ] || fail "groff warns about the manual page: $out"
+fi
+
+# The first start of the installed game, from a home without pictures: it
+# opens its first sample picture, and keeps it in its settings when closed
+# through Game > Exit. Whoever can write the program's folder keeps the
+# settings beside the program; a player who cannot keeps them in the
+# configuration folder, starting from what an administrator left beside the
+# program.
+source "$(dirname "$0")/../tools/virtual-display.sh"
+first_sample=$(LC_ALL=C sort -f <<<"$samples" | head -n 1)
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+unset XDG_CONFIG_HOME
+# first_start HOME COMMAND...: runs the game in HOME and leaves it by the menu.
+first_start() {
+  local home=$1 game window
+  shift
+  (cd "$home" && HOME=$home exec "$@" "$prefix/bin/tessivo2" 2>>"$work/game.log") &
+  game=$!
+  if window=$(tessivo_wait_for_window "$game") && tessivo_exit_by_menu "$window" "$game"; then
+    wait "$game"
+    return 0
+  fi
+  kill "$game" 2>/dev/null
+  fail "the installed game did not start and close by the menu ($*)"
+  return 1
+}
+# holds FILE LINE: the settings file holds that line.
+holds() {
+  grep -qxF "$2" "$1" 2>/dev/null || fail "$1 does not hold '$2': $(cat "$1" 2>&1)"
+}
+sample_line="filename=$prefix/share/tessivo2/pictures/$first_sample"
+chmod 755 "$work"
+mkdir -p "$work/home"
+if ! tessivo_start_xvfb "$work"; then
+  fail "Xvfb did not start"
+else
+  first_start "$work/home" && holds "$prefix/bin/tessivo2.ini" "$sample_line"
+  if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    printf '[puzzle]\nxgrid=5\n' >"$prefix/bin/tessivo2.ini"
+    player=$work/player
+    mkdir -p "$player"
+    chown nobody:nogroup "$player"
+    if first_start "$player" setpriv --reuid=nobody --regid=nogroup --clear-groups; then
+      personal=$player/.config/tessivo2/tessivo2.ini
+      holds "$personal" "$sample_line"
+      holds "$personal" "xgrid=5"
+      [ "$(cat "$prefix/bin/tessivo2.ini")" = "$(printf '[puzzle]\nxgrid=5')" ] \
+        || fail "the file beside the program was changed by a player"
+    fi
+  else
+    echo "Not root: the start as another player is left out."
+  fi
+  kill "$TESSIVO_XVFB_PID" 2>/dev/null
 fi
 
 [ $failures -eq 0 ] && echo "Install check passed: ${#expected[@]} files in place and valid."

@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, settings);
         SetProgramFilePathForTesting(program);
-        QCOMPARE(SettingsFileName(), settings);
+        QCOMPARE(SettingsFileBesideProgram(), settings);
     }
 
     void setDefaultSettingsLeavesThePictureAlone()

@@ -13,6 +13,7 @@ TESSIVO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libjpeg62-turbo-dev fonts-dejavu-core
   xvfb xauth imagemagick xdotool
+  openbox icewm wmctrl x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base
 )
 # For the fuzz targets: clang with its libFuzzer and sanitizer runtimes.

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <new>
 
@@ -46,6 +47,16 @@ QString ProgramFilePath()
 void SetProgramFilePathForTesting(const QString& path)
 {
     ProgramPathOverride() = path;
+}
+
+QString InstalledDataFolder(const QString& name)
+{
+    const QDir programFolder = QFileInfo(ProgramFilePath()).absoluteDir();
+    if (programFolder.dirName() != QLatin1String("bin"))
+        return QString();
+    const QString folder =
+        QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../share/tessivo2/") + name));
+    return QFileInfo(folder).isDir() ? folder + QLatin1Char('/') : QString();
 }
 
 std::optional<QString> RunCatching(const std::function<void()>& handler)

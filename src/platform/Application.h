@@ -19,6 +19,11 @@ QString ProgramFilePath();
 // Tests place the program elsewhere; an empty path restores the real one.
 void SetProgramFilePathForTesting(const QString& path);
 
+// A folder of data that an install keeps for the program,
+// <prefix>/share/tessivo2/<name>/ (ending in "/") for a program in
+// <prefix>/bin; empty when the program is elsewhere or the folder is missing.
+QString InstalledDataFolder(const QString& name);
+
 // Runs one event handler. An error it raises ends it there and is shown in the
 // error box; the program goes on. No exception gets past this point.
 void Guarded(const std::function<void()>& handler);

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -22,6 +23,21 @@ QString DisplayText(QString text)
     return text;
 }
 
+// Window managers draw the caption in a bold font between the window's icon
+// and its buttons, and cut it short when the window is narrower than all of
+// them together: the box leaves room for the caption in bold and about two
+// and a half lines' height for each of the icon and three buttons.
+void LeaveRoomForCaption(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int room = metrics.horizontalAdvance(box.windowTitle()) + 10 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 void ShowInformationBox(const QString& caption, const QString& text)
@@ -33,6 +49,7 @@ void ShowInformationBox(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Information, caption, DisplayText(text), QMessageBox::Ok);
     box.setWindowModality(Qt::NonModal);
     box.setAttribute(Qt::WA_QuitOnClose, false);
+    LeaveRoomForCaption(box);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
