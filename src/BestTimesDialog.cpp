@@ -151,6 +151,11 @@ void TfrmBestTimes::CreateComponents()
     grdBestTimes->setAlternatingRowColors(true);
     grdBestTimes->setWordWrap(false);
     grdBestTimes->verticalHeader()->hide();
+    // Rows as high as a line of the dialog's font needs, as in a list, not
+    // the style's roomier default.
+    const int rowHeight = grdBestTimes->fontMetrics().height() + 6;
+    grdBestTimes->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grdBestTimes->verticalHeader()->setDefaultSectionSize(rowHeight);
     // No column is sorted until the player clicks a header: the rows stand
     // in the order FillTable gives them.
     grdBestTimes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);

@@ -342,8 +342,8 @@ private slots:
         faults.removeIf([](const QString& fault) { return fault.startsWith("QHeaderView is "); });
         QCOMPARE(faults, QStringList());
 
-        // Every column as wide as its widest text and its header, and every
-        // column in view without scrolling.
+        // Every cell as wide and as high as its text, every column as wide
+        // as its header, and every column in view without scrolling.
         QFont font = DefaultUIFont();
         font.setPixelSize(pixels);
         font.setBold(bold);
@@ -356,7 +356,8 @@ private slots:
                      qPrintable(QString::number(column)));
             for (int row = 0; row < 2; ++row) {
                 const QModelIndex index = table->model()->index(row, column);
-                QVERIFY2(table->visualRect(index).width() >= table->sizeHintForIndex(index).width(),
+                const QSize need = table->sizeHintForIndex(index);
+                QVERIFY2(table->visualRect(index).width() >= need.width() && table->visualRect(index).height() >= need.height(),
                          qPrintable(index.data().toString()));
             }
         }
