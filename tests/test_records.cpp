@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -74,6 +75,30 @@ QByteArray WithField(const char* field, const char* json)
     QByteArray text = QJsonDocument(QJsonObject{{"version", 1}, {"records", QJsonArray{record}}}).toJson(QJsonDocument::Compact);
     return text.replace("[{", QByteArray("[{\"") + field + "\":" + json + ",");
 }
+
+// While it lives, a folder takes no new files and no renames, for root too.
+class TReadOnlyFolder {
+public:
+    explicit TReadOnlyFolder(const QString& folder) : FFolder(QFile::encodeName(folder))
+    {
+        ::chmod(FFolder.constData(), 0555);
+        FPermissions.emplace();
+    }
+    ~TReadOnlyFolder()
+    {
+        // Back to root first: the user the test is then may not change the folder.
+        FPermissions.reset();
+        ::chmod(FFolder.constData(), 0700);
+    }
+    TReadOnlyFolder(const TReadOnlyFolder&) = delete;
+    TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+
+    bool Active() const { return FPermissions->Active(); }
+
+private:
+    QByteArray FFolder;
+    std::optional<TPermissionsApply> FPermissions;
+};
 
 } // namespace
 
@@ -367,13 +392,10 @@ private slots:
     void readOnlyFolderRefusesTheWriteAndKeepsTheGame()
     {
         QVERIFY(WriteWholeFile(FFile, GoodFile));
-        const QByteArray folder = QFile::encodeName(FFolder->path());
-        const auto restore = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
-        QVERIFY(::chmod(folder.constData(), 0555) == 0);
         TRecords records(FFile);
         {
-            TPermissionsApply permissions;
-            if (!permissions.Active())
+            const TReadOnlyFolder readOnly(FFolder->path());
+            if (!readOnly.Active())
                 QSKIP("running as root without the right to take another user's identity, so no permission binds");
             QCOMPARE(records.Load(), QString());
             QCOMPARE(ErrorOf([&] { records.Add(Game("a.jpg", 10, 20)); }),
@@ -387,7 +409,6 @@ private slots:
         QCOMPARE(records.Find("b.jpg", 4, 4)->BestTime, 30);
 
         // Once the folder can be written, the next write saves what was kept.
-        QVERIFY(::chmod(folder.constData(), 0700) == 0);
         records.Save();
         QCOMPARE(ReadBack(FFile), Described(records.Items()));
     }
@@ -395,13 +416,10 @@ private slots:
     void damagedFileThatCannotBeRenamedIsNeverOverwritten()
     {
         QVERIFY(WriteWholeFile(FFile, "not records"));
-        const QByteArray folder = QFile::encodeName(FFolder->path());
-        const auto restore = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
-        QVERIFY(::chmod(folder.constData(), 0555) == 0);
         TRecords records(FFile);
         {
-            TPermissionsApply permissions;
-            if (!permissions.Active())
+            const TReadOnlyFolder readOnly(FFolder->path());
+            if (!readOnly.Active())
                 QSKIP("running as root without the right to take another user's identity, so no permission binds");
             QCOMPARE(records.Load(),
                      QStringLiteral("The best times in %1 could not be read (illegal value at byte 1), and the file "
@@ -409,7 +427,6 @@ private slots:
                                     "until it can be.")
                          .arg(FFile));
         }
-        QVERIFY(::chmod(folder.constData(), 0700) == 0);
         // A folder that takes new files but a damaged name taken by a folder:
         // the rename still fails, and so does every write.
         QVERIFY(QDir(FFolder->path()).mkpath("tessivo2-records.json.damaged/inside"));
