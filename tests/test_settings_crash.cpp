@@ -1,5 +1,7 @@
 // A program killed at any moment while it saves its settings leaves a whole
 // settings file: every line intact, every key with its old or its new value.
+// Likewise its best times: the records file always reads whole.
+#include "Records.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -9,6 +11,7 @@
 #include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -55,6 +58,102 @@ QString Problems(const QByteArray& file)
     return QString();
 }
 
+// The records file the records saver starts from: enough records that
+// writing them takes a while.
+QByteArray FirstRecordsFile()
+{
+    QByteArray records;
+    for (int i = 0; i < 300; ++i) {
+        if (i > 0)
+            records += ",\n";
+        records += QStringLiteral(R"({"picture": "picture %1 Zürich.jpg", "columns": %2, "rows": %3,)"
+                                  R"( "bestTime": %4, "bestTimeMoves": %5, "bestTimeDate": "2026-05-01T10:00:00",)"
+                                  R"( "fewestMoves": %5, "fewestMovesTime": %4, "fewestMovesDate": "2026-05-01T10:00:00",)"
+                                  R"( "fewestPossible": 0, "completed": 1})")
+                       .arg(i / 10)
+                       .arg(2 + i % 10)
+                       .arg(3 + i % 7)
+                       .arg(100 + i)
+                       .arg(200 + i)
+                       .toUtf8();
+    }
+    return "{\"version\": 1, \"records\": [\n" + records + "\n]}\n";
+}
+
+// The picture and grid of every record a records file holds, in its order,
+// or what Load says about a damaged one.
+QStringList RecordKeys(const QString& folder, const QByteArray& contents)
+{
+    const QString file = folder + QStringLiteral("/check.json");
+    if (!WriteWholeFile(file, contents))
+        return {QStringLiteral("the file cannot be copied")};
+    TRecords records(file);
+    if (const QString message = records.Load(); !message.isEmpty())
+        return {message};
+    QStringList keys;
+    for (const TRecord& record : records.Items())
+        keys << QStringLiteral("%1 %2x%3").arg(record.Picture).arg(record.Columns).arg(record.Rows);
+    return keys;
+}
+
+// A saver program killed again and again at random moments within its first
+// few saves, each time from the file's first contents.
+struct TKillRun {
+    QString Saver; // the program, which takes one argument and prints "saving", then "saved" after each save
+    QString Argument;
+    QString File; // the file it saves
+    QByteArray First; // the file's contents before each trial
+    int SavesWindow; // kills come within this many saves of the start
+    std::function<QString(const QByteArray&)> Problems; // empty when the file after a kill is whole
+};
+
+// How a kill run went.
+struct TKillResult {
+    int Trials = 0;
+    int Changed = 0; // trials that left the file changed
+    qint64 SaveNs = 0; // how long one whole save takes here
+};
+
+void KillWhileSaving(const TKillRun& run, TKillResult& result)
+{
+    QVERIFY(WriteWholeFile(run.File, run.First));
+    // How long one whole save takes here: kills then come at random
+    // moments within the first saves.
+    {
+        QProcess saver;
+        saver.start(run.Saver, {run.Argument});
+        QVERIFY(saver.waitForReadyRead(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (!saver.readAll().contains("saved") && saver.waitForReadyRead(10000)) {
+        }
+        result.SaveNs = clock.nsecsElapsed();
+        saver.kill();
+        saver.waitForFinished(10000);
+    }
+    QRandomGenerator random(20261215);
+    result.Trials = qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS") > 0
+        ? qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS")
+        : 100;
+    for (int trial = 0; trial < result.Trials; ++trial) {
+        // Every trial starts from the first contents, so any save shows.
+        QVERIFY(WriteWholeFile(run.File, run.First));
+        QProcess saver;
+        saver.start(run.Saver, {run.Argument});
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(quint64(random.bounded(run.SavesWindow * result.SaveNs / 1000 + 1)));
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished(10000));
+        const QByteArray after = ReadWholeFile(run.File);
+        const QString problems = run.Problems(after);
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(problems)));
+        result.Changed += after != run.First;
+    }
+    // Most kills came while the file was being rewritten, not before.
+    QVERIFY2(result.Changed > result.Trials / 2,
+             qPrintable(QStringLiteral("only %1 of %2 trials saved").arg(result.Changed).arg(result.Trials)));
+}
+
 } // namespace
 
 class TestSettingsCrash : public QObject {
@@ -64,49 +163,37 @@ private slots:
     {
         QTemporaryDir folder;
         const QString program = folder.filePath(QStringLiteral("tessivo2"));
-        const QString settings = program + QStringLiteral(".ini");
-        QVERIFY(WriteWholeFile(settings, FirstFile));
-        // How long one whole save takes here: kills then come at random
-        // moments within the first two saves.
-        qint64 saveNs = 0;
-        {
-            QProcess saver;
-            saver.start(QStringLiteral(SETTINGS_SAVER), {program});
-            QVERIFY(saver.waitForReadyRead(10000));
-            QElapsedTimer clock;
-            clock.start();
-            while (!saver.readAll().contains("saved") && saver.waitForReadyRead(10000)) {
-            }
-            saveNs = clock.nsecsElapsed();
-            saver.kill();
-            saver.waitForFinished(10000);
-            QVERIFY(WriteWholeFile(settings, FirstFile));
-        }
-        QRandomGenerator random(20261215);
-        const int trials = qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS") > 0
-            ? qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS")
-            : 100;
-        int changed = 0;
-        for (int trial = 0; trial < trials; ++trial) {
-            // Every trial starts from the first values; the saver writes the
-            // second ones first, so any key it wrote shows.
-            QVERIFY(WriteWholeFile(settings, FirstFile));
-            QProcess saver;
-            saver.start(QStringLiteral(SETTINGS_SAVER), {program});
-            QVERIFY(saver.waitForReadyRead(10000));
-            QThread::usleep(quint64(random.bounded(2 * saveNs / 1000 + 1)));
-            ::kill(pid_t(saver.processId()), SIGKILL);
-            QVERIFY(saver.waitForFinished(10000));
-            const QByteArray after = ReadWholeFile(settings);
-            const QString problems = Problems(after);
-            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(problems)));
-            changed += after != FirstFile;
-        }
-        // Most kills came while the file was being rewritten, not before.
-        QVERIFY2(changed > trials / 2, qPrintable(QStringLiteral("only %1 of %2 trials saved").arg(changed).arg(trials)));
+        // The saver writes the second values first, so any key it wrote shows.
+        TKillResult result;
+        KillWhileSaving({QStringLiteral(SETTINGS_SAVER), program, program + QStringLiteral(".ini"), FirstFile, 2,
+                         Problems},
+                        result);
+        if (QTest::currentTestFailed())
+            return;
         qInfo("%d kills while saving (a save takes %lld us here), the settings file whole every time "
               "(%d of them after changes)",
-              trials, static_cast<long long>(saveNs / 1000), changed);
+              result.Trials, static_cast<long long>(result.SaveNs / 1000), result.Changed);
+    }
+
+    void killedWhileSavingRecordsLosesNothing()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("tessivo2-records.json"));
+        // A records file changes only as each save ends, so kills come
+        // within four saves for most of them to find it changed.
+        const QStringList firstKeys = RecordKeys(folder.path(), FirstRecordsFile());
+        QCOMPARE(firstKeys.size(), 300);
+        const auto problems = [&](const QByteArray& after) {
+            const QStringList keys = RecordKeys(folder.path(), after);
+            return keys == firstKeys ? QString() : QStringLiteral("not the records it began with: ") + keys.first();
+        };
+        TKillResult result;
+        KillWhileSaving({QStringLiteral(RECORDS_SAVER), file, file, FirstRecordsFile(), 4, problems}, result);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%d kills while saving best times (a save takes %lld us here), the records file whole every time "
+              "(%d of them after changes)",
+              result.Trials, static_cast<long long>(result.SaveNs / 1000), result.Changed);
     }
 };
 

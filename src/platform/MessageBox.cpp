@@ -15,6 +15,12 @@ TMessageBoxHook& Hook()
     return hook;
 }
 
+TQuestionBoxHook& QuestionHook()
+{
+    static TQuestionBoxHook hook;
+    return hook;
+}
+
 // Message texts break lines with a lone carriage return.
 QString DisplayText(QString text)
 {
@@ -78,4 +84,21 @@ void ShowErrorBox(const QString& message)
 void SetMessageBoxHookForTesting(TMessageBoxHook hook)
 {
     Hook() = std::move(hook);
+}
+
+bool ShowQuestionBox(const QString& caption, const QString& text, QWidget* parent)
+{
+    if (QuestionHook())
+        return QuestionHook()(caption, text);
+    QMessageBox box(QMessageBox::Question, caption, DisplayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+    // Enter alone never answers a question that destroys something.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.setAttribute(Qt::WA_QuitOnClose, false);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void SetQuestionBoxHookForTesting(TQuestionBoxHook hook)
+{
+    QuestionHook() = std::move(hook);
 }

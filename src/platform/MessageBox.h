@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 enum class TMessageKind { Information, Error };
 
 // A message box with an information icon and an OK button, owned by no
@@ -21,3 +23,12 @@ QString ErrorBoxText(const QString& message);
 // Tests answer the boxes: the hook receives every box instead of the user.
 using TMessageBoxHook = std::function<void(TMessageKind kind, const QString& caption, const QString& text)>;
 void SetMessageBoxHookForTesting(TMessageBoxHook hook);
+
+// A question with Yes and No buttons, modal over parent, No the default:
+// true when the user answers Yes. Closing the box answers No.
+bool ShowQuestionBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+
+// Tests answer the questions: the hook receives each one instead of the user
+// and gives the answer.
+using TQuestionBoxHook = std::function<bool(const QString& caption, const QString& text)>;
+void SetQuestionBoxHookForTesting(TQuestionBoxHook hook);

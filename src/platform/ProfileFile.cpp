@@ -1,17 +1,11 @@
 #include "platform/ProfileFile.h"
 
-#include "platform/Exception.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -178,98 +172,6 @@ QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QB
     return JoinLines(lines);
 }
 
-// The temporary file a new version of the profile is written to; removed
-// again unless it has been renamed into place.
-class TTemporaryFile {
-public:
-    explicit TTemporaryFile(const QByteArray& besides)
-    {
-        for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-            FName = besides + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-            // 0666 lets the umask decide, as for any new file of the user's.
-            FHandle = ::open(FName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (FHandle < 0 && errno != EEXIST)
-                break;
-        }
-        FCreated = FHandle >= 0;
-    }
-    ~TTemporaryFile()
-    {
-        if (FHandle >= 0)
-            ::close(FHandle);
-        if (FCreated && !FRenamed)
-            ::unlink(FName.constData());
-    }
-    TTemporaryFile(const TTemporaryFile&) = delete;
-    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-
-    bool IsOpen() const { return FHandle >= 0; }
-
-    bool Write(const QByteArray& data)
-    {
-        const char* next = data.constData();
-        qsizetype left = data.size();
-        while (left > 0) {
-            const ssize_t written = ::write(FHandle, next, size_t(left));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            next += written;
-            left -= written;
-        }
-        return true;
-    }
-
-    // Gives the new file the old one's owner (where allowed) and permissions.
-    bool TakeAttributesOf(const struct stat& old)
-    {
-        if (::fchown(FHandle, old.st_uid, old.st_gid) != 0) {
-            // Only the owner's group can be kept, or nothing: not worth failing for.
-        }
-        return ::fchmod(FHandle, old.st_mode & 07777) == 0;
-    }
-
-    // Makes the data durable, then puts the file in place of target.
-    bool ReplaceFile(const QByteArray& target)
-    {
-        const int handle = FHandle;
-        FHandle = -1;
-        const bool written = ::fsync(handle) == 0;
-        if (::close(handle) != 0 || !written)
-            return false;
-        FRenamed = ::rename(FName.constData(), target.constData()) == 0;
-        return FRenamed;
-    }
-
-private:
-    QByteArray FName;
-    int FHandle = -1;
-    bool FCreated = false;
-    bool FRenamed = false;
-};
-
-void SyncFolderOf(const QByteArray& path)
-{
-    const QByteArray folder = path.left(path.lastIndexOf('/') + 1);
-    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-}
-
-// Writes the new contents of target, an absolute path, in one atomic step.
-bool ReplaceWith(const QByteArray& target, const QByteArray& data, const struct stat* old)
-{
-    TTemporaryFile temporary(target);
-    if (!temporary.IsOpen() || !temporary.Write(data) || (old && !temporary.TakeAttributesOf(*old))
-        || !temporary.ReplaceFile(target))
-        return false;
-    SyncFolderOf(target);
-    return true;
-}
-
 } // namespace
 
 QByteArray ReadProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
@@ -288,32 +190,7 @@ QByteArray ReadProfileString(const QString& file, const QByteArray& section, con
 void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
                         const QByteArray& value)
 {
-    const QFileInfo info(file);
-    const QString path = info.absoluteFilePath();
-    const auto refused = [&path] { return Exception(QStringLiteral("Unable to write to %1").arg(path)); };
-
-    // Through a symbolic link the file it points to is rewritten, and the
-    // link stays.
-    const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
-    const QByteArray target = QFile::encodeName(canonical.isEmpty() ? path : canonical);
-
-    struct stat old;
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        throw refused();
-    QByteArray data;
-    if (exists) {
-        // Renaming over a read-only file would succeed; refuse as a write
-        // into the file itself would.
-        if (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-            throw refused();
-        QFile current(QFile::decodeName(target));
-        if (!current.open(QIODevice::ReadOnly))
-            throw refused();
-        data = current.readAll();
-        if (current.error() != QFileDevice::NoError)
-            throw refused();
-    }
+    const QByteArray before = ContentsToReplace(file);
 
     // A line break would end the line early and put the rest on a line of its own.
     qsizetype lineBreak = value.size();
@@ -321,6 +198,5 @@ void WriteProfileString(const QString& file, const QByteArray& section, const QB
         if (const qsizetype at = value.indexOf(end); at >= 0)
             lineBreak = std::min(lineBreak, at);
 
-    if (!ReplaceWith(target, WithValue(data, section, key, value.left(lineBreak)), exists ? &old : nullptr))
-        throw refused();
+    ReplaceFileContents(file, WithValue(before, section, key, value.left(lineBreak)));
 }

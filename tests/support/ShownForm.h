@@ -48,10 +48,10 @@ inline void AddFontSizeRows()
     QTest::newRow("a huge bold font") << 22 << true;
 }
 
-// What LayoutFaults finds in a dialog shown with the application font at a
+// What check(shown) gives for a dialog shown with the application font at a
 // size; the program's own font is put back afterwards.
-template <class TShown>
-QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
+template <class TShown, class TCheck>
+auto AtFontSize(int pixels, bool bold, const TCheck& check)
 {
     QFont font = DefaultUIFont();
     font.setPixelSize(pixels);
@@ -59,7 +59,15 @@ QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
     QApplication::setFont(font);
     const auto restore = qScopeGuard([] { QApplication::setFont(DefaultUIFont()); });
     const TShown shown;
-    return LayoutFaults(&shown.Form());
+    return check(shown);
+}
+
+// What LayoutFaults finds in a dialog shown with the application font at a
+// size.
+template <class TShown>
+QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
+{
+    return AtFontSize<TShown>(pixels, bold, [](const TShown& shown) { return LayoutFaults(&shown.Form()); });
 }
 
 // Runs a dialog modally, as the main window does, while `act` plays the user

@@ -1,0 +1,26 @@
+// Adds completed games to a records file over and over until it is killed:
+// records_saver <records file>. Prints "saving" once the file has been read,
+// and "saved" after each whole save. Every game goes to a record the file
+// already holds, so its records stay the same ones, in the same order.
+#include "Records.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+        return 2;
+    TRecords records(QString::fromLocal8Bit(argv[1]));
+    if (!records.Load().isEmpty() || records.Items().empty())
+        return 3;
+    const std::vector<TRecord> first = records.Items();
+    std::puts("saving");
+    std::fflush(stdout);
+    for (size_t game = 0;; ++game) {
+        const TRecord& record = first[game % first.size()];
+        records.Add({record.Picture, record.Columns, record.Rows, qint32(game % 500), qint32(game % 700), 0,
+                     game % 3 == 0, QDateTime()});
+        std::puts("saved");
+        std::fflush(stdout);
+    }
+}
