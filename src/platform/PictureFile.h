@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <QtGlobal>
 #include <cstdio>
+#include <type_traits>
 
 // What the picture readers share: the file they read and the largest picture
 // they accept.
@@ -31,7 +32,12 @@ T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
 {
     if (offset < 0 || bytes.size() - offset < qsizetype(sizeof(T)))
         return T(0);
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    // Byte by byte: GCC cannot see that the size check keeps a block copy
+    // away from an empty array's one-byte stand-in, and warns.
+    std::make_unsigned_t<T> value = 0;
+    for (qsizetype i = qsizetype(sizeof(T)) - 1; i >= 0; --i)
+        value = std::make_unsigned_t<T>(value << 8 | uchar(bytes[offset + i]));
+    return T(value);
 }
 
 // A picture file open for reading. Only regular files open: a folder, a device
