@@ -1,3 +1,4 @@
+#include "PictureFiles.h"
 #include "TestSupport.h"
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
@@ -880,6 +881,13 @@ private slots:
                                                      << "Picture is too large (65535 x 8 pixels)";
         QTest::newRow("JPEG 20000 x 12000") << "big.jpg" << WithFrameSize(jpeg, 20000, 12000)
                                              << "Picture is too large (20000 x 12000 pixels)";
+        // A photo to be turned a quarter is judged, and named, upright.
+        QString error;
+        const QByteArray turned = EncodeJpeg(PatternImage(16, 16), 90, error, false, ExifOrientationBlock(6));
+        QTest::newRow("JPEG 20000 x 12000, turned") << "turned.jpg" << WithFrameSize(turned, 20000, 12000)
+                                                     << "Picture is too large (12000 x 20000 pixels)";
+        QTest::newRow("JPEG beyond libjpeg's side, turned") << "turned2.jpg" << WithFrameSize(turned, 65535, 8)
+                                                             << "Picture is too large (8 x 65535 pixels)";
         TBmp bmp;
         bmp.Width = 20000;
         bmp.Height = -20000;
