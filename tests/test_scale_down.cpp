@@ -118,9 +118,10 @@ private slots:
         QCOMPARE(result.size(), to);
         for (int y = 0; y < to.height(); ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(result.constScanLine(y));
-            const QRgb* other = std::find_if(row, row + to.width(), [color](QRgb p) { return p != color; });
-            QVERIFY2(other == row + to.width(),
-                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(other - row).arg(y).arg(*other, 8, 16)));
+            const QRgb* end = row + to.width();
+            const QRgb* other = std::find_if(row, end, [color](QRgb p) { return p != color; });
+            if (other != end)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(other - row).arg(y).arg(*other, 8, 16)));
         }
     }
 
