@@ -5,6 +5,8 @@
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureLoader.h"
+#include "platform/ScaleDown.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +18,7 @@
 namespace {
 
 QString JpegPath;
+QString TurnedJpegPath; // the same photo, to be turned a quarter as it loads
 QString BmpPath;
 
 // A 15 x 15 board with frames and numbers over the 12-megapixel picture at 100 %.
@@ -35,6 +38,32 @@ void LoadPictureJpeg(benchmark::State& state)
     TPuzzle puzzle(&image);
     for (auto _ : state)
         puzzle.LoadPicture(JpegPath);
+}
+
+// The picture file alone into a bitmap, as stored and turned upright.
+void ReadJpeg(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TBitmap bitmap;
+        LoadPictureFile(JpegPath, bitmap);
+    }
+}
+
+void ReadJpegTurned(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TBitmap bitmap;
+        LoadPictureFile(TurnedJpegPath, bitmap);
+    }
+}
+
+// The decoded photo to the size a 1300-pixel screen fits.
+void ScaleDownPhoto(benchmark::State& state)
+{
+    TBitmap photo;
+    LoadPictureFile(JpegPath, photo);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScaleDownByArea(photo.Image(), 1300, 975));
 }
 
 void PlainDecodeJpeg(benchmark::State& state)
@@ -148,6 +177,9 @@ void NewGameWithoutPicture(benchmark::State& state)
 BENCHMARK(LoadPictureJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainDecodeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainDecodeJpegWarm)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ReadJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ReadJpegTurned)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ScaleDownPhoto)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LoadPictureBmp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ReadBmpFile)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ReadBmpFileWarm)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -172,11 +204,13 @@ int main(int argc, char** argv)
         ? qEnvironmentVariable("TESSIVO_BENCH_PICTURES")
         : scratch.path();
     JpegPath = folder + QStringLiteral("/photo.jpg");
+    TurnedJpegPath = folder + QStringLiteral("/photo-turned.jpg");
     BmpPath = folder + QStringLiteral("/photo.bmp");
-    if (!QFile::exists(JpegPath) || !QFile::exists(BmpPath)) {
+    if (!QFile::exists(JpegPath) || !QFile::exists(TurnedJpegPath) || !QFile::exists(BmpPath)) {
         const QImage photo = MakePhoto(4000, 3000);
         QString error;
         if (!SaveBytes(EncodeJpeg(photo, 90, error), JpegPath, error)
+            || !SaveBytes(EncodeJpeg(photo, 90, error, false, ExifOrientationBlock(6)), TurnedJpegPath, error)
             || !SaveBytes(EncodeBmp(photo), BmpPath, error))
             return 1;
     }

@@ -1,3 +1,4 @@
+#include "PictureFiles.h"
 #include "TestSupport.h"
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
@@ -525,20 +526,75 @@ private slots:
                                                     << Picture({{c3, c3, c0, c0, c0, c0},
                                                                 {c1, c1, c1, c2, c3, c2}});
 
-        // Each colour's bits move to the top of its byte, as Windows shows them.
+        // Colours of other than 8 bits are scaled to 8, v * 255 / largest
+        // rounded: the largest value is full colour, 16 of 31 gives 132,
+        // 32 of 63 gives 130, 512 of 1023 gives 128.
         TBmp rgb555;
-        rgb555.Width = 4;
+        rgb555.Width = 6;
         rgb555.BitCount = 16;
-        rgb555.Pixels = Words16({0x7c00, 0x03e0, 0x001f, 0x7fff});
+        rgb555.Pixels = Words16({0x7c00, 0x03e0, 0x001f, 0x7fff, 0x4210, 0x8421});
         QTest::newRow("16 bits, 5-5-5") << Encode(rgb555) << TPixelFormat::pf15bit
-                                        << Picture({{0xf80000, 0x00f800, 0x0000f8, 0xf8f8f8}});
+                                        << Picture({{0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x848484, 0x080808}});
 
-        TBmp rgb565 = rgb555;
+        TBmp rgb565;
+        rgb565.Width = 6;
+        rgb565.BitCount = 16;
         rgb565.Compression = 3;
         rgb565.Masks = {0xf800, 0x07e0, 0x001f};
-        rgb565.Pixels = Words16({0xf800, 0x07e0, 0x001f, 0x0000});
+        rgb565.Pixels = Words16({0xf800, 0x07e0, 0x001f, 0xffff, 0x8410, 0x0000});
         QTest::newRow("16 bits, 5-6-5 bit fields") << Encode(rgb565) << TPixelFormat::pf16bit
-                                                   << Picture({{0xf80000, 0x00fc00, 0x0000f8, 0}});
+                                                   << Picture({{0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x848284, 0}});
+
+        // Three pixels in a row of 6 bytes and 2 of padding, the top row first.
+        TBmp rgb565TopDown = rgb565;
+        rgb565TopDown.Width = 3;
+        rgb565TopDown.Height = -2;
+        rgb565TopDown.Pixels = Words16({0xf800, 0x07e0, 0x001f, 0, 0xffff, 0x0000, 0x8410, 0});
+        QTest::newRow("16 bits, 5-6-5 bit fields, top-down")
+            << Encode(rgb565TopDown) << TPixelFormat::pf16bit
+            << Picture({{0xff0000, 0x00ff00, 0x0000ff}, {0xffffff, 0, 0x848284}});
+
+        // The top four bits are outside every colour.
+        TBmp rgb444;
+        rgb444.InfoSize = 108;
+        rgb444.Width = 3;
+        rgb444.BitCount = 16;
+        rgb444.Compression = 3;
+        rgb444.Masks = {0x0f00, 0x00f0, 0x000f, 0xf000};
+        rgb444.Pixels = Words16({0x0fff, 0x0888, 0xf000, 0});
+        QTest::newRow("16 bits, 4-4-4 bit fields and alpha") << Encode(rgb444) << TPixelFormat::pf16bit
+                                                             << Picture({{0xffffff, 0x888888, 0}});
+
+        // A transparent pixel keeps its colour: alpha is no part of the picture.
+        TBmp rgb1010102;
+        rgb1010102.InfoSize = 124;
+        rgb1010102.Width = 4;
+        rgb1010102.BitCount = 32;
+        rgb1010102.Compression = 3;
+        rgb1010102.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
+        rgb1010102.Pixels = Words32({0x3fffffff, 0xe0080200, 0xc0000000, 0x000ffc00});
+        QTest::newRow("32 bits, 10-10-10-2 bit fields") << Encode(rgb1010102) << TPixelFormat::pf32bit
+                                                        << Picture({{0xffffff, 0x808080, 0, 0x00ff00}});
+
+        TBmp rgb101010 = rgb1010102;
+        rgb101010.InfoSize = 40;
+        rgb101010.Width = 2;
+        rgb101010.Height = 2;
+        rgb101010.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff};
+        rgb101010.Pixels = Words32({0x3ff00000, 0x000003ff, // bottom row first
+                                    0x20080200, 0x3fffffff});
+        QTest::newRow("32 bits, 10-10-10 bit fields after the header, bottom-up")
+            << Encode(rgb101010) << TPixelFormat::pf32bit << Picture({{0x808080, 0xffffff}, {0xff0000, 0x0000ff}});
+
+        // 2^19 of 2^20 - 1 is a shade above half.
+        TBmp wide;
+        wide.Width = 3;
+        wide.BitCount = 32;
+        wide.Compression = 3;
+        wide.Masks = {0xfffff000, 0x00000fc0, 0x0000003f};
+        wide.Pixels = Words32({0xfffff000, 0x80000000, 0x7ffff03f});
+        QTest::newRow("32 bits, a 20-bit colour") << Encode(wide) << TPixelFormat::pf32bit
+                                                  << Picture({{0xff0000, 0x800000, 0x7f00ff}});
 
         TBmp topDown;
         topDown.Width = 2;
@@ -615,6 +671,21 @@ private slots:
         colors.Pixels = QByteArray(4, '\0');
         QTest::newRow("300 colours") << Encode(colors);
         QTest::newRow("PNG file") << PngBytes();
+        // Bit-field pixels, which the game decodes itself, meet the same checks.
+        TBmp fields;
+        fields.Width = 3;
+        fields.BitCount = 16;
+        fields.Compression = 3;
+        fields.Masks = {0xf800, 0x07e0, 0x001f};
+        fields.Pixels = QByteArray(8, '\x40');
+        QTest::newRow("16 bits, last row cut short") << Encode(fields).chopped(3);
+        fields.BitCount = 32;
+        fields.Masks = {0x3ff00000, 0x000ffc00, 0xffffffff};
+        fields.Pixels = QByteArray(12, '\x40');
+        QTest::newRow("a colour mask of all 32 bits") << Encode(fields);
+        fields.InfoSize = 124;
+        fields.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xffffffff};
+        QTest::newRow("an alpha mask of all 32 bits") << Encode(fields);
     }
     void malformedBitmapIsRefused()
     {
@@ -810,6 +881,13 @@ private slots:
                                                      << "Picture is too large (65535 x 8 pixels)";
         QTest::newRow("JPEG 20000 x 12000") << "big.jpg" << WithFrameSize(jpeg, 20000, 12000)
                                              << "Picture is too large (20000 x 12000 pixels)";
+        // A photo to be turned a quarter is judged, and named, upright.
+        QString error;
+        const QByteArray turned = EncodeJpeg(PatternImage(16, 16), 90, error, false, ExifOrientationBlock(6));
+        QTest::newRow("JPEG 20000 x 12000, turned") << "turned.jpg" << WithFrameSize(turned, 20000, 12000)
+                                                     << "Picture is too large (12000 x 20000 pixels)";
+        QTest::newRow("JPEG beyond libjpeg's side, turned") << "turned2.jpg" << WithFrameSize(turned, 65535, 8)
+                                                             << "Picture is too large (8 x 65535 pixels)";
         TBmp bmp;
         bmp.Width = 20000;
         bmp.Height = -20000;

@@ -1,6 +1,7 @@
 #include "platform/BmpReader.h"
 
 #include "platform/Bitmap.h"
+#include "platform/BmpBitFields.h"
 #include "platform/Exception.h"
 #include "platform/PictureFile.h"
 #include "platform/PixelMemory.h"
@@ -16,7 +17,10 @@
 // Qt's bitmap reader decodes the pixels. This file reads the headers first,
 // for what Qt does not tell or does not check: the stored depth, the size
 // limit, and whether the file holds all the pixel rows it promises (Qt would
-// leave the missing rows as whatever memory held).
+// leave the missing rows as whatever memory held). Pixels whose colours are
+// not whole bytes are ours to decode: Qt moves a colour's bits up instead of
+// scaling them (white 5-bit colours come out light grey), and drops colours of
+// more than 8 bits altogether.
 
 namespace {
 
@@ -28,9 +32,11 @@ enum : quint32 { CompressionNone = 0, CompressionRle8 = 1, CompressionRle4 = 2, 
 struct TBmpHeader {
     qint64 Width = 0;
     qint64 Height = 0; // rows, whichever way they are stored
+    bool TopDown = false;
     int BitCount = 0;
     quint32 Compression = CompressionNone;
-    quint32 GreenMask = 0;
+    TBitFields Fields; // of 16- and 32-bit pixels
+    bool FullMask = false; // a mask of all 32 bits, colour or alpha
     qint64 PixelsStart = 0;
 };
 
@@ -62,10 +68,23 @@ bool KnownForm(int bitCount, quint32 compression)
     }
 }
 
+// The masks of bit-field pixels: after a 40- or 64-byte info header, or at
+// the same place inside the longer ones, which hold an alpha mask next.
+void ReadMasks(const QByteArray& bytes, quint32 infoSize, TBmpHeader& header)
+{
+    const qint64 start = FileHeaderSize + (infoSize == 64 ? 64 : 40);
+    header.Fields.Red = LittleEndianAt<quint32>(bytes, start);
+    header.Fields.Green = LittleEndianAt<quint32>(bytes, start + 4);
+    header.Fields.Blue = LittleEndianAt<quint32>(bytes, start + 8);
+    const quint32 alpha = infoSize >= 108 ? LittleEndianAt<quint32>(bytes, start + 12) : 0;
+    for (quint32 mask : {header.Fields.Red, header.Fields.Green, header.Fields.Blue, alpha})
+        header.FullMask = header.FullMask || mask == 0xFFFFFFFF;
+}
+
 TBmpHeader ReadHeader(const TPictureFile& file)
 {
     // File header, the longest info header we look into and its colour masks.
-    const QByteArray bytes = file.ReadAt(0, FileHeaderSize + 40 + 12);
+    const QByteArray bytes = file.ReadAt(0, FileHeaderSize + 64 + 12);
     if (bytes.size() < FileHeaderSize + 4 || !bytes.startsWith("BM"))
         NotValid();
     const quint32 pixelsOffset = LittleEndianAt<quint32>(bytes, 10);
@@ -92,9 +111,8 @@ TBmpHeader ReadHeader(const TPictureFile& file)
         header.BitCount = LittleEndianAt<quint16>(bytes, 28);
         header.Compression = LittleEndianAt<quint32>(bytes, 30);
         colorsUsed = LittleEndianAt<quint32>(bytes, 46);
-        // The masks follow a 40-byte header and open the longer ones.
-        if (bytes.size() >= FileHeaderSize + 40 + 8)
-            header.GreenMask = LittleEndianAt<quint32>(bytes, FileHeaderSize + 40 + 4);
+        if (header.Compression == CompressionBitFields)
+            ReadMasks(bytes, infoSize, header);
     } else {
         NotValid();
     }
@@ -102,12 +120,17 @@ TBmpHeader ReadHeader(const TPictureFile& file)
         || !KnownForm(header.BitCount, header.Compression))
         NotValid();
     header.Height = qAbs(height);
+    header.TopDown = height < 0;
     CheckPictureSize(header.Width, header.Height);
+    // Qt's reader refuses a mask of all 32 bits (it cannot work out its
+    // scale), and so do we, whoever decodes the pixels.
+    if (header.FullMask)
+        NotValid();
 
     // The pixels follow the colour masks and the colour table, or start
     // further on where the file header says so.
     qint64 tableEnd = FileHeaderSize + infoSize;
-    if (infoSize == 40 && header.Compression == CompressionBitFields)
+    if (infoSize < 108 && header.Compression == CompressionBitFields)
         tableEnd += 12;
     if (header.BitCount <= 8) {
         const qint64 colors = colorsUsed ? colorsUsed : 1 << header.BitCount;
@@ -122,6 +145,13 @@ TBmpHeader ReadHeader(const TPictureFile& file)
 bool IsRunLengthEncoded(const TBmpHeader& header)
 {
     return header.Compression == CompressionRle4 || header.Compression == CompressionRle8;
+}
+
+// 16-bit pixels, and 32-bit bit fields with colours of other than 8 bits.
+bool HasScaledColors(const TBmpHeader& header)
+{
+    return header.BitCount == 16
+        || (header.BitCount == 32 && header.Compression == CompressionBitFields && !HoldsColorBytes(header.Fields));
 }
 
 bool HoldsAllRows(const TBmpHeader& header, qint64 fileSize)
@@ -142,7 +172,7 @@ TPixelFormat PixelFormatOf(const TBmpHeader& header)
     case 16:
         // Plain 16-bit pixels hold 5 bits of each colour; bit fields may give
         // green a sixth.
-        return header.Compression == CompressionBitFields && header.GreenMask != 0x03E0
+        return header.Compression == CompressionBitFields && header.Fields.Green != 0x03E0
             ? TPixelFormat::pf16bit
             : TPixelFormat::pf15bit;
     case 24:
@@ -160,6 +190,22 @@ void AllowLargestPicture()
     const int limit = QImageReader::allocationLimit();
     if (limit != 0 && limit < neededMegabytes)
         QImageReader::setAllocationLimit(neededMegabytes);
+}
+
+// A 32-bit picture with an alpha mask comes as ARGB32; turning it into RGB32
+// later keeps every pixel's colour and drops its alpha, as the game wants.
+void ReadWithQt(const TPictureFile& file, const TBmpHeader& header, QImage& image)
+{
+    QFile device;
+    if (!device.open(file.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        NotValid();
+    AllowLargestPicture();
+    // The name chose the format; the contents must never choose another.
+    QImageReader reader(&device, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.read(&image) || image.width() != header.Width || image.height() != header.Height)
+        NotValid();
 }
 
 } // namespace
@@ -188,17 +234,11 @@ void ReadBmpPicture(const TPictureFile& file, TBitmap& bitmap)
         image.fill(0);
     }
 
-    QFile device;
-    if (!device.open(file.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        NotValid();
-    AllowLargestPicture();
-    // The name chose the format; the contents must never choose another.
-    QImageReader reader(&device, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    if (!reader.read(&image) || image.width() != header.Width || image.height() != header.Height)
-        NotValid();
-    // A 32-bit picture with an alpha mask comes as ARGB32; turning it into
-    // RGB32 keeps every pixel's colour and drops its alpha, as the game wants.
+    if (HasScaledColors(header)) {
+        if (!ReadBitFieldPixels(file, header.PixelsStart, header.TopDown, header.BitCount, header.Fields, image))
+            NotValid();
+    } else {
+        ReadWithQt(file, header, image);
+    }
     bitmap.Assign(std::move(image), PixelFormatOf(header));
 }

@@ -2,8 +2,10 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Exception.h"
+#include "platform/ExifOrientation.h"
 #include "platform/PictureFile.h"
 #include "platform/PixelMemory.h"
+#include "platform/UprightRows.h"
 
 #include <QImage>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -73,6 +76,9 @@ bool ReadHeader(jpeg_decompress_struct& info, TJpegErrors& errors, FILE* stream)
         return false;
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, stream);
+    // EXIF blocks, for the orientation of a camera's photo; one marker holds
+    // at most 65533 bytes, so each is kept whole.
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     // libjpeg turns YCCK into CMYK, and greyscale and colour into RGB32 rows.
     info.out_color_space = IsCmyk(info) ? JCS_CMYK : Rgb32ColorSpace;
@@ -96,17 +102,31 @@ void CmykToRgb32(JSAMPROW row, JDIMENSION width, bool inverted)
     }
 }
 
-bool Decompress(jpeg_decompress_struct& info, TJpegErrors& errors, uchar* pixels, qsizetype bytesPerLine)
+// The orientation of the first EXIF block among the markers read so far.
+TOrientation OrientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        constexpr char exif[] = "Exif";
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= sizeof exif
+            && std::memcmp(marker->data, exif, sizeof exif) == 0)
+            return ExifOrientation(marker->data, marker->data_length);
+    }
+    return TOrientation::otTopLeft;
+}
+
+bool Decompress(jpeg_decompress_struct& info, TJpegErrors& errors, TUprightRows& rows)
 {
     if (setjmp(errors.Escape))
         return false;
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels + qsizetype(info.output_scanline) * bytesPerLine;
+        const int y = int(info.output_scanline);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(rows.Row(y));
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
             break; // only a suspending data source stops early, and ours never does
         if (IsCmyk(info))
             CmykToRgb32(row, info.output_width, info.saw_Adobe_marker);
+        rows.Done(y);
     }
     // Every row is there: whatever follows in the file cannot change the
     // picture, so it is not read (jpeg_finish_decompress would).
@@ -124,13 +144,23 @@ private:
     jpeg_decompress_struct& FInfo;
 };
 
+// The limits hold for the picture as the player sees it, and so does the
+// size the message names.
+QSize CheckUprightSize(qint64 width, qint64 height, TOrientation orientation)
+{
+    if (SwapsSides(orientation))
+        std::swap(width, height);
+    CheckPictureSize(width, height);
+    return QSize(int(width), int(height));
+}
+
 [[noreturn]] void RaiseError(const jpeg_decompress_struct& info, const TJpegErrors& errors)
 {
     if (errors.TooManyScans)
         throw Exception(QStringLiteral("JPEG file has too many scans"));
     // libjpeg's own limit on a side is ours; the size message says more.
     if (errors.Manager.msg_code == JERR_IMAGE_TOO_BIG)
-        CheckPictureSize(info.image_width, info.image_height);
+        CheckUprightSize(info.image_width, info.image_height, OrientationOf(info));
     throw Exception(QStringLiteral("JPEG error #%1").arg(errors.Manager.msg_code));
 }
 
@@ -148,20 +178,22 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
 
     if (!ReadHeader(info, errors, file.Stream()))
         RaiseError(info, errors);
-    CheckPictureSize(info.output_width, info.output_height);
+    const TOrientation orientation = OrientationOf(info);
+    const QSize size = CheckUprightSize(info.output_width, info.output_height, orientation);
     jpeg_progress_mgr progress{};
     progress.progress_monitor = LimitScans;
     info.progress = &progress;
 
-    QImage image = NewPixelImage(int(info.output_width), int(info.output_height));
+    QImage image = NewPixelImage(size.width(), size.height());
     if (image.isNull())
         throw std::bad_alloc();
-    uchar* pixels = image.bits();
-    if (!Decompress(info, errors, pixels, image.bytesPerLine()))
+    TUprightRows rows(image, orientation);
+    if (!Decompress(info, errors, rows))
         RaiseError(info, errors);
-    for (int y = int(info.output_scanline); y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(pixels + y * image.bytesPerLine());
-        std::fill(row, row + image.width(), qRgb(128, 128, 128));
+    for (int y = int(info.output_scanline); y < int(info.output_height); ++y) {
+        QRgb* row = rows.Row(y);
+        std::fill(row, row + info.output_width, qRgb(128, 128, 128));
+        rows.Done(y);
     }
     const TPixelFormat format =
         info.jpeg_color_space == JCS_GRAYSCALE ? TPixelFormat::pf8bit : TPixelFormat::pf24bit;

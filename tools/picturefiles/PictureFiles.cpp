@@ -41,7 +41,7 @@ void PutLittleEndian(QByteArray& bytes, int offset, std::uint32_t value, int cou
 
 } // namespace
 
-QByteArray EncodeJpeg(const QImage& source, int quality, QString& error, bool grayscale)
+QByteArray EncodeJpeg(const QImage& source, int quality, QString& error, bool grayscale, const QByteArray& exif)
 {
     // Everything with a destructor is made before setjmp, so the jump back
     // skips none of them.
@@ -69,6 +69,9 @@ QByteArray EncodeJpeg(const QImage& source, int quality, QString& error, bool gr
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
+    if (!exif.isEmpty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
+                          static_cast<unsigned int>(exif.size()));
     while (info.next_scanline < info.image_height) {
         // libjpeg only reads the rows, but its API takes them non-const.
         JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
@@ -80,6 +83,28 @@ QByteArray EncodeJpeg(const QImage& source, int quality, QString& error, bool gr
     result = QByteArray(reinterpret_cast<const char*>(output.buffer), static_cast<qsizetype>(output.size));
     std::free(output.buffer);
     return result;
+}
+
+QByteArray ExifOrientationBlock(int orientation, bool bigEndian)
+{
+    QByteArray bytes("Exif\0\0", 6);
+    const auto put = [&bytes, bigEndian](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int shift = 8 * (bigEndian ? count - 1 - i : i);
+            bytes.append(static_cast<char>((value >> shift) & 0xff));
+        }
+    };
+    bytes.append(bigEndian ? "MM" : "II");
+    put(42, 2);
+    put(8, 4);      // the first directory, right after this header
+    put(1, 2);      // one entry
+    put(0x0112, 2); // orientation
+    put(3, 2);      // SHORT
+    put(1, 4);      // one value
+    put(static_cast<std::uint32_t>(orientation), 2);
+    put(0, 2);      // the value field's unused half
+    put(0, 4);      // no next directory
+    return bytes;
 }
 
 QByteArray EncodeBmp(const QImage& source)
