@@ -17,12 +17,14 @@
 #include "platform/Trim.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -169,6 +171,9 @@ void TfrmMain::CreateComponents()
         item->setCheckable(true);
         FZoomItems[size_t(tag)] = item;
     }
+    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", QStringLiteral("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
+    miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    miZoomFit->setCheckable(true);
 
     miHelp = menuMain->addMenu(QStringLiteral("&Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
@@ -198,9 +203,9 @@ void TfrmMain::UpdateClientSize()
     for (TLabel* label : FLabels)
         if (label)
             extent |= label->geometry();
-    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, 64));
-    const int width = std::max(extent.right() + 1, 64);
-    const int height = std::max(extent.bottom() + 1, 64 - std::max(menuHeight, 0));
+    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, MinimumWindowSide));
+    const int width = std::max(extent.right() + 1, MinimumWindowSide);
+    const int height = std::max(extent.bottom() + 1, MinimumWindowSide - std::max(menuHeight, 0));
     FClient->setFixedSize(width, height);
 }
 
@@ -209,6 +214,7 @@ void TfrmMain::FormCreate()
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     FPuzzle->OnCompleted = [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); };
     FPictureList.clear();
+    FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
     LoadSettings();
     if (!FArguments.isEmpty())
         IniSettings.PictureFile = Trim(FArguments.constFirst());
@@ -231,9 +237,41 @@ void TfrmMain::FormShow()
 {
     // The stored corner is the frame's, placed once the window has the size
     // of its picture, whether or not the picture opens.
-    const auto placeFrame = qScopeGuard([this] { MoveFrameTo(this, {IniSettings.XPos, IniSettings.YPos}); });
+    const auto placeFrame = qScopeGuard([this] { MoveFrameTo(this, FramePositionOnScreen()); });
+    // A first start fits a picture too large for the screen to it; one that
+    // fits starts at 100 % as always.
+    if (FFirstStart)
+        IniSettings.Fit = 1;
     SetZoom(IniSettings.Zoom);
-    OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
+    std::exception_ptr failure;
+    try {
+        OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (FFirstStart && !FPuzzle->Fitted()) {
+        IniSettings.Fit = 0;
+        CheckZoomItem();
+        ApplySettings(); // the same view: nothing is drawn again
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QPoint TfrmMain::FramePositionOnScreen()
+{
+    const QPoint stored(IniSettings.XPos, IniSettings.YPos);
+    const QScreen* shownOn = screen();
+    if (IniSettings.Fit != 1 || !shownOn)
+        return stored;
+    // A window fitted to the screen is seen whole: with the frame a window
+    // manager usually draws, it is moved up and left as far as it must.
+    if (QLayout* windowLayout = layout())
+        windowLayout->activate();
+    const QRect available = shownOn->availableGeometry();
+    const QSize frame = size() + QSize(2 * AssumedFrameSide, AssumedTitleBar + AssumedFrameSide);
+    return QPoint(std::max(available.left(), std::min(stored.x(), available.right() + 1 - frame.width())),
+                  std::max(available.top(), std::min(stored.y(), available.bottom() + 1 - frame.height())));
 }
 
 void TfrmMain::FormDestroy()
@@ -265,9 +303,10 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
-    for (const QAction* item : miGame->actions())
-        if (item->shortcuts().contains(pressed))
-            return;
+    for (const QMenu* menu : {miGame, Zoom1})
+        for (const QAction* item : menu->actions())
+            if (item->shortcuts().contains(pressed))
+                return;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     Handle([=, this] { FormKeyDown(key, modifiers); });
@@ -366,25 +405,53 @@ void TfrmMain::miAboutClick(QAction*)
 
 void TfrmMain::miZoom100Click(QAction* sender)
 {
-    SetZoom(sender->data().toInt());
+    // A fixed zoom ends fit to screen.
+    const quint8 previousFit = IniSettings.Fit;
+    IniSettings.Fit = 0;
+    try {
+        SetZoom(sender->data().toInt());
+    } catch (...) {
+        IniSettings.Fit = previousFit;
+        CheckZoomItem();
+        throw;
+    }
+}
+
+void TfrmMain::miZoomFitClick(QAction*)
+{
+    const quint8 previousFit = IniSettings.Fit;
+    IniSettings.Fit = 1;
+    CheckZoomItem();
+    try {
+        ApplySettings();
+    } catch (...) {
+        IniSettings.Fit = previousFit;
+        CheckZoomItem();
+        throw;
+    }
+    KeepOnScreen();
+}
+
+void TfrmMain::CheckZoomItem()
+{
+    // One check mark among the six: the zoom, or fit to screen.
+    for (QAction* item : FZoomItems)
+        item->setChecked(IniSettings.Fit != 1 && item->data().toInt() == IniSettings.Zoom);
+    miZoomFit->setChecked(IniSettings.Fit == 1);
 }
 
 void TfrmMain::SetZoom(int zoom)
 {
-    const auto check = [this](int index) {
-        for (QAction* item : FZoomItems)
-            item->setChecked(item->data().toInt() == index);
-    };
     const quint8 previous = IniSettings.Zoom;
-    check(zoom);
     IniSettings.Zoom = quint8(zoom);
+    CheckZoomItem();
     try {
         ApplySettings();
     } catch (...) {
         // A zoom the picture is too large for changes nothing: the menu and
         // the settings keep the zoom the board still shows.
         IniSettings.Zoom = previous;
-        check(previous);
+        CheckZoomItem();
         throw;
     }
 }
@@ -394,8 +461,56 @@ void TfrmMain::ApplySettings()
     // The grid sizes become highest indexes in 8-bit arithmetic: 0 columns
     // arrive as 255, and the puzzle bounds what it is given.
     FPuzzle->SetOptions(quint8(IniSettings.XGrid - 1), quint8(IniSettings.YGrid - 1), IniSettings.BorderSize,
-                        IniSettings.Zoom, IniSettings.ShowGrid == 1, IniSettings.ShowNumbers == 1);
+                        IniSettings.Zoom, IniSettings.ShowGrid == 1, IniSettings.ShowNumbers == 1, FitOptions());
     UpdateDisplay();
+}
+
+TPuzzle::TFit TfrmMain::FitOptions() const
+{
+    if (IniSettings.Fit != 1)
+        return TPuzzle::TFit{};
+    // The room of the screen the window is on, less what the window adds
+    // around the board. Until the window manager has framed the window its
+    // frame is not known, and a usual one is assumed.
+    const QScreen* shownOn = screen();
+    const QRect available = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), PrimaryScreenSize());
+    TWindowChrome chrome;
+    const QRect frame = frameGeometry(), client = geometry();
+    if (isVisible()) {
+        chrome = TWindowChrome{client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom(), 0};
+    } else {
+        chrome = TWindowChrome{AssumedFrameSide, AssumedTitleBar, AssumedFrameSide, AssumedFrameSide, 0};
+    }
+    chrome.MenuHeight = menuBar()->sizeHint().height();
+    const TSize room = BoardRoom(TSize{available.width(), available.height()}, chrome);
+    // A board narrower than the menu wraps the menu into more rows.
+    if (FPuzzle && !FPuzzle->Picture().Empty()) {
+        const TSize board = FittedBoardSize(TSize{FPuzzle->Picture().Width(), FPuzzle->Picture().Height()}, room);
+        const int menuHeight = menuBar()->heightForWidth(std::max(board.Width, MinimumWindowSide));
+        if (menuHeight > chrome.MenuHeight) {
+            chrome.MenuHeight = menuHeight;
+            return TPuzzle::TFit{true, BoardRoom(TSize{available.width(), available.height()}, chrome)};
+        }
+    }
+    return TPuzzle::TFit{true, room};
+}
+
+void TfrmMain::KeepOnScreen()
+{
+    // A window fitted to the screen is moved, if need be, to be seen whole.
+    if (!isVisible() || IniSettings.Fit != 1 || !screen())
+        return;
+    if (QLayout* windowLayout = layout())
+        windowLayout->activate();
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)

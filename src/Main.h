@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Puzzle.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -12,7 +14,6 @@ class QTimer;
 class TImage;
 class TLabel;
 class TOpenDialog;
-class TPuzzle;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns every user action into calls on the puzzle, the picture
@@ -63,6 +64,7 @@ private:
     void miSettingsClick(QAction* sender);
     void miAboutClick(QAction* sender);
     void miZoom100Click(QAction* sender);
+    void miZoomFitClick(QAction* sender);
     void miOpenClick(QAction* sender);
     void miPreviousPictureClick(QAction* sender);
     void tmrTimePlayedTimer();
@@ -72,6 +74,13 @@ private:
     // Options and zoom.
     void ApplySettings();
     void SetZoom(int zoom);
+    void CheckZoomItem();
+    // Fit to screen as the settings ask for it, with the room the screen has.
+    TPuzzle::TFit FitOptions() const;
+    void KeepOnScreen();
+    // Where the frame goes at the first showing: the stored corner, moved
+    // only as far as a window fitted to the screen needs to be seen whole.
+    QPoint FramePositionOnScreen();
 
     // Picture browsing.
     void SplitPath(QString& folder, QString& fileName);
@@ -79,11 +88,19 @@ private:
     void UpdatePictureList(const QString& fileName);
     void RebuildPictureList();
     void OpenPicture(const QString& fileName);
+    // The puzzle's LoadPicture, fitted to the screen where fit is on.
+    void LoadPicture(const QString& fileName);
     void RestartTimer();
 
     // Status overlay.
     void ArrangeDisplayLabels();
     void UpdateDisplay();
+
+    // What a window manager usually adds around a window, for as long as
+    // this one's frame is not known; and the smallest side of the window.
+    static constexpr int AssumedFrameSide = 4;
+    static constexpr int AssumedTitleBar = 30;
+    static constexpr int MinimumWindowSide = 64;
 
     QStringList FArguments;
     QWidget* FClient = nullptr;
@@ -102,6 +119,7 @@ private:
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
     QMenu* Zoom1 = nullptr;
     std::array<QAction*, 5> FZoomItems{}; // miZoom25 to miZoom400
+    QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
     QAction* miNextPicture = nullptr;
     QTimer* tmrTimePlayed = nullptr;
@@ -113,4 +131,5 @@ private:
     QStringList FPictureList;
     std::array<TLabel*, 9> FDisplayLabels{};
     bool FShown = false;
+    bool FFirstStart = false; // no settings file was there to read
 };

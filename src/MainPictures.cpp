@@ -58,9 +58,19 @@ void TfrmMain::RebuildPictureList()
         IniSettings.PictureFile = FPictureList.constFirst();
 }
 
+void TfrmMain::LoadPicture(const QString& fileName)
+{
+    // Fit follows the picture: each one is fitted to the room the screen
+    // has now, and the window stays in sight.
+    if (IniSettings.Fit == 1)
+        FPuzzle->SetFitRoom(FitOptions().Room);
+    FPuzzle->LoadPicture(fileName);
+    KeepOnScreen();
+}
+
 void TfrmMain::OpenPicture(const QString& fileName)
 {
-    FPuzzle->LoadPicture(fileName);
+    LoadPicture(fileName);
     UpdatePictureList(fileName);
     UpdateDisplay();
     RestartTimer();
@@ -89,7 +99,7 @@ void TfrmMain::miPreviousPictureClick(QAction* sender)
     if (position > FPictureList.size() - 1)
         position = 0;
     const QString next = FPictureList[position];
-    FPuzzle->LoadPicture(IniSettings.PicturePath + next);
+    LoadPicture(IniSettings.PicturePath + next);
     IniSettings.PictureFile = next;
     UpdateDisplay();
     RestartTimer();

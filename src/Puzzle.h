@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/Fit.h"
 #include "core/MoveHistory.h"
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
@@ -49,9 +50,21 @@ public:
     // the clock has stopped. The window congratulates the player.
     std::function<void(const QString& timeText, qint32 moves)> OnCompleted;
 
+    // Fit to screen: while on, the board is the picture scaled down, keeping
+    // its aspect, to the largest size that fits Room, and never larger than
+    // the picture; the zoom waits until fit is off again.
+    struct TFit {
+        bool On = false;
+        TSize Room;
+        bool operator==(const TFit&) const = default;
+    };
+
     // Picture, options, clock and completion.
     void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
                     bool showNumbers);
+    // The same, with fit to screen; the options as above keep fit as it is.
+    void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers,
+                    const TFit& fit);
     bool LoadPicture(const QString& fileName);
     // Draws the whole board image again, as when the screen's density changed.
     void Redraw() { DrawBoard(); }
@@ -68,6 +81,12 @@ public:
     quint8 MaxRow() const { return FBoard.MaxRow(); }
     qint32 BorderSize() const { return FBorderSize; }
     quint8 Zoom() const { return FZoom; }
+    const TFit& Fit() const { return FFit; }
+    // The room the next picture is fitted to; the board as it is stays.
+    void SetFitRoom(const TSize& room) { FFit.Room = room; }
+    // Whether the board shows the picture scaled to fit: fit is on and the
+    // picture is larger than its room. As of the last full redraw.
+    bool Fitted() const { return FView.Fitted; }
     bool ShowGrid() const { return FShowGrid; }
     bool ShowNumbers() const { return FShowNumbers; }
     qint32 TileWidth() const { return FTileWidth; }
@@ -87,6 +106,19 @@ public:
     static void CheckBoardSize(qint32 w, qint32 h, int zoom);
 
 private:
+    // How the board shows the picture: at a zoom level, or fitted to a size.
+    struct TView {
+        bool Fitted = false;
+        int Zoom = 2;
+        TSize Board;
+        bool operator==(const TView&) const = default;
+    };
+    // The view of a picture of w x h pixels at a zoom index and fit.
+    static TView ViewOf(qint32 w, qint32 h, int zoom, const TFit& fit);
+    // The picture the tiles are cut from: the loaded one, or at fit a copy
+    // scaled down to the pixels the screen shows (made on first need).
+    TBitmap& ShownPicture();
+
     // A slide of the player's (or a hint's): counted, drawn, recorded to be
     // taken back, and the end of the game when it solves the board.
     bool MakeSlide(quint8 direction, bool startsAction);
@@ -94,7 +126,7 @@ private:
     // down and drawn, not recorded again.
     bool ReplaySlide(quint8 direction, qint32 moveChange);
 
-    void ReserveBoardImage(qint32 w, qint32 h, int zoom);
+    void ReserveBoardImage(qint32 w, qint32 h, const TView& view);
     void CalcLayout(qint32 width, qint32 height, qint32 zoom);
     // Cell to pixel and pixel to cell, for drawing and clicking alike.
     TRect CellRect(int col, int row) const;
@@ -120,6 +152,9 @@ private:
     bool FShowGrid = false;
     bool FShowNumbers = false;
     quint8 FZoom = 0;
+    TFit FFit;
+    TView FView; // as laid out by the last full redraw
+    TBitmap FFittedPicture; // empty until a fitted board needs it
     qint32 FTileWidth = 0;
     qint32 FTileHeight = 0;
     qint32 FBorderX = 0;

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/ImageControl.h"
+#include "platform/ScaleDown.h"
 #include "platform/SystemColors.h"
 #include "core/Zoom.h"
 
@@ -27,14 +28,48 @@ void TPuzzle::CheckBoardSize(qint32 w, qint32 h, int zoom)
                             .arg(height));
 }
 
-void TPuzzle::ReserveBoardImage(qint32 w, qint32 h, int zoom)
+TPuzzle::TView TPuzzle::ViewOf(qint32 w, qint32 h, int zoom, const TFit& fit)
 {
-    // Everything that can fail about a new board image fails here, before the
-    // caller has changed anything: the size check, and the memory.
-    CheckBoardSize(w, h, zoom);
+    // A picture that fits its room shows at 100 %, exactly as that zoom does.
+    if (fit.On) {
+        const TSize fitted = FittedBoardSize(TSize{w, h}, fit.Room);
+        if (fitted != TSize{w, h})
+            return TView{true, DefaultZoom, fitted};
+        zoom = DefaultZoom;
+    }
     qint32 width = 0, height = 0;
     BoardImageSize(w, h, zoom, width, height);
-    FImage->Bitmap().SetSize(width, height);
+    return TView{false, ZoomLevel(zoom).Index, TSize{width, height}};
+}
+
+void TPuzzle::ReserveBoardImage(qint32 w, qint32 h, const TView& view)
+{
+    // Everything that can fail about a new board image fails here, before the
+    // caller has changed anything: the size check, and the memory. A fitted
+    // board is never larger than the picture at 100 %.
+    if (!view.Fitted)
+        CheckBoardSize(w, h, view.Zoom);
+    FImage->Bitmap().SetSize(view.Board.Width, view.Board.Height);
+}
+
+TBitmap& TPuzzle::ShownPicture()
+{
+    if (!FView.Fitted)
+        return *FBitmap;
+    // As many pixels as the screen shows of the fitted board; the picture
+    // itself where it has no more than that.
+    const double scale = FImage->Bitmap().Scale();
+    const int width = DevicePixels(FView.Board.Width, scale);
+    const int height = DevicePixels(FView.Board.Height, scale);
+    if (width >= FBitmap->Width() || height >= FBitmap->Height())
+        return *FBitmap;
+    if (FFittedPicture.Width() != width || FFittedPicture.Height() != height) {
+        QImage scaled = ScaleDownByArea(FBitmap->Image(), width, height);
+        if (scaled.isNull())
+            throw std::bad_alloc();
+        FFittedPicture.Assign(std::move(scaled), FBitmap->PixelFormat());
+    }
+    return FFittedPicture;
 }
 
 namespace {
@@ -93,15 +128,17 @@ void TPuzzle::DrawBoard()
 {
     if (FBitmap->Empty())
         return;
-    const qint32 w = FBitmap->Width();
-    const qint32 h = FBitmap->Height();
-    CalcLayout(w, h, FZoom);
+    FView = ViewOf(FBitmap->Width(), FBitmap->Height(), FZoom, FFit);
+    // A fitted board is laid out on its own size, as the small zooms are on
+    // the reduced picture.
+    if (FView.Fitted)
+        CalcLayout(FView.Board.Width, FView.Board.Height, DefaultZoom);
+    else
+        CalcLayout(FBitmap->Width(), FBitmap->Height(), FView.Zoom);
 
-    qint32 boardWidth = 0, boardHeight = 0;
-    BoardImageSize(w, h, FZoom, boardWidth, boardHeight);
-    FImage->SetWidth(boardWidth);
-    FImage->SetHeight(boardHeight);
-    FImage->Bitmap().SetSize(boardWidth, boardHeight);
+    FImage->SetWidth(FView.Board.Width);
+    FImage->SetHeight(FView.Board.Height);
+    FImage->Bitmap().SetSize(FView.Board.Width, FView.Board.Height);
     DrawPicture();
     if (!FPlaying)
         return;
@@ -132,14 +169,20 @@ void TPuzzle::DrawCell(int col, int row, const TPoint& numberOffset)
         return;
     }
     // The tile is cut from its home cell in the picture's own pixels.
-    const TZoomLevel& level = ZoomLevel(FZoom);
-    const auto picture = [&level](qint32 measure) { return qint32(level.ToPicture(measure)); };
+    TBitmap& shown = ShownPicture();
+    const TZoomLevel& level = ZoomLevel(FView.Zoom);
+    const auto pictureX = [&](qint32 measure) {
+        return qint32(FView.Fitted ? qint64(measure) * shown.Width() / FView.Board.Width : level.ToPicture(measure));
+    };
+    const auto pictureY = [&](qint32 measure) {
+        return qint32(FView.Fitted ? qint64(measure) * shown.Height() / FView.Board.Height : level.ToPicture(measure));
+    };
     const int homeCol = (n - 1) % Columns();
     const int homeRow = (n - 1) / Columns();
-    canvas.CopyRect(cell, FBitmap->Canvas(),
-                    Bounds(picture(FBorderX) + homeCol * picture(FTileWidth),
-                           picture(FBorderY) + homeRow * picture(FTileHeight), picture(FTileWidth),
-                           picture(FTileHeight)));
+    canvas.CopyRect(cell, shown.Canvas(),
+                    Bounds(pictureX(FBorderX) + homeCol * pictureX(FTileWidth),
+                           pictureY(FBorderY) + homeRow * pictureY(FTileHeight), pictureX(FTileWidth),
+                           pictureY(FTileHeight)));
     if (FShowGrid)
         DrawTileFrame(cell.Left, cell.Top);
     if (FShowNumbers)
@@ -148,16 +191,12 @@ void TPuzzle::DrawCell(int col, int row, const TPoint& numberOffset)
 
 void TPuzzle::DrawPicture()
 {
-    const qint32 w = FBitmap->Width();
-    const qint32 h = FBitmap->Height();
     TCanvas& canvas = FImage->Canvas();
-    if (ZoomLevel(FZoom).Index == DefaultZoom) {
+    if (!FView.Fitted && FView.Zoom == DefaultZoom) {
         canvas.Draw(0, 0, *FBitmap);
         return;
     }
-    qint32 width = 0, height = 0;
-    BoardImageSize(w, h, FZoom, width, height);
-    canvas.StretchDraw(Rect(0, 0, width, height), *FBitmap);
+    canvas.StretchDraw(Rect(0, 0, FView.Board.Width, FView.Board.Height), ShownPicture());
 }
 void TPuzzle::DrawTileFrame(qint32 x, qint32 y)
 {

@@ -2,6 +2,7 @@
 #include "Puzzle.h"
 
 #include "PlayTime.h"
+#include "core/Limits.h"
 #include "core/Zoom.h"
 
 #include "platform/Clock.h"
@@ -15,10 +16,19 @@
 void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
                          bool showNumbers)
 {
+    SetOptions(maxCol, maxRow, border, zoom, showGrid, showNumbers, FFit);
+}
+
+void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers,
+                         const TFit& fit)
+{
     // A zoom the board image cannot take is refused before anything changes.
     const quint8 newZoom = quint8(ZoomLevel(zoom).Index);
-    if (!FBitmap->Empty())
-        ReserveBoardImage(FBitmap->Width(), FBitmap->Height(), newZoom);
+    const bool picture = !FBitmap->Empty();
+    const TView oldView = picture ? ViewOf(FBitmap->Width(), FBitmap->Height(), FZoom, FFit) : TView{};
+    const TView newView = picture ? ViewOf(FBitmap->Width(), FBitmap->Height(), newZoom, fit) : TView{};
+    if (picture)
+        ReserveBoardImage(FBitmap->Width(), FBitmap->Height(), newView);
 
     // Each argument is compared as passed with the field as it holds, so an
     // out-of-range value counts as a change every time it is passed.
@@ -26,13 +36,17 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
     FBoard.SetMaxima(maxCol, maxRow);
 
     bool lookChanged = border != FBorderSize;
-    FBorderSize = border > 50 ? 50 : border;
+    FBorderSize = border > MaxBorderSize ? MaxBorderSize : border;
     lookChanged = lookChanged || zoom != FZoom;
     FZoom = newZoom;
     lookChanged = lookChanged || showGrid != FShowGrid;
     FShowGrid = showGrid;
     lookChanged = lookChanged || showNumbers != FShowNumbers;
     FShowNumbers = showNumbers;
+    // Fit changes the look only where it changes what the board shows: a
+    // picture that fits its room looks the same fitted or at 100 %.
+    lookChanged = lookChanged || newView != oldView;
+    FFit = fit;
 
     if (gridChanged)
         NewGame();
@@ -47,8 +61,9 @@ bool TPuzzle::LoadPicture(const QString& fileName)
     // The loader gets the name as given, blanks and all.
     TBitmap picture;
     LoadPictureFile(fileName, picture);
-    ReserveBoardImage(picture.Width(), picture.Height(), FZoom);
+    ReserveBoardImage(picture.Width(), picture.Height(), ViewOf(picture.Width(), picture.Height(), FZoom, FFit));
     FBitmap->TakeOver(picture);
+    FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);
     NewGame();
     return true;
 }

@@ -1,5 +1,8 @@
 #include "Settings.h"
 
+#include "SettingsTable.h"
+#include "core/Zoom.h"
+
 #include "platform/IntegerText.h"
 #include "platform/ProfileFile.h"
 #include "platform/Screen.h"
@@ -10,53 +13,98 @@ TIniSettings IniSettings;
 
 namespace {
 
-// Zoom indexes and the percentages the settings file stores for them.
-constexpr int ZoomPercentages[] = {25, 50, 100, 200, 400};
-constexpr quint8 DefaultZoom = 2; // 100 %
-
-quint8 ZoomFromPercentage(qint32 percentage)
+qint32 ReadInteger(const QString& file, const TSetting& setting, qint32 defaultValue)
 {
-    for (quint8 zoom = 0; zoom < std::size(ZoomPercentages); ++zoom)
-        if (ZoomPercentages[zoom] == percentage)
-            return zoom;
-    return DefaultZoom;
-}
-
-int PercentageFromZoom(quint8 zoom)
-{
-    return zoom < std::size(ZoomPercentages) ? ZoomPercentages[zoom] : ZoomPercentages[DefaultZoom];
-}
-
-qint32 ReadInteger(const QString& file, const QByteArray& section, const QByteArray& key, qint32 defaultValue)
-{
-    const QByteArray text = ReadProfileString(file, section, key, QByteArray());
+    const QByteArray text = ReadProfileString(file, setting.Section, setting.Key, QByteArray());
     return TryStrToInt(QString::fromLocal8Bit(text)).value_or(defaultValue);
 }
 
-bool ReadBool(const QString& file, const QByteArray& section, const QByteArray& key)
+QByteArray ReadText(const QString& file, const TSetting& setting, const QByteArray& defaultValue)
 {
-    return IniStrToBool(ReadProfileString(file, section, key, "y"));
+    return ReadProfileString(file, setting.Section, setting.Key, defaultValue);
 }
 
-void WriteInteger(const QString& file, const QByteArray& section, const QByteArray& key, qint32 value)
+void Write(const QString& file, const TSetting& setting, const QByteArray& value)
 {
-    WriteProfileString(file, section, key, QByteArray::number(value));
+    WriteProfileString(file, setting.Section, setting.Key, value);
+}
+
+// Keep the window's corner on the screen, as the screen may have shrunk
+// since the last run: a corner off it comes back to the screen's edge.
+qint32 OnScreen(qint32 position, int side)
+{
+    return position < 0 || position > side ? 0 : position;
+}
+
+void Load(const QString& file, const TSetting& setting)
+{
+    TIniSettings& s = IniSettings;
+    switch (setting.Kind) {
+    case TSettingKind::Picture:
+        // The full path of the picture; start-up splits it into folder and name.
+        s.PictureFile = QString::fromLocal8Bit(ReadText(file, setting, QByteArray()));
+        break;
+    case TSettingKind::Zoom:
+        s.*setting.Byte = quint8(ZoomFromPercentage(ReadInteger(file, setting, ZoomLevel(setting.Default).Percentage)));
+        break;
+    case TSettingKind::Byte:
+        // The low 8 bits of whatever number is stored.
+        s.*setting.Byte = quint8(ReadInteger(file, setting, setting.Default));
+        break;
+    case TSettingKind::YesNo:
+    case TSettingKind::Flag:
+        s.*setting.Byte = IniStrToBool(ReadText(file, setting, BoolToIniStr(quint8(setting.Default)).left(1)));
+        break;
+    case TSettingKind::PositionX:
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().width());
+        break;
+    case TSettingKind::PositionY:
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().height());
+        break;
+    }
+}
+
+void Save(const QString& file, const TSetting& setting)
+{
+    const TIniSettings& s = IniSettings;
+    switch (setting.Kind) {
+    case TSettingKind::Picture:
+        Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit());
+        break;
+    case TSettingKind::Zoom:
+        Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage));
+        break;
+    case TSettingKind::Byte:
+        Write(file, setting, QByteArray::number(s.*setting.Byte));
+        break;
+    case TSettingKind::YesNo:
+        Write(file, setting, BoolToIniStr(s.*setting.Byte));
+        break;
+    case TSettingKind::PositionX:
+    case TSettingKind::PositionY:
+        Write(file, setting, QByteArray::number(s.*setting.Integer));
+        break;
+    case TSettingKind::Flag:
+        // Kept only while on, so that a file of the usual settings holds
+        // nothing more than it always has.
+        if (s.*setting.Byte == 1)
+            Write(file, setting, BoolToIniStr(1));
+        else
+            DeleteProfileKey(file, setting.Section, setting.Key);
+        break;
+    }
 }
 
 } // namespace
 
 void SetDefaultSettings()
 {
-    IniSettings.XGrid = 4;
-    IniSettings.YGrid = 4;
-    IniSettings.ShowGrid = 1;
-    IniSettings.ShowNumbers = 1;
-    IniSettings.ShowTime = 1;
-    IniSettings.ShowMoves = 1;
-    IniSettings.BorderSize = 20;
-    IniSettings.Zoom = DefaultZoom;
-    IniSettings.XPos = 100;
-    IniSettings.YPos = 100;
+    for (const TSetting& setting : SettingsTable) {
+        if (setting.Byte)
+            IniSettings.*setting.Byte = quint8(setting.Default);
+        if (setting.Integer)
+            IniSettings.*setting.Integer = setting.Default;
+    }
 }
 
 void LoadSettings()
@@ -65,44 +113,15 @@ void LoadSettings()
     const QString file = SettingsFileToLoad();
     if (!QFileInfo(file).isFile())
         return;
-
-    // The full path of the picture; start-up splits it into folder and name.
-    IniSettings.PictureFile = QString::fromLocal8Bit(ReadProfileString(file, "picture", "filename", QByteArray()));
-    IniSettings.Zoom = ZoomFromPercentage(ReadInteger(file, "picture", "zoomfactor", 100));
-    // The byte fields keep the low 8 bits of whatever number is stored.
-    IniSettings.XGrid = quint8(ReadInteger(file, "puzzle", "xgrid", 4));
-    IniSettings.YGrid = quint8(ReadInteger(file, "puzzle", "ygrid", 4));
-    IniSettings.ShowGrid = ReadBool(file, "options", "showgrid");
-    IniSettings.ShowNumbers = ReadBool(file, "options", "shownumbers");
-    IniSettings.ShowTime = ReadBool(file, "options", "showtime");
-    IniSettings.ShowMoves = ReadBool(file, "options", "showmoves");
-    IniSettings.BorderSize = quint8(ReadInteger(file, "options", "bordersize", 20));
-    IniSettings.XPos = ReadInteger(file, "form", "xpos", 100);
-    IniSettings.YPos = ReadInteger(file, "form", "ypos", 100);
-
-    // Keep the window's corner on the screen, as the screen may have shrunk
-    // since the last run.
-    const QSize screen = PrimaryScreenSize();
-    if (IniSettings.XPos < 0 || IniSettings.XPos > screen.width())
-        IniSettings.XPos = 0;
-    if (IniSettings.YPos < 0 || IniSettings.YPos > screen.height())
-        IniSettings.YPos = 0;
+    for (const TSetting& setting : SettingsTable)
+        Load(file, setting);
 }
 
 void SaveSettings()
 {
     const QString file = SettingsFileToSave();
-    WriteProfileString(file, "picture", "filename", (IniSettings.PicturePath + IniSettings.PictureFile).toLocal8Bit());
-    WriteInteger(file, "picture", "zoomfactor", PercentageFromZoom(IniSettings.Zoom));
-    WriteInteger(file, "puzzle", "xgrid", IniSettings.XGrid);
-    WriteInteger(file, "puzzle", "ygrid", IniSettings.YGrid);
-    WriteProfileString(file, "options", "showgrid", BoolToIniStr(IniSettings.ShowGrid));
-    WriteProfileString(file, "options", "shownumbers", BoolToIniStr(IniSettings.ShowNumbers));
-    WriteProfileString(file, "options", "showtime", BoolToIniStr(IniSettings.ShowTime));
-    WriteProfileString(file, "options", "showmoves", BoolToIniStr(IniSettings.ShowMoves));
-    WriteInteger(file, "options", "bordersize", IniSettings.BorderSize);
-    WriteInteger(file, "form", "xpos", IniSettings.XPos);
-    WriteInteger(file, "form", "ypos", IniSettings.YPos);
+    for (const TSetting& setting : SettingsTable)
+        Save(file, setting);
 }
 
 bool IniStrToBool(const QByteArray& value)

@@ -22,6 +22,7 @@ struct TIniSettings {
     quint8 BorderSize = 0; // border around the board, in percent
     qint32 XPos = 0; // main window's left edge on the screen
     qint32 YPos = 0; // main window's top edge on the screen
+    quint8 Fit = 0; // the board fitted to the screen instead of the zoom
 };
 
 // The one settings record of the program, alive for the whole run.

@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "Settings.h"
+#include "SettingsTable.h"
 #include "platform/Application.h"
 #include "platform/FormLayout.h"
 #include "platform/IntegerText.h"
@@ -17,12 +18,12 @@ namespace {
 
 // The grid is bounded only partly here: 0 would leave no board and large
 // values cannot be played, but 1 is kept as typed; the puzzle plays it as 2.
-quint8 BoundedGridSize(quint8 size)
+quint8 BoundedGridSize(quint8 size, const TSetting& setting)
 {
     if (size == 0)
-        return 2;
-    if (size > 14)
-        return 15;
+        return quint8(setting.Minimum);
+    if (size >= setting.Maximum)
+        return quint8(setting.Maximum);
     return size;
 }
 
@@ -61,7 +62,7 @@ void TfrmSettings::CreateComponents()
     edtXGrid->setMaxLength(std::numeric_limits<int>::max());
     edtYGrid->setMaxLength(std::numeric_limits<int>::max());
 
-    tbBorderSize->setRange(0, 50);
+    tbBorderSize->setRange(SettingOf("bordersize").Minimum, SettingOf("bordersize").Maximum);
     tbBorderSize->setSingleStep(1);
     tbBorderSize->setPageStep(2);
     tbBorderSize->setTickPosition(QSlider::NoTicks);
@@ -135,8 +136,8 @@ void TfrmSettings::FormClose(int modalResult)
     // A bad text ends this here; what was stored before stays stored.
     IniSettings.XGrid = quint8(StrToInt(edtXGrid->text()));
     IniSettings.YGrid = quint8(StrToInt(edtYGrid->text()));
-    IniSettings.XGrid = BoundedGridSize(IniSettings.XGrid);
-    IniSettings.YGrid = BoundedGridSize(IniSettings.YGrid);
+    IniSettings.XGrid = BoundedGridSize(IniSettings.XGrid, SettingOf("xgrid"));
+    IniSettings.YGrid = BoundedGridSize(IniSettings.YGrid, SettingOf("ygrid"));
     IniSettings.ShowGrid = chkShowGrid->isChecked() ? 1 : 0;
     IniSettings.ShowNumbers = chkShowNumbers->isChecked() ? 1 : 0;
     IniSettings.ShowTime = chkShowTime->isChecked() ? 1 : 0;

@@ -190,6 +190,44 @@ private slots:
         QCOMPARE(FolderEntries(dir.path()), QStringList{"t.ini"});
     }
 
+    // A key added and removed again leaves a file whose lines all end as
+    // they should as it was, byte for byte.
+    void deleteUndoesAnAddedKey_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("LF") << QByteArray("[a]\nk=v\n\n[b]\nx=1\n");
+        QTest::newRow("CRLF") << QByteArray("[a]\r\nk=v\r\n");
+        QTest::newRow("settings") << QByteArray("[picture]\nfilename=/p/a.jpg\nzoomfactor=100\n\n[form]\nxpos=100\n"
+                                                "ypos=100\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void deleteUndoesAnAddedKey()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("t.ini"));
+        QVERIFY(WriteWholeFile(file, contents));
+        WriteProfileString(file, "view", "fit", "yes");
+        QVERIFY(ReadWholeFile(file) != contents);
+        DeleteProfileKey(file, "view", "fit");
+        QCOMPARE(ReadWholeFile(file), contents);
+    }
+
+    void deleteKeepsWhatElseTheSectionHolds()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("t.ini"));
+        QVERIFY(WriteWholeFile(file, "[view]\n; mine\nfit=yes\nzoom=2\n[z]\n"));
+        DeleteProfileKey(file, "VIEW", "Fit");
+        QCOMPARE(ReadWholeFile(file), QByteArray("[view]\n; mine\nzoom=2\n[z]\n"));
+        // Without the key the file is not written at all, nor created.
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        DeleteProfileKey(file, "view", "fit");
+        DeleteProfileKey(folder.filePath(QStringLiteral("none.ini")), "view", "fit");
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("none.ini"))));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
     void writeCreatesMissingFile()
     {
         QTemporaryDir dir;

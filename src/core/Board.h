@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Limits.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -36,8 +38,8 @@ struct TClickRun {
 // everywhere.
 class TBoard {
 public:
-    static constexpr int MaxSide = 15;
-    static constexpr int MinSide = 2;
+    static constexpr int MaxSide = MaxGridSide;
+    static constexpr int MinSide = MinGridSide;
 
     // A 4 x 4 board, not dealt.
     TBoard() = default;

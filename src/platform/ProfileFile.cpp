@@ -172,6 +172,27 @@ QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QB
     return JoinLines(lines);
 }
 
+// Without the key's line; a section left with nothing but blank lines goes
+// too, with the blank line that set it apart at the end of the file, so that
+// a key added and then removed leaves the file as it was.
+QByteArray WithoutKey(const QByteArray& data, const QByteArray& section, const QByteArray& key)
+{
+    std::vector<TLine> lines = SplitLines(data);
+    const TKeyPlace place = Locate(lines, section, key);
+    if (place.Key < 0)
+        return data;
+    lines.erase(lines.begin() + place.Key);
+    qsizetype end = place.Section + 1;
+    while (end < qsizetype(lines.size()) && !SectionName(lines[size_t(end)].Text))
+        if (!TrimBlanks(lines[size_t(end++)].Text).isEmpty())
+            return JoinLines(lines);
+    qsizetype begin = place.Section;
+    if (end == qsizetype(lines.size()) && begin > 0 && TrimBlanks(lines[size_t(begin - 1)].Text).isEmpty())
+        --begin;
+    lines.erase(lines.begin() + begin, lines.begin() + end);
+    return JoinLines(lines);
+}
+
 } // namespace
 
 QByteArray ReadProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
@@ -199,4 +220,14 @@ void WriteProfileString(const QString& file, const QByteArray& section, const QB
             lineBreak = std::min(lineBreak, at);
 
     ReplaceFileContents(file, WithValue(before, section, key, value.left(lineBreak)));
+}
+
+void DeleteProfileKey(const QString& file, const QByteArray& section, const QByteArray& key)
+{
+    if (!QFile::exists(file))
+        return;
+    const QByteArray before = ContentsToReplace(file);
+    const QByteArray after = WithoutKey(before, section, key);
+    if (after != before)
+        ReplaceFileContents(file, after);
 }

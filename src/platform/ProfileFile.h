@@ -24,3 +24,8 @@ QByteArray ReadProfileString(const QString& file, const QByteArray& section, con
 // leaves it as it was.
 void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
                         const QByteArray& value);
+
+// Removes section/key from the file, and the section with it when nothing
+// else is left in it. A file without the key is not touched. Throws as
+// WriteProfileString does when the file cannot be written.
+void DeleteProfileKey(const QString& file, const QByteArray& section, const QByteArray& key);
