@@ -564,7 +564,8 @@ private slots:
             << Picture({{0xff0000, 0x00ff00, 0x0000ff}, {0xffffff, 0, 0x848284}});
 
         // The top four bits are outside every colour.
-        const TBmp rgb444 = BitFields(108, 16, {0x0f00, 0x00f0, 0x000f, 0xf000}, 3, Words16({0x0fff, 0x0888, 0xf000, 0}));
+        const TBmp rgb444 =
+            BitFields(108, 16, {0x0f00, 0x00f0, 0x000f, 0xf000}, 3, Words16({0x0fff, 0x0888, 0xf000, 0}));
         QTest::newRow("16 bits, 4-4-4 bit fields and alpha") << Encode(rgb444) << TPixelFormat::pf16bit
                                                              << Picture({{0xffffff, 0x888888, 0}});
 
