@@ -136,6 +136,21 @@ QByteArray Encode(const TBmp& bmp)
     return file + info + bmp.Pixels;
 }
 
+// A bitmap whose pixels keep their colours in bit fields.
+TBmp BitFields(quint32 infoSize, quint16 bitCount, const QList<quint32>& masks, qint32 width, const QByteArray& pixels,
+               qint32 height = 1)
+{
+    TBmp bmp;
+    bmp.InfoSize = infoSize;
+    bmp.Width = width;
+    bmp.Height = height;
+    bmp.BitCount = bitCount;
+    bmp.Compression = 3;
+    bmp.Masks = masks;
+    bmp.Pixels = pixels;
+    return bmp;
+}
+
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray bytes;
@@ -536,63 +551,40 @@ private slots:
         QTest::newRow("16 bits, 5-5-5") << Encode(rgb555) << TPixelFormat::pf15bit
                                         << Picture({{0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x848484, 0x080808}});
 
-        TBmp rgb565;
-        rgb565.Width = 6;
-        rgb565.BitCount = 16;
-        rgb565.Compression = 3;
-        rgb565.Masks = {0xf800, 0x07e0, 0x001f};
-        rgb565.Pixels = Words16({0xf800, 0x07e0, 0x001f, 0xffff, 0x8410, 0x0000});
+        const QList<quint32> masks565 = {0xf800, 0x07e0, 0x001f};
+        const TBmp rgb565 = BitFields(40, 16, masks565, 6, Words16({0xf800, 0x07e0, 0x001f, 0xffff, 0x8410, 0x0000}));
         QTest::newRow("16 bits, 5-6-5 bit fields") << Encode(rgb565) << TPixelFormat::pf16bit
                                                    << Picture({{0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x848284, 0}});
 
         // Three pixels in a row of 6 bytes and 2 of padding, the top row first.
-        TBmp rgb565TopDown = rgb565;
-        rgb565TopDown.Width = 3;
-        rgb565TopDown.Height = -2;
-        rgb565TopDown.Pixels = Words16({0xf800, 0x07e0, 0x001f, 0, 0xffff, 0x0000, 0x8410, 0});
+        const TBmp rgb565TopDown =
+            BitFields(40, 16, masks565, 3, Words16({0xf800, 0x07e0, 0x001f, 0, 0xffff, 0x0000, 0x8410, 0}), -2);
         QTest::newRow("16 bits, 5-6-5 bit fields, top-down")
             << Encode(rgb565TopDown) << TPixelFormat::pf16bit
             << Picture({{0xff0000, 0x00ff00, 0x0000ff}, {0xffffff, 0, 0x848284}});
 
         // The top four bits are outside every colour.
-        TBmp rgb444;
-        rgb444.InfoSize = 108;
-        rgb444.Width = 3;
-        rgb444.BitCount = 16;
-        rgb444.Compression = 3;
-        rgb444.Masks = {0x0f00, 0x00f0, 0x000f, 0xf000};
-        rgb444.Pixels = Words16({0x0fff, 0x0888, 0xf000, 0});
+        const TBmp rgb444 =
+            BitFields(108, 16, {0x0f00, 0x00f0, 0x000f, 0xf000}, 3, Words16({0x0fff, 0x0888, 0xf000, 0}));
         QTest::newRow("16 bits, 4-4-4 bit fields and alpha") << Encode(rgb444) << TPixelFormat::pf16bit
                                                              << Picture({{0xffffff, 0x888888, 0}});
 
         // A transparent pixel keeps its colour: alpha is no part of the picture.
-        TBmp rgb1010102;
-        rgb1010102.InfoSize = 124;
-        rgb1010102.Width = 4;
-        rgb1010102.BitCount = 32;
-        rgb1010102.Compression = 3;
-        rgb1010102.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000};
-        rgb1010102.Pixels = Words32({0x3fffffff, 0xe0080200, 0xc0000000, 0x000ffc00});
+        const TBmp rgb1010102 = BitFields(124, 32, {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000}, 4,
+                                          Words32({0x3fffffff, 0xe0080200, 0xc0000000, 0x000ffc00}));
         QTest::newRow("32 bits, 10-10-10-2 bit fields") << Encode(rgb1010102) << TPixelFormat::pf32bit
                                                         << Picture({{0xffffff, 0x808080, 0, 0x00ff00}});
 
-        TBmp rgb101010 = rgb1010102;
-        rgb101010.InfoSize = 40;
-        rgb101010.Width = 2;
-        rgb101010.Height = 2;
-        rgb101010.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff};
-        rgb101010.Pixels = Words32({0x3ff00000, 0x000003ff, // bottom row first
-                                    0x20080200, 0x3fffffff});
+        const TBmp rgb101010 = BitFields(40, 32, {0x3ff00000, 0x000ffc00, 0x000003ff}, 2,
+                                         Words32({0x3ff00000, 0x000003ff, // bottom row first
+                                                  0x20080200, 0x3fffffff}),
+                                         2);
         QTest::newRow("32 bits, 10-10-10 bit fields after the header, bottom-up")
             << Encode(rgb101010) << TPixelFormat::pf32bit << Picture({{0x808080, 0xffffff}, {0xff0000, 0x0000ff}});
 
         // 2^19 of 2^20 - 1 is a shade above half.
-        TBmp wide;
-        wide.Width = 3;
-        wide.BitCount = 32;
-        wide.Compression = 3;
-        wide.Masks = {0xfffff000, 0x00000fc0, 0x0000003f};
-        wide.Pixels = Words32({0xfffff000, 0x80000000, 0x7ffff03f});
+        const TBmp wide = BitFields(40, 32, {0xfffff000, 0x00000fc0, 0x0000003f}, 3,
+                                    Words32({0xfffff000, 0x80000000, 0x7ffff03f}));
         QTest::newRow("32 bits, a 20-bit colour") << Encode(wide) << TPixelFormat::pf32bit
                                                   << Picture({{0xff0000, 0x800000, 0x7f00ff}});
 
@@ -672,20 +664,13 @@ private slots:
         QTest::newRow("300 colours") << Encode(colors);
         QTest::newRow("PNG file") << PngBytes();
         // Bit-field pixels, which the game decodes itself, meet the same checks.
-        TBmp fields;
-        fields.Width = 3;
-        fields.BitCount = 16;
-        fields.Compression = 3;
-        fields.Masks = {0xf800, 0x07e0, 0x001f};
-        fields.Pixels = QByteArray(8, '\x40');
-        QTest::newRow("16 bits, last row cut short") << Encode(fields).chopped(3);
-        fields.BitCount = 32;
-        fields.Masks = {0x3ff00000, 0x000ffc00, 0xffffffff};
-        fields.Pixels = QByteArray(12, '\x40');
-        QTest::newRow("a colour mask of all 32 bits") << Encode(fields);
-        fields.InfoSize = 124;
-        fields.Masks = {0x3ff00000, 0x000ffc00, 0x000003ff, 0xffffffff};
-        QTest::newRow("an alpha mask of all 32 bits") << Encode(fields);
+        const QByteArray pixels = QByteArray(12, '\x40');
+        QTest::newRow("16 bits, last row cut short")
+            << Encode(BitFields(40, 16, {0xf800, 0x07e0, 0x001f}, 3, pixels.left(8))).chopped(3);
+        QTest::newRow("a colour mask of all 32 bits")
+            << Encode(BitFields(40, 32, {0x3ff00000, 0x000ffc00, 0xffffffff}, 3, pixels));
+        QTest::newRow("an alpha mask of all 32 bits")
+            << Encode(BitFields(124, 32, {0x3ff00000, 0x000ffc00, 0x000003ff, 0xffffffff}, 3, pixels));
     }
     void malformedBitmapIsRefused()
     {

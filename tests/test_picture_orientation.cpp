@@ -208,7 +208,8 @@ private slots:
         QTest::newRow("value 0") << ExifOrientationBlock(0);
         QTest::newRow("value 9") << ExifOrientationBlock(9, true);
         QTest::newRow("value in the other byte order") << patched(big, 24, QByteArray("\x06\0", 2));
-        QTest::newRow("XMP, not EXIF") << QByteArray("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta tiff:Orientation=\"6\"/>");
+        QTest::newRow("XMP, not EXIF")
+            << QByteArray("http://ns.adobe.com/xap/1.0/") + '\0' + "<x:xmpmeta tiff:Orientation=\"6\"/>";
     }
     void damagedOrientationShowsAsStored()
     {

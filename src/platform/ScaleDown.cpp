@@ -57,7 +57,8 @@ TSide SideOf(int sourceLength, int length)
         TCover& cover = side.Covers[std::size_t(i)];
         cover.First = int(start / side.WholeShare);
         cover.Last = int((end - 1) / side.WholeShare);
-        cover.FirstShare = std::int32_t(std::min<std::int64_t>(std::int64_t(cover.First + 1) * side.WholeShare, end) - start);
+        const std::int64_t firstEnd = std::min<std::int64_t>(std::int64_t(cover.First + 1) * side.WholeShare, end);
+        cover.FirstShare = std::int32_t(firstEnd - start);
         cover.LastShare = cover.Last > cover.First ? std::int32_t(end - std::int64_t(cover.Last) * side.WholeShare) : 0;
     }
     return side;

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Sixteen 32-bit pixels fill a 64-byte cache line: a whole band written
-// across the image fills one line of each image row it reaches.
+// Sixteen 32-bit pixels make 64 bytes, a cache line: a band written across
+// the image puts that much into each image row it reaches.
 constexpr int BandRows = 16;
 
 } // namespace
@@ -25,7 +25,8 @@ QRgb* TUprightRows::Row(int y)
         return FBand.data() + std::size_t(y % BandRows) * std::size_t(FStoredWidth);
     const bool upsideDown =
         FOrientation == TOrientation::otBottomRight || FOrientation == TOrientation::otBottomLeft;
-    return reinterpret_cast<QRgb*>(FImage.bits() + qsizetype(upsideDown ? FStoredHeight - 1 - y : y) * FImage.bytesPerLine());
+    const int uprightY = upsideDown ? FStoredHeight - 1 - y : y;
+    return reinterpret_cast<QRgb*>(FImage.bits() + qsizetype(uprightY) * FImage.bytesPerLine());
 }
 
 void TUprightRows::Done(int y)
