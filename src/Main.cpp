@@ -1,9 +1,11 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "Main.h"
 
+#include "BestTimesDialog.h"
 #include "CompletionBox.h"
 #include "HelpAbout.h"
 #include "Puzzle.h"
+#include "Records.h"
 #include "Settings.h"
 #include "SettingsDialog.h"
 #include "platform/Application.h"
@@ -157,6 +159,8 @@ void TfrmMain::CreateComponents()
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
     miSettings = AddMenuItem(miGame, "miSettings", QStringLiteral("&Settings"), 0, &TfrmMain::miSettingsClick);
+    miBestTimes = AddMenuItem(miGame, "miBestTimes", QStringLiteral("&Best times..."), 0, &TfrmMain::miBestTimesClick);
+    miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     miDummy = miGame->addSeparator();
     miDummy->setObjectName(QStringLiteral("miDummy"));
     miExit = AddMenuItem(miGame, "miExit", QStringLiteral("&Exit"), 0, &TfrmMain::miExitClick);
@@ -380,9 +384,40 @@ void TfrmMain::miRedoClick(QAction*)
 
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
-    // The items show the ended game while the message is open.
+    // The items show the ended game while the message is open, and the
+    // records are written before it: the player may well quit from there.
     UpdateGameItems();
+    Guarded([this, moves] { AddToRecords(moves); });
     ShowCompletionBox(timeText, moves);
+}
+
+TRecords& TfrmMain::Records()
+{
+    if (!FRecords)
+        FRecords = std::make_unique<TRecords>(RecordsFileName());
+    const QString damaged = FRecords->Load();
+    if (!damaged.isEmpty())
+        ShowErrorBox(damaged);
+    return *FRecords;
+}
+
+void TfrmMain::AddToRecords(qint32 moves)
+{
+    TCompletedGame game;
+    game.Picture = IniSettings.PictureFile;
+    game.Columns = FPuzzle->Board().Columns();
+    game.Rows = FPuzzle->Board().Rows();
+    game.Seconds = FPuzzle->SecondsPlayed();
+    game.Moves = moves;
+    game.Helped = FPuzzle->Helped();
+    game.When = QDateTime::currentDateTime();
+    Records().Add(game);
+}
+
+void TfrmMain::miBestTimesClick(QAction*)
+{
+    TfrmBestTimes dialog(Records(), IniSettings.PictureFile, this);
+    dialog.exec();
 }
 
 void TfrmMain::miExitClick(QAction*)

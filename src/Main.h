@@ -14,6 +14,7 @@ class QTimer;
 class TImage;
 class TLabel;
 class TOpenDialog;
+class TRecords;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns every user action into calls on the puzzle, the picture
@@ -63,6 +64,7 @@ private:
     void miExitClick(QAction* sender);
     void miSettingsClick(QAction* sender);
     void miAboutClick(QAction* sender);
+    void miBestTimesClick(QAction* sender);
     void miZoom100Click(QAction* sender);
     void miZoomFitClick(QAction* sender);
     void miOpenClick(QAction* sender);
@@ -70,6 +72,9 @@ private:
     void tmrTimePlayedTimer();
     void WMDropFiles(const QString& fileName);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
+    // The records, read on first need; what a damaged file was is told once.
+    TRecords& Records();
+    void AddToRecords(qint32 moves);
 
     // Options and zoom.
     void ApplySettings();
@@ -116,6 +121,7 @@ private:
     QAction* miAbout = nullptr;
     QAction* miOpen = nullptr;
     QAction* miSettings = nullptr;
+    QAction* miBestTimes = nullptr;
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
     QMenu* Zoom1 = nullptr;
     std::array<QAction*, 5> FZoomItems{}; // miZoom25 to miZoom400
@@ -126,6 +132,7 @@ private:
     std::array<TLabel*, 9> FLabels{}; // lblDisplay1 to lblDisplay9, as created
 
     std::unique_ptr<TPuzzle> FPuzzle;
+    std::unique_ptr<TRecords> FRecords;
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;
     QStringList FPictureList;

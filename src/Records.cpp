@@ -365,6 +365,8 @@ void TRecords::Save()
 
 QString RecordsFileName()
 {
-    const QFileInfo settings(SettingsFileName());
+    // The settings file as it will be written, its folder made if need be,
+    // since a game may be completed before the settings are first saved.
+    const QFileInfo settings(SettingsFileToSave());
     return settings.path() + QLatin1Char('/') + settings.completeBaseName() + QStringLiteral("-records.json");
 }

@@ -1,0 +1,106 @@
+// Best times from the real window: a completed game is written at once, a
+// damaged file is told once, and Ctrl+H shows them.
+#include "MainWindowFixture.h"
+
+#include "BestTimesDialog.h"
+#include "Puzzle.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// Walks the blank round a 2 x 2 board until the game ends; the slides made.
+int Solve2x2(TMainWindowFixture& f)
+{
+    const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
+    int slides = 0;
+    for (int i = 0; f.Window().Puzzle().Playing() && i < 100; ++i) {
+        const int before = f.Window().Puzzle().Moves();
+        QTest::keyClick(&f.Window(), loop[i % 4]);
+        slides += f.Window().Puzzle().Moves() - before;
+    }
+    return slides;
+}
+
+QString RecordsPath(TMainWindowFixture& f)
+{
+    return f.ProgramFolder() + QStringLiteral("/tessivo2-records.json");
+}
+
+QJsonArray Records(TMainWindowFixture& f)
+{
+    return QJsonDocument::fromJson(ReadWholeFile(RecordsPath(f))).object().value(QStringLiteral("records")).toArray();
+}
+
+} // namespace
+
+class TestBestTimesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void aCompletedGameIsWrittenAtOnce()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("Zürich = Ω].bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        f.SetSeconds(83.4);
+        const int slides = Solve2x2(f);
+        QVERIFY(!f.Window().Puzzle().Playing());
+        // The congratulation is as it always was.
+        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QCOMPARE(f.Boxes().Boxes().front().Text,
+                 QStringLiteral("Puzzle completed!\r\rTime: 01:23\rMoves: %1").arg(slides));
+        // Written before the window closes.
+        const QJsonArray records = Records(f);
+        QCOMPARE(records.size(), 1);
+        const QJsonObject record = records.first().toObject();
+        QCOMPARE(record.value(QStringLiteral("picture")).toString(), QStringLiteral("Zürich = Ω].bmp"));
+        QCOMPARE(record.value(QStringLiteral("columns")).toInt(), 2);
+        QCOMPARE(record.value(QStringLiteral("bestTime")).toInt(), 83);
+        QCOMPARE(record.value(QStringLiteral("bestTimeMoves")).toInt(), slides);
+        QCOMPARE(record.value(QStringLiteral("fewestMoves")).toInt(), slides);
+        QCOMPARE(record.value(QStringLiteral("completed")).toInt(), 1);
+    }
+
+    void aDamagedFileIsToldOnceAndKept()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        QVERIFY(WriteWholeFile(RecordsPath(f), "{ not records"));
+        f.Start();
+        Solve2x2(f);
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
+        QVERIFY(f.Boxes().ErrorTexts().first().contains(QStringLiteral("damaged")));
+        QCOMPARE(ReadWholeFile(RecordsPath(f) + QStringLiteral(".damaged")), QByteArray("{ not records"));
+        QCOMPARE(Records(f).size(), 1);
+        f.Item("miRestart").trigger();
+        Solve2x2(f);
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
+        QCOMPARE(Records(f).first().toObject().value(QStringLiteral("completed")).toInt(), 2);
+    }
+
+    void theShortcutShowsTheBestTimes()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        Solve2x2(f);
+        QString shown;
+        AnswerModal([&shown](QWidget* dialog) {
+            shown = dialog->windowTitle();
+            QVERIFY(qobject_cast<TfrmBestTimes*>(dialog));
+            dialog->close();
+        });
+        QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(shown, QStringLiteral("Best times"));
+    }
+};
+
+QTEST_MAIN(TestBestTimesWindow)
+#include "test_best_times_window.moc"
