@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <thread>
 
 namespace {
 
@@ -66,12 +65,15 @@ std::uint32_t RankedFreeCells(std::uint32_t mask, std::uint32_t occupied)
 }
 
 // The searches queue a placement with the blank's cell: four bits a tile,
-// the blank's cell above them.
+// the blank's cell above them, and above that the tile that moved last
+// (NoTile at the start), whose slide back leads nowhere new.
 constexpr int BlankShift = 4 * TPatternDatabase::MaxGroupTiles;
+constexpr int MovedShift = BlankShift + 4;
+constexpr std::uint32_t NoTile = 7;
 
 std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
 {
-    std::uint32_t packed = std::uint32_t(blank) << BlankShift;
+    std::uint32_t packed = (NoTile << MovedShift) | (std::uint32_t(blank) << BlankShift);
     for (int j = 0; j < tileCount; ++j)
         packed |= std::uint32_t(cells[j]) << (4 * j);
     return packed;
@@ -84,13 +86,20 @@ std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
 // reached with it, so that no region is searched twice; the entry keeps the
 // depth at which the placement was first reached, and the regions reached at
 // that depth.
+//
+// The search is bound by memory, not by arithmetic: each slide looks at the
+// marks of a placement anywhere in megabytes. The marks of a batch of states'
+// slides are fetched ahead together, and the entries, needed only for
+// placements newly reached, live apart so that the marks take less room.
+// A second thread would only wait on the same memory.
 class TTableBuilder {
 public:
     TTableBuilder(const TCellMasks& masks, const std::vector<std::uint8_t>& tiles, const std::atomic<bool>& cancel)
         : FMasks(masks), FTiles(tiles), FCancel(cancel), FTileCount(int(tiles.size())),
           FSideBits(TPatternDatabase::SideBits(masks.Cells, FTileCount)),
           FUnreached((1u << (16 - FSideBits)) - 1),
-          FStates(TPatternDatabase::PlacementCount(masks.Cells, FTileCount), (FUnreached << FSideBits) << 16)
+          FEntries(TPatternDatabase::PlacementCount(masks.Cells, FTileCount), std::uint16_t(FUnreached << FSideBits)),
+          FReached(FEntries.size(), 0)
     {
         // A digit's weight is the number of placements of the tiles after it.
         for (int j = FTileCount - 1, weight = 1; j >= 0; --j) {
@@ -99,7 +108,7 @@ public:
         }
     }
 
-    std::optional<TPatternDatabase::TTable> Run(int threads)
+    std::optional<TPatternDatabase::TTable> Run()
     {
         std::uint8_t cells[TPatternDatabase::MaxGroupTiles];
         std::uint32_t occupied = 0;
@@ -110,76 +119,46 @@ public:
         const int home = FMasks.Cells - 1;
         const std::uint32_t region = FMasks.Region(home, FMasks.All & ~occupied);
         const std::uint32_t start = TPatternDatabase::PlacementIndex(cells, FTileCount, FMasks.Cells);
-        FStates[start] = (Side(region, occupied) << 16) | region;
-        FLayer = {Packed(cells, FTileCount, home)};
-
-        std::vector<std::vector<std::uint32_t>> next(size_t(std::max(threads, 1)));
-        FShared = next.size() > 1;
-        for (int depth = 1; !FLayer.empty(); ++depth) {
+        FReached[start] = std::uint16_t(region);
+        FEntries[start] = std::uint16_t(Side(region, occupied));
+        std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
+        std::vector<std::uint32_t> next;
+        std::vector<TStep> steps;
+        steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
+        std::vector<TStep> fresh;
+        fresh.reserve(steps.capacity());
+        for (int depth = 1; !layer.empty(); ++depth) {
             FDepth = std::min<std::uint32_t>(std::uint32_t(depth), FUnreached - 1);
-            FCursor = 0;
-            {
-                std::vector<std::jthread> helpers;
-                for (size_t t = 1; t < next.size(); ++t)
-                    helpers.emplace_back([this, &next, t] { Expand(next[t]); });
-                Expand(next[0]);
+            for (std::size_t first = 0; first < layer.size(); first += BatchStates) {
+                if (FCancel.load(std::memory_order_relaxed))
+                    return std::nullopt;
+                steps.clear();
+                for (std::size_t i = first; i < std::min(first + BatchStates, layer.size()); ++i)
+                    AddSteps(layer[i], steps);
+                fresh.clear();
+                for (TStep& step : steps)
+                    if (Reach(step)) {
+                        __builtin_prefetch(&FEntries[step.Index], 1);
+                        fresh.push_back(step);
+                        next.push_back(step.Packed);
+                    }
+                for (const TStep& step : fresh)
+                    FEntries[step.Index] = std::uint16_t(Entry(FEntries[step.Index], step));
             }
-            if (FCancelled)
-                return std::nullopt;
-            FLayer.swap(next[0]);
-            next[0].clear();
-            for (size_t t = 1; t < next.size(); ++t) {
-                FLayer.insert(FLayer.end(), next[t].begin(), next[t].end());
-                next[t].clear();
-            }
+            layer.swap(next);
+            next.clear();
         }
-        // The searches' queues are spent; give their memory back before the
-        // entries take theirs.
-        FLayer = {};
-        next = {};
-        TPatternDatabase::TTable entries(FStates.size());
-        for (size_t i = 0; i < entries.size(); ++i)
-            entries[i] = std::uint16_t(FStates[i] >> 16);
-        return entries;
+        return std::move(FEntries);
     }
 
 private:
-    // The placements reached from a batch of states are gathered first and
-    // their entries fetched ahead: they land all over the tables, and waiting
-    // for each in turn would cost most of the time.
     struct TStep {
         std::uint32_t Index;
         std::uint32_t Packed;
         std::uint32_t Open;
-        int From;
+        std::uint32_t Region; // once reached
     };
     static constexpr std::size_t BatchStates = 32;
-
-    std::uint32_t Side(std::uint32_t region, std::uint32_t occupied) const
-    {
-        return FSideBits == 0 ? 0 : RankedFreeCells(region, occupied);
-    }
-
-    void Expand(std::vector<std::uint32_t>& next)
-    {
-        std::vector<TStep> steps;
-        steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
-        for (;;) {
-            const std::size_t first = FCursor.fetch_add(BatchStates);
-            if (first >= FLayer.size())
-                return;
-            if (FCancel.load(std::memory_order_relaxed))
-                FCancelled = true;
-            if (FCancelled)
-                return;
-            steps.clear();
-            for (std::size_t i = first; i < std::min(first + BatchStates, FLayer.size()); ++i)
-                AddSteps(FLayer[i], steps);
-            for (const TStep& step : steps)
-                if (FShared ? ReachShared(step) : Reach(step))
-                    next.push_back(step.Packed);
-        }
-    }
 
     // The slides of group tiles into the blank's region from one state.
     void AddSteps(std::uint32_t packed, std::vector<TStep>& steps) const
@@ -197,12 +176,17 @@ private:
             index += std::uint32_t(digits[j]) * FWeights[j];
             occupied |= 1u << cells[j];
         }
+        const int blank = int((packed >> BlankShift) & 15);
+        const int moved = int(packed >> MovedShift);
         const std::uint32_t open = FMasks.All & ~occupied;
-        const std::uint32_t region = FMasks.Region(int(packed >> BlankShift), open);
+        const std::uint32_t region = FMasks.Region(blank, open);
         const std::uint32_t kept = packed & ((1u << BlankShift) - 1);
         for (int j = 0; j < count; ++j) {
             const int from = cells[j];
-            for (std::uint32_t targets = FMasks.Neighbours[from] & region; targets != 0; targets &= targets - 1) {
+            std::uint32_t targets = FMasks.Neighbours[from] & region;
+            if (j == moved)
+                targets &= ~(1u << blank);
+            for (; targets != 0; targets &= targets - 1) {
                 // Only this tile's digit and those of later tiles whose cells
                 // lie between `from` and `to` change.
                 const int to = std::countr_zero(targets);
@@ -213,56 +197,42 @@ private:
                 for (int i = j + 1; i < count; ++i)
                     shift += std::int64_t((from < cells[i]) - (to < cells[i])) * FWeights[i];
                 const std::uint32_t next = std::uint32_t(std::int64_t(index) + shift);
-                __builtin_prefetch(&FStates[next], 1);
-                const std::uint32_t moved = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j)) |
-                                            (std::uint32_t(from) << BlankShift);
-                steps.push_back({next, moved, (open | (1u << from)) & ~(1u << to), from});
+                __builtin_prefetch(&FReached[next], 1);
+                const std::uint32_t after = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j)) |
+                                            (std::uint32_t(from) << BlankShift) | (std::uint32_t(j) << MovedShift);
+                steps.push_back({next, after, (open | (1u << from)) & ~(1u << to), 0});
             }
         }
     }
 
     // Marks the step's region reached; false when it was already.
-    bool Reach(const TStep& step)
+    bool Reach(TStep& step)
     {
-        std::uint32_t& state = FStates[step.Index];
-        if ((state & (1u << step.From)) != 0)
+        const int from = int((step.Packed >> BlankShift) & 15);
+        std::uint16_t& reached = FReached[step.Index];
+        if ((reached & (1u << from)) != 0)
             return false;
-        state = Reached(state, step);
+        step.Region = FMasks.Region(from, step.Open);
+        reached = std::uint16_t(reached | step.Region);
         return true;
     }
 
-    // The same where several threads expand one layer.
-    bool ReachShared(const TStep& step)
-    {
-        std::atomic_ref<std::uint32_t> state(FStates[step.Index]);
-        std::uint32_t old = state.load(std::memory_order_relaxed);
-        for (;;) {
-            if ((old & (1u << step.From)) != 0)
-                return false;
-            if (state.compare_exchange_weak(old, Reached(old, step), std::memory_order_relaxed))
-                return true;
-        }
-    }
-
-    // A placement's state once the step's region has reached it: the region's
-    // cells marked, and the entry updated when the layer being expanded is
-    // the first to reach the placement.
-    std::uint32_t Reached(std::uint32_t state, const TStep& step) const
-    {
-        const std::uint32_t region = FMasks.Region(step.From, step.Open);
-        const std::uint32_t entry = Entry(state >> 16, region, step.Open);
-        return (entry << 16) | (state & 0xFFFF) | region;
-    }
-
-    // An entry once a region of the layer being expanded has reached it.
-    std::uint32_t Entry(std::uint32_t old, std::uint32_t region, std::uint32_t open) const
+    // An entry once a region of the layer being expanded has reached it: the
+    // first layer to reach a placement sets its value, and it and only it
+    // marks the sides of the least value.
+    std::uint32_t Entry(std::uint32_t old, const TStep& step) const
     {
         const std::uint32_t value = old >> FSideBits;
         if (value == FUnreached)
-            return (FDepth << FSideBits) | Side(region, FMasks.All & ~open);
+            return (FDepth << FSideBits) | Side(step.Region, FMasks.All & ~step.Open);
         if (value == FDepth)
-            return old | Side(region, FMasks.All & ~open);
+            return old | Side(step.Region, FMasks.All & ~step.Open);
         return old;
+    }
+
+    std::uint32_t Side(std::uint32_t region, std::uint32_t occupied) const
+    {
+        return FSideBits == 0 ? 0 : RankedFreeCells(region, occupied);
     }
 
     const TCellMasks& FMasks;
@@ -271,15 +241,10 @@ private:
     const int FTileCount;
     const int FSideBits;
     const std::uint32_t FUnreached;
-    // For each placement: the entry in the high half, the blank cells
-    // reached in the low half, together so that one fetch serves both.
-    std::vector<std::uint32_t, THugePageAllocator<std::uint32_t>> FStates;
-    std::vector<std::uint32_t> FLayer;
-    std::uint32_t FDepth = 0;
     std::uint32_t FWeights[TPatternDatabase::MaxGroupTiles] = {};
-    bool FShared = false;
-    std::atomic<std::size_t> FCursor{0};
-    std::atomic<bool> FCancelled{false};
+    std::uint32_t FDepth = 0;
+    TPatternDatabase::TTable FEntries;
+    TPatternDatabase::TTable FReached;
 };
 
 TCellMap IdentityMap()
@@ -427,36 +392,13 @@ std::optional<TPatternDatabase> TPatternDatabase::Build(int columns, int rows, c
     if (columns < 2 || rows < 2 || cellCount > MaxCells || !LayoutFits(cellCount, layout))
         return std::nullopt;
     const TCellMasks masks(columns, rows);
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    // Two large tables or more take a core each; a single one spreads its
-    // searches over all of them. Small tables are not worth a thread.
-    std::vector<size_t> large;
-    std::vector<size_t> small;
-    for (size_t g = 0; g < layout.Groups.size(); ++g)
-        (PlacementCount(cellCount, int(layout.Groups[g].size())) > 100000 ? large : small).push_back(g);
-    const int inner = large.size() >= 2 ? 1 : cores;
-    TTables tables(layout.Groups.size());
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    auto work = [&](const std::vector<size_t>& groups, int threads) {
-        for (size_t at = next++; at < groups.size() && !failed; at = next++) {
-            auto table = TTableBuilder(masks, layout.Groups[groups[at]], cancel).Run(threads);
-            if (table)
-                tables[groups[at]] = std::move(*table);
-            else
-                failed = true;
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < std::min(cores, int(large.size())) && inner == 1; ++t)
-            helpers.emplace_back(work, std::cref(large), 1);
-        work(large, inner);
+    TTables tables;
+    for (const auto& group : layout.Groups) {
+        auto table = TTableBuilder(masks, group, cancel).Run();
+        if (!table)
+            return std::nullopt;
+        tables.push_back(std::move(*table));
     }
-    next = 0;
-    work(small, 1);
-    if (failed)
-        return std::nullopt;
     return TPatternDatabase(columns, rows, layout, std::move(tables));
 }
 

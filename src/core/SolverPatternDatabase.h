@@ -54,7 +54,7 @@ public:
     // again over the mirror image of the position across its diagonal.
     static TLayout LayoutFor(int columns, int rows);
 
-    // Builds the tables (each with every core there is); nullopt when
+    // Builds the tables, one after another; nullopt when
     // cancelled, or when the shape or a group is out of range.
     static std::optional<TPatternDatabase> Build(int columns, int rows, const TLayout& layout,
                                                  const std::atomic<bool>& cancel);
