@@ -1,0 +1,192 @@
+// The solver behind hints and the fewest possible moves.
+//
+// How each board is solved:
+// A board wider than tall is solved as its transpose, which shares its
+// distances, so each pair of shapes needs one set of tables.
+// - Up to 10 cells (2 x 2 to 2 x 5 and 3 x 3): a breadth-first search from
+//   the solved position gives the distance home of every position, once per
+//   shape (SolverDistanceTable); a shortest solution steps from neighbour to
+//   neighbour one nearer home. The 2 x 5 table holds 10! bytes.
+// - 11 to 16 cells (3 x 4, 2 x 6, 2 x 7, 3 x 5, 2 x 8, 4 x 4 and their
+//   transposes): iterative deepening A* (SolverSearch) under additive pattern
+//   tables (SolverPatternDatabase), built once per shape on first use and
+//   kept on disk (SolverPatternCache). The 4 x 4 board uses one table of six
+//   tiles for two groups, the block of 3 x 2 at the top left and its mirror
+//   at the bottom left, one of three tiles for the rest of the right column,
+//   and the larger of that sum and the sum for the position mirrored across
+//   its diagonal.
+// - Larger boards (SolverReduction): place the top row or left column of
+//   what is left, each tile by a short search, until nine cells or fewer are
+//   left, then finish those by their distance table. Short, not shortest.
+// Repeated hints follow one solution (THintPlanner), so they never go round
+// in circles even where solutions are not the shortest.
+#include "core/Solver.h"
+
+#include "core/SolverReduction.h"
+#include "core/SolverSearch.h"
+#include "core/SolverTables.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+constexpr int MaxOptimalCells = TPatternDatabase::MaxCells;
+
+// The last few shortest solutions found by search. The game asks for the
+// fewest moves of a deal in the background and for a hint from the same deal
+// in the foreground; whichever finishes first spares the other its search.
+class TRecentSolutions {
+public:
+    std::optional<std::vector<std::uint8_t>> Find(const TSolverPosition& position)
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        for (const auto& [start, solution] : FKnown)
+            if (start.Columns == position.Columns && start.Tiles == position.Tiles)
+                return solution;
+        return std::nullopt;
+    }
+
+    void Remember(const TSolverPosition& position, const std::vector<std::uint8_t>& solution)
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FKnown.emplace_back(position, solution);
+        if (FKnown.size() > Kept)
+            FKnown.pop_front();
+    }
+
+private:
+    static constexpr size_t Kept = 8;
+    std::mutex FLock;
+    std::deque<std::pair<TSolverPosition, std::vector<std::uint8_t>>> FKnown;
+};
+
+TRecentSolutions& RecentSolutions()
+{
+    static TRecentSolutions recent;
+    return recent;
+}
+
+std::optional<TSolverPosition> SolvablePosition(const TBoard& board)
+{
+    auto position = SolverPositionOf(board);
+    if (!position || !CanBeSolved(*position))
+        return std::nullopt;
+    return position;
+}
+
+// A shape and its transpose have the same distances, so boards wider than
+// tall are solved as their transpose and share its tables.
+std::pair<int, int> TableShape(int columns, int rows)
+{
+    return {std::min(columns, rows), std::max(columns, rows)};
+}
+
+// The tables a shape needs: its own or, past 16 cells, those of what the
+// fast solver leaves to finish.
+std::pair<int, int> NeededShape(int columns, int rows)
+{
+    if (SolvesOptimally(columns, rows))
+        return TableShape(columns, rows);
+    const auto [restColumns, restRows] = ReductionRemainder(columns, rows);
+    return TableShape(restColumns, restRows);
+}
+
+// A shortest solution of a position no wider than tall.
+std::optional<std::vector<std::uint8_t>> Shortest(const TSolverPosition& position, const std::atomic<bool>& cancel)
+{
+    if (position.CellCount() <= TDistanceTable::MaxCells) {
+        const auto table = SharedDistanceTable(position.Columns, position.Rows, cancel);
+        if (!table)
+            return std::nullopt;
+        return table->Solution(position);
+    }
+    if (auto known = RecentSolutions().Find(position))
+        return known;
+    const auto tables = SharedPatternDatabase(position.Columns, position.Rows, cancel);
+    if (!tables)
+        return std::nullopt;
+    auto solution = ShortestSolution(*tables, position, cancel);
+    if (solution)
+        RecentSolutions().Remember(position, *solution);
+    return solution;
+}
+
+} // namespace
+
+bool SolvesOptimally(int columns, int rows)
+{
+    return columns * rows <= MaxOptimalCells;
+}
+
+int LowerBound(const TBoard& board)
+{
+    const auto position = SolverPositionOf(board);
+    return position ? ManhattanWithConflicts(*position) : 0;
+}
+
+std::optional<std::vector<std::uint8_t>> Solve(const TBoard& board, const std::atomic<bool>& cancel)
+{
+    const auto position = SolvablePosition(board);
+    if (!position)
+        return std::nullopt;
+    if (position->IsSolved())
+        return std::vector<std::uint8_t>();
+    if (!SolvesOptimally(position->Columns, position->Rows)) {
+        const auto [columns, rows] = NeededShape(position->Columns, position->Rows);
+        const auto table = SharedDistanceTable(columns, rows, cancel);
+        if (!table)
+            return std::nullopt;
+        return ReductionSolution(*position, *table, cancel);
+    }
+    if (position->Columns <= position->Rows)
+        return Shortest(*position, cancel);
+    auto solution = Shortest(Transposed(*position), cancel);
+    if (solution)
+        for (std::uint8_t& slide : *solution)
+            slide = TransposedSlide(slide);
+    return solution;
+}
+
+std::optional<int> FewestMoves(const TBoard& board, const std::atomic<bool>& cancel)
+{
+    auto position = SolvablePosition(board);
+    if (!position || !SolvesOptimally(position->Columns, position->Rows))
+        return std::nullopt;
+    if (position->Columns > position->Rows)
+        position = Transposed(*position);
+    if (position->CellCount() <= TDistanceTable::MaxCells) {
+        const auto table = SharedDistanceTable(position->Columns, position->Rows, cancel);
+        if (!table)
+            return std::nullopt;
+        return table->Distance(*position);
+    }
+    if (position->IsSolved())
+        return 0;
+    const auto solution = Shortest(*position, cancel);
+    if (!solution)
+        return std::nullopt;
+    return int(solution->size());
+}
+
+bool PatternTablesReady(int columns, int rows)
+{
+    const auto [tableColumns, tableRows] = NeededShape(columns, rows);
+    if (tableColumns * tableRows <= TDistanceTable::MaxCells)
+        return SharedDistanceTableReady(tableColumns, tableRows);
+    return SharedPatternDatabaseReady(tableColumns, tableRows);
+}
+
+bool BuildPatternTables(int columns, int rows, const std::atomic<bool>& cancel)
+{
+    const auto [tableColumns, tableRows] = NeededShape(columns, rows);
+    if (tableColumns * tableRows <= TDistanceTable::MaxCells)
+        return SharedDistanceTable(tableColumns, tableRows, cancel) != nullptr;
+    return SharedPatternDatabase(tableColumns, tableRows, cancel) != nullptr;
+}
+
+void SetSolverCacheFolder(const std::string& folder)
+{
+    SetPatternCacheFolder(folder);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/SolverDistanceTable.h"
+#include "core/SolverPosition.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A fast solver for boards of any size, short but not shortest. It places
+// the top row or the left column of what is left, whichever shrinks the
+// longer side, one tile after another, each by the fewest slides that bring
+// it home without disturbing what is placed; the last two tiles of a line go
+// to a small window beside their homes, where a search over that window puts
+// both in at once. It stops when at most nine cells are left, and finishes
+// those by their distance table.
+
+// The shape left to the distance table: columns, rows.
+std::pair<int, int> ReductionRemainder(int columns, int rows);
+
+// A solution of a position that can be solved; `finish` is the distance
+// table of ReductionRemainder's shape or of its transpose. Nullopt when
+// cancelled.
+std::optional<std::vector<std::uint8_t>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
+                                                           const std::atomic<bool>& cancel);

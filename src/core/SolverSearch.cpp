@@ -1,0 +1,408 @@
+// Iterative deepening A* over the boards of up to 16 cells.
+#include "core/SolverSearch.h"
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int MaxCells = TPatternDatabase::MaxCells;
+constexpr int MaxTiles = TPatternDatabase::MaxGroupTiles;
+constexpr int MaxPartitions = 4;
+
+struct TLookup {
+    const std::uint16_t* Entries = nullptr;
+    int Size = 0;
+    int SideBits = 0;
+    std::uint8_t Tiles[MaxTiles] = {};
+    std::uint8_t CellMap[MaxCells] = {};
+};
+
+// Where a lookup's entry lies once a tile has moved, worked out before the
+// move is made so that the entry can be fetched ahead.
+struct TProbe {
+    std::uint32_t Index = 0;
+    int BlankRank = 0;
+};
+
+// A slide from the position being searched, with the values it leads to.
+struct TChild {
+    int Target = 0;
+    std::uint8_t Slide = 0;
+    std::uint8_t Tile = 0;
+    std::uint8_t Values[MaxPartitions] = {};
+    int Estimate = 0;
+};
+
+// The position being searched and its lookups' values: what a worker copies
+// to start below a position of the first few slides.
+struct TState {
+    std::uint8_t Tiles[MaxCells] = {};
+    std::uint8_t CellOf[MaxCells] = {};
+    int Blank = 0;
+    std::uint64_t Key = 0; // the tile in each cell, four bits a cell
+    std::uint8_t Value[MaxPartitions][MaxCells] = {};
+    int Sum[MaxPartitions] = {};
+    std::vector<std::uint8_t> Path;
+};
+
+// Rounds that searched fewer positions than this are not worth threads.
+constexpr std::uint64_t ParallelNodes = 200000;
+// The depth at which a round is cut into pieces for the threads.
+constexpr int SplitDepth = 8;
+
+class TDeepeningSearch {
+public:
+    TDeepeningSearch(const TPatternDatabase& tables, const TSolverPosition& start, const std::atomic<bool>& cancel)
+        : FCancel(cancel), FColumns(start.Columns), FCellCount(start.CellCount())
+    {
+        FState.Blank = start.Blank;
+        for (int cell = 0; cell < FCellCount; ++cell) {
+            FState.Tiles[cell] = start.Tiles[size_t(cell)];
+            FState.CellOf[FState.Tiles[cell]] = std::uint8_t(cell);
+            FState.Key |= std::uint64_t(FState.Tiles[cell]) << (4 * cell);
+            for (const std::uint8_t slide : {sdUp, sdDown, sdLeft, sdRight}) {
+                const int target = BlankTarget(FColumns, start.Rows, cell, slide);
+                if (target >= 0) {
+                    FNeighbours[cell][FNeighbourCount[cell]] = std::uint8_t(target);
+                    FSlides[cell][FNeighbourCount[cell]++] = slide;
+                }
+            }
+        }
+        const auto& partitions = tables.Layout().Partitions;
+        FPartitionCount = std::min(int(partitions.size()), MaxPartitions);
+        for (int p = 0; p < FPartitionCount; ++p) {
+            const auto& partition = partitions[size_t(p)];
+            for (size_t l = 0; l < partition.size(); ++l) {
+                TLookup& lookup = FLookups[p][l];
+                lookup.Entries = tables.Tables()[size_t(partition[l].Table)].data();
+                lookup.Size = int(partition[l].Tiles.size());
+                lookup.SideBits = TPatternDatabase::SideBits(FCellCount, lookup.Size);
+                for (int j = 0; j < lookup.Size; ++j) {
+                    lookup.Tiles[j] = partition[l].Tiles[size_t(j)];
+                    FLookupOf[p][lookup.Tiles[j]] = std::uint8_t(l);
+                }
+                for (int cell = 0; cell < MaxCells; ++cell)
+                    lookup.CellMap[cell] = partition[l].CellMap[size_t(cell)];
+                std::uint8_t cells[MaxTiles];
+                for (int j = 0; j < lookup.Size; ++j)
+                    cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
+                const int blank = lookup.CellMap[FState.Blank];
+                const std::uint16_t entry =
+                    lookup.Entries[TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount)];
+                FState.Value[p][l] =
+                    std::uint8_t(TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
+                FState.Sum[p] += FState.Value[p][l];
+            }
+        }
+    }
+
+    std::optional<std::vector<std::uint8_t>> Run()
+    {
+        // Every slide changes the tiles' summed distance from home by one, so
+        // all solutions share its parity and the bound steps by two.
+        const int parity = ManhattanParity();
+        int bound = Estimate();
+        bound += (bound - parity) & 1;
+        const bool cores = std::thread::hardware_concurrency() > 1;
+        for (std::uint64_t lastRound = 0;;) {
+            const std::uint64_t before = FNodes;
+            const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
+            if (found)
+                return std::move(FState.Path);
+            if (FCancelled || FNextBound == std::numeric_limits<int>::max())
+                return std::nullopt;
+            lastRound = FNodes - before;
+            bound = FNextBound + ((FNextBound - parity) & 1);
+        }
+    }
+
+    std::uint64_t Nodes() const { return FNodes; }
+
+private:
+    bool Round(int bound)
+    {
+        FNextBound = std::numeric_limits<int>::max();
+        ++FIteration;
+        return Search(0, bound, -1);
+    }
+
+    // A round shared by the cores: this search goes as far as SplitDepth
+    // slides and notes the positions there; workers, each with a copy of the
+    // search, take them one by one and search on below them, until one finds
+    // a solution or none are left.
+    bool ParallelRound(int bound)
+    {
+        FNextBound = std::numeric_limits<int>::max();
+        ++FIteration;
+        std::vector<std::vector<std::uint8_t>> pieces;
+        FPieces = &pieces;
+        const bool found = Search(0, bound, -1);
+        FPieces = nullptr;
+        if (found || FCancelled)
+            return found;
+
+        std::atomic<size_t> next{0};
+        std::atomic<bool> stop{false};
+        std::mutex lock;
+        auto work = [&](TDeepeningSearch worker) {
+            worker.FStop = &stop;
+            worker.FNodes = 0;
+            worker.FNextBound = std::numeric_limits<int>::max();
+            const TState start = worker.FState;
+            for (size_t piece = next++; piece < pieces.size() && !stop; piece = next++) {
+                const int cameFrom = worker.Replay(pieces[piece]);
+                if (worker.Search(SplitDepth, bound, cameFrom)) {
+                    const std::lock_guard<std::mutex> guard(lock);
+                    if (!stop)
+                        FState.Path = worker.FState.Path;
+                    stop = true;
+                }
+                worker.FState = start;
+            }
+            const std::lock_guard<std::mutex> guard(lock);
+            FNextBound = std::min(FNextBound, worker.FNextBound);
+            FNodes += worker.FNodes;
+            FCancelled = FCancelled || (worker.FCancelled && !stop);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned t = 1; t < std::thread::hardware_concurrency(); ++t)
+                helpers.emplace_back(work, *this);
+            work(*this);
+        }
+        return stop && !FCancelled;
+    }
+
+    // Makes the slides of a piece from the start; the cell the blank left last.
+    int Replay(const std::vector<std::uint8_t>& slides)
+    {
+        int cameFrom = -1;
+        for (const std::uint8_t slide : slides) {
+            const int blank = FState.Blank;
+            const int target = BlankTarget(FColumns, FCellCount / FColumns, blank, slide);
+            TChild child{target, slide, FState.Tiles[target], {}, 0};
+            for (int p = 0; p < FPartitionCount; ++p)
+                child.Values[p] = std::uint8_t(ProbedValue(p, child.Tile, Probe(p, child.Tile, target)));
+            std::uint8_t oldValues[MaxPartitions];
+            Make(child, oldValues);
+            cameFrom = blank;
+        }
+        return cameFrom;
+    }
+
+    int ManhattanParity() const
+    {
+        int sum = 0;
+        for (int cell = 0; cell < FCellCount; ++cell) {
+            const int tile = FState.Tiles[cell];
+            if (tile != FCellCount - 1)
+                sum += cell % FColumns + cell / FColumns + tile % FColumns + tile / FColumns;
+        }
+        return sum & 1;
+    }
+
+    // The probe of the lookup that holds `tile` once the tile has moved from
+    // `target` into the blank's cell, which moves the blank to `target`.
+    TProbe Probe(int partition, std::uint8_t tile, int target) const
+    {
+        const TLookup& lookup = FLookups[partition][FLookupOf[partition][tile]];
+        std::uint8_t cells[MaxTiles];
+        const int blank = lookup.CellMap[target];
+        int below = 0;
+        for (int j = 0; j < lookup.Size; ++j) {
+            const int cell = lookup.Tiles[j] == tile ? FState.Blank : FState.CellOf[lookup.Tiles[j]];
+            cells[j] = lookup.CellMap[cell];
+            below += cells[j] < blank;
+        }
+        const TProbe probe{TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
+        __builtin_prefetch(lookup.Entries + probe.Index);
+        return probe;
+    }
+
+    int ProbedValue(int partition, std::uint8_t tile, const TProbe& probe) const
+    {
+        const TLookup& lookup = FLookups[partition][FLookupOf[partition][tile]];
+        const std::uint16_t entry = lookup.Entries[probe.Index];
+        if (lookup.SideBits == 0)
+            return entry;
+        return (entry >> lookup.SideBits) + (((entry >> probe.BlankRank) & 1) ^ 1);
+    }
+
+    // Makes a slide, keeping the values it replaced.
+    void Make(const TChild& child, std::uint8_t* oldValues)
+    {
+        for (int p = 0; p < FPartitionCount; ++p) {
+            std::uint8_t& value = FState.Value[p][FLookupOf[p][child.Tile]];
+            oldValues[p] = value;
+            value = child.Values[p];
+            FState.Sum[p] += value - oldValues[p];
+        }
+        MoveTile(child.Tile, child.Target, FState.Blank);
+        FState.Path.push_back(child.Slide);
+    }
+
+    // Takes a slide back; `blank` is where the blank was before it.
+    void Unmake(const TChild& child, int blank, const std::uint8_t* oldValues)
+    {
+        FState.Path.pop_back();
+        MoveTile(child.Tile, blank, child.Target);
+        for (int p = 0; p < FPartitionCount; ++p) {
+            std::uint8_t& value = FState.Value[p][FLookupOf[p][child.Tile]];
+            FState.Sum[p] += oldValues[p] - value;
+            value = oldValues[p];
+        }
+    }
+
+    bool Search(int depth, int bound, int cameFrom)
+    {
+        if (FState.Sum[0] == 0)
+            return true;
+        if (++FNodes % 4096 == 0 &&
+            (FCancel.load(std::memory_order_relaxed) || (FStop && FStop->load(std::memory_order_relaxed))))
+            FCancelled = true;
+        if (FCancelled)
+            return false;
+        if (FPieces && depth == SplitDepth) {
+            FPieces->push_back(FState.Path);
+            return false;
+        }
+        if (bound - depth >= MinSeenRemaining && Seen(depth))
+            return false;
+
+        TChild children[4];
+        TProbe probes[4][MaxPartitions];
+        int childCount = 0;
+        const int blank = FState.Blank;
+        for (int n = 0; n < FNeighbourCount[blank]; ++n) {
+            const int target = FNeighbours[blank][n];
+            if (target == cameFrom)
+                continue;
+            TChild& child = children[childCount];
+            child.Target = target;
+            child.Slide = FSlides[blank][n];
+            child.Tile = FState.Tiles[target];
+            for (int p = 0; p < FPartitionCount; ++p)
+                probes[childCount][p] = Probe(p, child.Tile, target);
+            if (bound - depth > MinSeenRemaining)
+                __builtin_prefetch(&FSeen[SeenSlot(FState.Key ^ Change(child.Tile, blank, target))]);
+            ++childCount;
+        }
+        // The most promising slide first: in the last round the search stops
+        // at the first solution, and it tends to lie that way.
+        for (int c = 0; c < childCount; ++c) {
+            TChild& child = children[c];
+            child.Estimate = 0;
+            for (int p = 0; p < FPartitionCount; ++p) {
+                child.Values[p] = std::uint8_t(ProbedValue(p, child.Tile, probes[c][p]));
+                child.Estimate = std::max(child.Estimate, FState.Sum[p] -
+                                                              FState.Value[p][FLookupOf[p][child.Tile]] +
+                                                              child.Values[p]);
+            }
+            for (int earlier = c; earlier > 0 && children[earlier].Estimate < children[earlier - 1].Estimate; --earlier)
+                std::swap(children[earlier], children[earlier - 1]);
+        }
+
+        for (int c = 0; c < childCount; ++c) {
+            const TChild& child = children[c];
+            const int cost = depth + 1 + child.Estimate;
+            if (cost > bound) {
+                // So are the rest, in this order.
+                FNextBound = std::min(FNextBound, cost);
+                return false;
+            }
+            std::uint8_t oldValues[MaxPartitions];
+            Make(child, oldValues);
+            if (Search(depth + 1, bound, blank))
+                return true;
+            Unmake(child, blank, oldValues);
+            if (FCancelled)
+                return false;
+        }
+        return false;
+    }
+
+    // Whether this position was searched before in this round, as deep or
+    // deeper below it; if not, it is noted. The same position comes up along
+    // many paths (a slide around a block of four and back, say), and a
+    // search from it repeated with no more slides to spend finds nothing new.
+    // Paths to one position differ by at least twelve slides, so only
+    // positions with many slides left below them are worth the note.
+    bool Seen(int depth)
+    {
+        TSeen& seen = FSeen[SeenSlot(FState.Key)];
+        if (seen.Key == FState.Key && seen.Round == FIteration && seen.Depth <= depth)
+            return true;
+        seen = {FState.Key, FIteration, depth};
+        return false;
+    }
+
+    static std::size_t SeenSlot(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits)); }
+
+    // How the key changes when a tile and the blank trade cells.
+    std::uint64_t Change(std::uint8_t tile, int from, int to) const
+    {
+        const std::uint64_t change = std::uint64_t(tile ^ (FCellCount - 1));
+        return (change << (4 * to)) | (change << (4 * from));
+    }
+
+    // The tile in `from` slides into the blank at `to`.
+    void MoveTile(std::uint8_t tile, int from, int to)
+    {
+        FState.Key ^= Change(tile, from, to);
+        FState.Tiles[to] = tile;
+        FState.Tiles[from] = std::uint8_t(FCellCount - 1);
+        FState.CellOf[tile] = std::uint8_t(to);
+        FState.Blank = from;
+    }
+
+    int Estimate() const
+    {
+        int best = FState.Sum[0];
+        for (int p = 1; p < FPartitionCount; ++p)
+            best = std::max(best, FState.Sum[p]);
+        return best;
+    }
+
+    struct TSeen {
+        std::uint64_t Key = 0;
+        std::uint32_t Round = 0;
+        int Depth = 0;
+    };
+    static constexpr int SeenBits = 16;
+    static constexpr int MinSeenRemaining = 16;
+
+    const std::atomic<bool>& FCancel;
+    const std::atomic<bool>* FStop = nullptr; // set when another worker has found a solution
+    int FColumns;
+    int FCellCount;
+    TState FState;
+    std::uint8_t FNeighbours[MaxCells][4] = {};
+    std::uint8_t FSlides[MaxCells][4] = {};
+    int FNeighbourCount[MaxCells] = {};
+    int FPartitionCount = 0;
+    TLookup FLookups[MaxPartitions][MaxCells];
+    std::uint8_t FLookupOf[MaxPartitions][MaxCells] = {};
+    std::vector<TSeen> FSeen = std::vector<TSeen>(std::size_t(1) << SeenBits);
+    std::uint32_t FIteration = 0;
+    std::vector<std::vector<std::uint8_t>>* FPieces = nullptr; // where a parallel round notes its pieces
+    int FNextBound = 0;
+    std::uint64_t FNodes = 0;
+    bool FCancelled = false;
+};
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
+                                                          const std::atomic<bool>& cancel, std::uint64_t* nodes)
+{
+    if (start.Columns != tables.Columns() || start.Rows != tables.Rows() || !CanBeSolved(start))
+        return std::nullopt;
+    TDeepeningSearch search(tables, start, cancel);
+    auto solution = search.Run();
+    if (nodes)
+        *nodes = search.Nodes();
+    return solution;
+}
