@@ -1,6 +1,7 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "Main.h"
 
+#include "BackgroundSolver.h"
 #include "BestTimesDialog.h"
 #include "CompletionBox.h"
 #include "HelpAbout.h"
@@ -89,7 +90,20 @@ QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& cap
 void TfrmMain::Handle(const std::function<void()>& handler)
 {
     Guarded(handler);
+    FollowBoard();
     UpdateGameItems();
+}
+
+void TfrmMain::FollowBoard()
+{
+    if (!FPuzzle)
+        return;
+    FSolver->KeepHintFor(FPuzzle->Board());
+    if (FPuzzle->CanRestart() && FPuzzle->DealNumber() != FFewestMovesDeal) {
+        FFewestMovesDeal = FPuzzle->DealNumber();
+        FFewestPossible = 0;
+        FSolver->FindFewestMoves(FPuzzle->DealtBoard(), [this](int moves) { FFewestPossible = moves; });
+    }
 }
 
 void TfrmMain::UpdateGameItems()
@@ -98,6 +112,7 @@ void TfrmMain::UpdateGameItems()
     miRestart->setEnabled(puzzle && FPuzzle->CanRestart());
     miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
     miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
+    miHint->setEnabled(puzzle && FPuzzle->Playing());
 }
 
 void TfrmMain::CreateComponents()
@@ -106,6 +121,8 @@ void TfrmMain::CreateComponents()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
+
+    FSolver = new TBackgroundSolver(this);
 
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("client"));
@@ -148,6 +165,8 @@ void TfrmMain::CreateComponents()
     miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     miRedo = AddMenuItem(miGame, "miRedo", QStringLiteral("&Redo"), 0, &TfrmMain::miRedoClick);
     miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    miHint = AddMenuItem(miGame, "miHint", QStringLiteral("&Hint"), 0, &TfrmMain::miHintClick);
+    miHint->setShortcut(QKeySequence(Qt::Key_H));
     miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
@@ -297,6 +316,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     // The game is set up before the window first appears, so it appears at
     // its size; an error on the way is shown once the window is there.
     const std::optional<QString> message = RunCatching([this] { FormShow(); });
+    FollowBoard();
     UpdateGameItems();
     if (message)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
@@ -382,6 +402,21 @@ void TfrmMain::miRedoClick(QAction*)
         UpdateDisplay();
 }
 
+void TfrmMain::miHintClick(QAction*)
+{
+    // One search at a time: a second hint while it runs asks nothing more.
+    if (!FPuzzle->Playing() || FSolver->HintPending())
+        return;
+    FSolver->FindHint(FPuzzle->Board(), [this](std::uint8_t slide) { Handle([=, this] { HintFound(slide); }); });
+}
+
+void TfrmMain::HintFound(quint8 slide)
+{
+    // A hint is a slide like any other, made for the player.
+    if (FPuzzle->HintSlide(slide) && IniSettings.ShowMoves == 1)
+        UpdateDisplay();
+}
+
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
     // The items show the ended game while the message is open, and the
@@ -410,6 +445,8 @@ void TfrmMain::AddToRecords(qint32 moves)
     game.Seconds = FPuzzle->SecondsPlayed();
     game.Moves = moves;
     game.Helped = FPuzzle->Helped();
+    if (FFewestMovesDeal == FPuzzle->DealNumber())
+        game.FewestPossible = FFewestPossible;
     game.When = QDateTime::currentDateTime();
     Records().Add(game);
 }

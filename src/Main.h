@@ -15,6 +15,7 @@ class TImage;
 class TLabel;
 class TOpenDialog;
 class TRecords;
+class TBackgroundSolver;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns every user action into calls on the puzzle, the picture
@@ -47,6 +48,10 @@ private:
     // depend on the game up to date.
     void Handle(const std::function<void()>& handler);
     void UpdateGameItems();
+    // Searches that no longer fit the board are abandoned, and a new deal
+    // has its fewest moves worked out.
+    void FollowBoard();
+    void HintFound(quint8 slide);
     void UpdateClientSize();
 
     // Window events.
@@ -61,6 +66,7 @@ private:
     void miRestartClick(QAction* sender);
     void miUndoClick(QAction* sender);
     void miRedoClick(QAction* sender);
+    void miHintClick(QAction* sender);
     void miExitClick(QAction* sender);
     void miSettingsClick(QAction* sender);
     void miAboutClick(QAction* sender);
@@ -115,6 +121,7 @@ private:
     QAction* miRestart = nullptr;
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
+    QAction* miHint = nullptr;
     QAction* miDummy = nullptr;
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;
@@ -133,6 +140,9 @@ private:
 
     std::unique_ptr<TPuzzle> FPuzzle;
     std::unique_ptr<TRecords> FRecords;
+    TBackgroundSolver* FSolver = nullptr; // owned by the window
+    quint64 FFewestMovesDeal = 0; // the deal FFewestPossible belongs to
+    int FFewestPossible = 0; // of that deal; 0 until known
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;
     QStringList FPictureList;

@@ -29,6 +29,7 @@ void TPuzzle::NewGame()
     FBoard.Deal(Random);
     FDealtBoard = FBoard;
     FDealt = true;
+    ++FDealNumber;
     FHistory.Clear();
     FHelped = false;
     DrawBoard();

@@ -45,6 +45,9 @@ public:
     bool Redo();
     bool HintSlide(quint8 direction);
     bool Helped() const { return FHelped; }
+    // The arrangement dealt, and a number that changes with every deal.
+    const TBoard& DealtBoard() const { return FDealtBoard; }
+    quint64 DealNumber() const { return FDealNumber; }
 
     // Called when a slide has solved the board: the whole picture is shown and
     // the clock has stopped. The window congratulates the player.
@@ -170,6 +173,7 @@ private:
     // The arrangement dealt, the actions made since, and whether a hint helped.
     TBoard FDealtBoard;
     bool FDealt = false;
+    quint64 FDealNumber = 0;
     TMoveHistory FHistory;
     bool FHelped = false;
 };

@@ -1,0 +1,153 @@
+// Hints from the real window: one slide of a shortest solution, counted,
+// taken back like a slide, marking the game as helped; the search runs beside
+// the window and is abandoned when the board changes under it.
+#include "MainWindowFixture.h"
+
+#include "Puzzle.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+#include <deque>
+#include <map>
+
+namespace {
+
+// Presses H and waits for the hint's slide.
+bool Hint(TMainWindowFixture& f)
+{
+    const int before = f.Window().Puzzle().Moves();
+    QTest::keyClick(&f.Window(), Qt::Key_H);
+    return QTest::qWaitFor([&] { return f.Window().Puzzle().Moves() != before || !f.Window().Puzzle().Playing(); },
+                           20000);
+}
+
+// A shortest way home, by breadth-first search over the positions.
+std::vector<std::uint8_t> ShortestRoute(const TBoard& start)
+{
+    const auto key = [](const TBoard& board) {
+        QByteArray text;
+        for (int r = 0; r < board.Rows(); ++r)
+            for (int c = 0; c < board.Columns(); ++c)
+                text += char(board.Cell(c, r));
+        return text;
+    };
+    std::map<QByteArray, std::pair<QByteArray, std::uint8_t>> cameFrom{{key(start), {QByteArray(), 0}}};
+    std::deque<TBoard> queue{start};
+    while (!queue.empty()) {
+        const TBoard board = queue.front();
+        queue.pop_front();
+        if (board.IsSolved()) {
+            std::vector<std::uint8_t> route;
+            for (QByteArray at = key(board); !cameFrom[at].first.isEmpty(); at = cameFrom[at].first)
+                route.insert(route.begin(), cameFrom[at].second);
+            return route;
+        }
+        for (std::uint8_t direction = sdUp; direction <= sdRight; ++direction) {
+            TBoard next = board;
+            if (next.Slide(direction) && cameFrom.emplace(key(next), std::make_pair(key(board), direction)).second)
+                queue.push_back(next);
+        }
+    }
+    return {};
+}
+
+QJsonObject OnlyRecord(TMainWindowFixture& f)
+{
+    const QJsonArray records = QJsonDocument::fromJson(ReadWholeFile(f.ProgramFolder()
+                                                                       + QStringLiteral("/tessivo2-records.json")))
+                                   .object()
+                                   .value(QStringLiteral("records"))
+                                   .toArray();
+    return records.size() == 1 ? records.first().toObject() : QJsonObject();
+}
+
+} // namespace
+
+class TestHintWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void hintAfterHintSolvesInTheFewestMoves()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 150, 150);
+        f.WriteSettings("[puzzle]\nxgrid=3\nygrid=3\n");
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        const std::size_t shortest = ShortestRoute(puzzle.Board()).size();
+        QVERIFY(f.Item("miHint").isEnabled());
+        QVERIFY(Hint(f));
+        QCOMPARE(puzzle.Moves(), 1);
+        QVERIFY(puzzle.Helped());
+        // Taken back like any slide, and given again.
+        f.Item("miUndo").trigger();
+        QCOMPARE(puzzle.Moves(), 0);
+        for (int i = 0; i < 40 && puzzle.Playing(); ++i)
+            QVERIFY(Hint(f));
+        QVERIFY(!puzzle.Playing());
+        QCOMPARE(std::size_t(puzzle.Moves()), shortest);
+        QVERIFY(!f.Item("miHint").isEnabled());
+        // Helped: completed, and no best; the fewest possible is what the
+        // hints took.
+        const QJsonObject record = OnlyRecord(f);
+        QCOMPARE(record.value(QStringLiteral("completed")).toInt(), 1);
+        QVERIFY(record.value(QStringLiteral("bestTime")).isNull());
+        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QVERIFY(f.Boxes().Boxes().front().Text.endsWith(QStringLiteral("Moves: %1").arg(puzzle.Moves())));
+    }
+
+    void theFewestPossibleGoesWithTheRecord()
+    {
+        // Played by hand along a shortest route found here by a breadth-first
+        // search: no help, so a best, and the fewest possible beside it.
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 150, 100);
+        f.WriteSettings("[puzzle]\nxgrid=3\nygrid=2\n");
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        const std::vector<std::uint8_t> route = ShortestRoute(puzzle.Board());
+        QTest::qWait(100); // the fewest possible is worked out beside the window
+        const Qt::Key keys[] = {Qt::Key_unknown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+        for (const std::uint8_t slide : route)
+            QTest::keyClick(&f.Window(), keys[slide]);
+        QVERIFY(!puzzle.Playing());
+        const QJsonObject record = OnlyRecord(f);
+        QCOMPARE(record.value(QStringLiteral("fewestMoves")).toInt(), int(route.size()));
+        QCOMPARE(record.value(QStringLiteral("fewestPossible")).toInt(), int(route.size()));
+    }
+
+    void noHintWithoutAGame()
+    {
+        TMainWindowFixture f;
+        f.Start();
+        QVERIFY(!f.Item("miHint").isEnabled());
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QTest::qWait(50);
+        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+    }
+
+    void aSlideAbandonsTheSearch()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        // A second H while the first is searching asks nothing more, and a
+        // slide of the player's own makes the search pointless.
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QCOMPARE(puzzle.Moves(), 1);
+        QTest::qWait(300);
+        QCOMPARE(puzzle.Moves(), 1);
+        QVERIFY(!puzzle.Helped());
+        // A new search from here is answered.
+        QVERIFY(Hint(f));
+        QCOMPARE(puzzle.Moves(), 2);
+    }
+};
+
+QTEST_MAIN(TestHintWindow)
+#include "test_hint_window.moc"
