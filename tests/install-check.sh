@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch prefix, as `cmake --install` would for a
 # player, and checks what arrives: every file in its place and nothing else,
-# the desktop entry and the metainfo accepted by their validators and agreeing
+# no run path in the program, the desktop entry and the metainfo accepted by their validators and agreeing
 # with each other and with the program, the icons at their sizes, a manual
 # page that formats without a warning, and the sample pictures. Then it plays
 # the installed game's first start on a virtual display, as root and as an
@@ -45,6 +45,8 @@ diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
      <(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) \
   || fail "the installed files differ from the expected ones (< expected, > installed)"
 [ -x "$prefix/bin/tessivo2" ] || fail "bin/tessivo2 is not executable"
+# The installed program finds its libraries in the system's folders alone.
+"$(dirname "$0")/no-runpath-check.sh" "$prefix/bin/tessivo2" || fail "the installed program carries a run path"
 
 # Each PNG is a PNG of its folder's size: the width and height stand in the
 # header at bytes 16 to 23.

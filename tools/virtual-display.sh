@@ -3,7 +3,9 @@
 # display. Source it; it defines:
 #   tessivo_start_xvfb FOLDER   starts Xvfb, exports DISPLAY and sets
 #                               TESSIVO_XVFB_PID to the server's own process
-#                               id (FOLDER keeps the display number);
+#                               id (FOLDER keeps the display number); its
+#                               screen is TESSIVO_XVFB_SCREEN, 1280x1024x24
+#                               unless set;
 #   tessivo_wait_for_window PID prints the id of the game's main window once
 #                               it is shown (fails after 10 s);
 #   tessivo_exit_by_menu WINDOW PID
@@ -15,7 +17,8 @@ tessivo_start_xvfb() {
   local number=$1/display
   # The server writes its display number once it takes clients. It must not
   # reset when its last client goes, as the game does between two starts.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${TESSIVO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$number" \
+    2>/dev/null &
   TESSIVO_XVFB_PID=$!
   for _ in $(seq 1 100); do
     [ -s "$number" ] && break
