@@ -98,6 +98,10 @@ public:
     qint32 BorderY() const { return FBorderY; }
     const TBitmap& Picture() const { return *FBitmap; }
 
+    // Where a cell lies on the board image, in its logical pixels; clicks find
+    // their cell by the same geometry.
+    TRect CellRect(int col, int row) const;
+
     // The size of the board image for a picture of w x h pixels at a zoom index.
     static void BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height);
 
@@ -131,8 +135,6 @@ private:
 
     void ReserveBoardImage(qint32 w, qint32 h, const TView& view);
     void CalcLayout(qint32 width, qint32 height, qint32 zoom);
-    // Cell to pixel and pixel to cell, for drawing and clicking alike.
-    TRect CellRect(int col, int row) const;
     bool CellAt(qint32 x, qint32 y, int& col, int& row) const;
     void DrawBoard();
     // Where every tile's number starts within its cell.

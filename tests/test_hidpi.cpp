@@ -34,9 +34,8 @@ QRect DeviceArea(TPuzzleFixture& f, const QRect& logical)
 
 QRect CellArea(TPuzzleFixture& f, int col, int row)
 {
-    const TPuzzle& p = f.Puzzle();
-    return DeviceArea(f, QRect(p.BorderX() + col * p.TileWidth(), p.BorderY() + row * p.TileHeight(),
-                               p.TileWidth(), p.TileHeight()));
+    const TRect cell = f.Puzzle().CellRect(col, row);
+    return DeviceArea(f, QRect(cell.Left, cell.Top, cell.Width(), cell.Height()));
 }
 
 // The smallest rectangle within an area holding pixels of a colour.

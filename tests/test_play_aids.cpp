@@ -17,10 +17,6 @@ namespace {
 // on a cell; U undo; R redo; T restart; s a new slide by key "d".
 void Play(TPuzzle& puzzle, const QString& steps)
 {
-    const auto centre = [&puzzle](int col, int row) {
-        return QPoint(puzzle.BorderX() + col * puzzle.TileWidth() + puzzle.TileWidth() / 2,
-                      puzzle.BorderY() + row * puzzle.TileHeight() + puzzle.TileHeight() / 2);
-    };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         switch (steps[i].toLatin1()) {
         case 'u': puzzle.SlideTile(sdUp); break;
@@ -31,7 +27,7 @@ void Play(TPuzzle& puzzle, const QString& steps)
         case 'R': puzzle.Redo(); break;
         case 'T': puzzle.Restart(); break;
         case 'c': {
-            const QPoint at = centre(steps[i + 1].digitValue(), steps[i + 2].digitValue());
+            const QPoint at = CellCentre(puzzle, steps[i + 1].digitValue(), steps[i + 2].digitValue());
             puzzle.ClickAt(at.x(), at.y());
             i += 2;
             break;

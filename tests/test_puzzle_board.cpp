@@ -24,13 +24,6 @@ QString Arrangement2x2(const TPuzzle& puzzle)
     return QStringLiteral("%1%2%3").arg(puzzle.Cell(0, 0)).arg(puzzle.Cell(1, 0)).arg(puzzle.Cell(0, 1));
 }
 
-// Centre of a cell on the board image.
-QPoint CellCentre(const TPuzzle& puzzle, int col, int row)
-{
-    return QPoint(puzzle.BorderX() + col * puzzle.TileWidth() + puzzle.TileWidth() / 2,
-                  puzzle.BorderY() + row * puzzle.TileHeight() + puzzle.TileHeight() / 2);
-}
-
 // Walks the blank around the 2 x 2 loop until the game ends.
 int Solve2x2(TPuzzle& puzzle)
 {

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include "platform/LineBreaks.h"
+
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
@@ -17,10 +19,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
 void TLabel::SetCaption(const QString& caption)
 {
     FCaption = caption;
-    QString shown = caption;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setText(shown);
+    setText(WithLineFeeds(caption));
     adjustSize();
 }
 

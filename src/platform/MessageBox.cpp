@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Application.h"
+#include "platform/LineBreaks.h"
 
 #include <QEventLoop>
 #include <QGridLayout>
@@ -19,14 +20,6 @@ TQuestionBoxHook& QuestionHook()
 {
     static TQuestionBoxHook hook;
     return hook;
-}
-
-// Message texts break lines with a lone carriage return.
-QString DisplayText(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 // Window managers draw the caption in a bold font between the window's icon
@@ -52,7 +45,7 @@ void ShowInformationBox(const QString& caption, const QString& text)
         Hook()(TMessageKind::Information, caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, caption, DisplayText(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, caption, WithLineFeeds(text), QMessageBox::Ok);
     box.setWindowModality(Qt::NonModal);
     box.setAttribute(Qt::WA_QuitOnClose, false);
     LeaveRoomForCaption(box);
@@ -76,7 +69,7 @@ void ShowErrorBox(const QString& message)
         Hook()(TMessageKind::Error, ApplicationTitle(), text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), DisplayText(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineFeeds(text), QMessageBox::Ok);
     box.setAttribute(Qt::WA_QuitOnClose, false);
     box.exec();
 }
@@ -90,7 +83,7 @@ bool ShowQuestionBox(const QString& caption, const QString& text, QWidget* paren
 {
     if (QuestionHook())
         return QuestionHook()(caption, text);
-    QMessageBox box(QMessageBox::Question, caption, DisplayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, caption, WithLineFeeds(text), QMessageBox::Yes | QMessageBox::No, parent);
     // Enter alone never answers a question that destroys something.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -68,11 +69,6 @@ QByteArray TrimBlanks(const QByteArray& text)
     while (end > begin && IsBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
 bool SameName(const QByteArray& a, const QByteArray& b)

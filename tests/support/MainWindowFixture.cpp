@@ -124,9 +124,7 @@ QPoint TMainWindowFixture::Blank() const
 
 void TMainWindowFixture::ClickCell(int col, int row)
 {
-    const TPuzzle& puzzle = FWindow->Puzzle();
-    const QPoint at(puzzle.BorderX() + col * puzzle.TileWidth() + puzzle.TileWidth() / 2,
-                    puzzle.BorderY() + row * puzzle.TileHeight() + puzzle.TileHeight() / 2);
+    const QPoint at = CellCentre(FWindow->Puzzle(), col, row);
     QTest::mouseMove(&Image(), at);
     QTest::mouseClick(&Image(), Qt::LeftButton, Qt::NoModifier, at);
 }

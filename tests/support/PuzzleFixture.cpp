@@ -83,6 +83,12 @@ bool HoldsEveryTileOnce(const TPuzzle& puzzle)
     return true;
 }
 
+QPoint CellCentre(const TPuzzle& puzzle, int col, int row)
+{
+    const TRect cell = puzzle.CellRect(col, row);
+    return QPoint(cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
+}
+
 QImage SolidImage(int width, int height, QRgb color)
 {
     QImage image(width, height, QImage::Format_RGB32);

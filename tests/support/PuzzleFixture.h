@@ -51,5 +51,8 @@ QPoint BlankCell(const TPuzzle& puzzle);
 // The cells in use hold every number from 1 to columns x rows once.
 bool HoldsEveryTileOnce(const TPuzzle& puzzle);
 
+// The centre of a cell on a puzzle's board image.
+QPoint CellCentre(const TPuzzle& puzzle, int col, int row);
+
 // A picture of one colour.
 QImage SolidImage(int width, int height, QRgb color);
