@@ -49,7 +49,7 @@ QString TStorm::AnyGridText()
 void TStorm::Event(int number)
 {
     TfrmMain& w = F.Window();
-    const int kind = Random.bounded(14);
+    const int kind = Random.bounded(16);
     LastEvent = QStringLiteral("event %1 kind %2").arg(number).arg(kind);
     switch (kind) {
     case 0:
@@ -124,8 +124,24 @@ void TStorm::Event(int number)
         F.Item("miAbout").trigger();
         break;
     case 13:
-        // Let the play timer tick.
+        // Let the play timer tick, and a hint being sought arrive.
         QTest::qWait(3);
+        break;
+    case 14: {
+        // Restart, undo, redo and hint, by their keys, whether offered or not.
+        static const QKeySequence keys[] = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                            QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::Key_H)};
+        QTest::keySequence(&w, keys[Random.bounded(int(std::size(keys)))]);
+        break;
+    }
+    case 15:
+        if (Random.bounded(4) == 0) {
+            AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+            F.Item("miBestTimes").trigger();
+        } else {
+            F.Item("miZoomFit").trigger();
+        }
         break;
     }
 }
@@ -143,22 +159,30 @@ QString TStorm::Broken() const
         return QStringLiteral("the board lost a tile");
     if (!p.Picture().Empty()) {
         qint32 width = 0, height = 0;
-        TPuzzle::BoardImageSize(p.Picture().Width(), p.Picture().Height(), p.Zoom(), width, height);
+        // Fit to screen shows the picture at most at 100 %, smaller where it must.
+        TPuzzle::BoardImageSize(p.Picture().Width(), p.Picture().Height(), p.Fit().On ? 2 : p.Zoom(), width, height);
         const TImage& image = *w.findChild<TImage*>(QStringLiteral("imgMain"));
-        if (image.width() != width || image.height() != height)
-            return QStringLiteral("the board image is not the zoomed picture");
-        if (w.centralWidget()->width() < width || w.centralWidget()->height() < height)
+        if (p.Fitted() ? image.width() > width || image.height() > height
+                       : image.width() != width || image.height() != height)
+            return QStringLiteral("the board image is not the zoomed or fitted picture");
+        if (w.centralWidget()->width() < image.width() || w.centralWidget()->height() < image.height())
             return QStringLiteral("the window is smaller than the board");
     }
     if (IniSettings.Zoom > 4 || p.Zoom() != IniSettings.Zoom)
         return QStringLiteral("the zoom in the settings is not the board's");
+    if (p.Fitted() && IniSettings.Fit != 1)
+        return QStringLiteral("the board is fitted with fit off");
     int checked = 0;
-    static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
-    for (int i = 0; i < 5; ++i)
+    static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400", "miZoomFit"};
+    for (int i = 0; i < 6; ++i)
         if (w.findChild<QAction*>(QLatin1String(items[i]))->isChecked())
-            checked += i == IniSettings.Zoom ? 1 : 100;
+            checked += (IniSettings.Fit == 1 ? i == 5 : i == IniSettings.Zoom) ? 1 : 100;
     if (checked != 1)
         return QStringLiteral("the zoom menu does not check the zoom");
+    const auto enabled = [&w](const char* item) { return w.findChild<QAction*>(QLatin1String(item))->isEnabled(); };
+    if (enabled("miUndo") != p.CanUndo() || enabled("miRedo") != p.CanRedo() || enabled("miHint") != p.Playing()
+        || enabled("miRestart") != p.CanRestart())
+        return QStringLiteral("the play aids are offered other than the game allows");
     const bool several = w.PictureList().size() > 1;
     if (w.findChild<QAction*>(QStringLiteral("miNextPicture"))->isEnabled() != several)
         return QStringLiteral("Next is enabled for a list of %1").arg(w.PictureList().size());
