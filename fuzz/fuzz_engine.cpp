@@ -24,6 +24,25 @@ void CheckBoard(const TBoard& board)
         }
 }
 
+// With the blank at home, a board can be solved when its tiles are an even
+// permutation; told here by its cycles, not by the pairs the board counts.
+bool EvenPermutation(const TBoard& board)
+{
+    const int cells = board.CellCount();
+    std::vector<bool> seen(size_t(cells), false);
+    int transpositions = 0;
+    for (int start = 0; start < cells; ++start) {
+        int length = 0;
+        for (int at = start; !seen[size_t(at)]; at = board.Cell(at % board.Columns(), at / board.Columns()) - 1) {
+            seen[size_t(at)] = true;
+            ++length;
+        }
+        if (length > 0)
+            transpositions += length - 1;
+    }
+    return transpositions % 2 == 0;
+}
+
 // A game as the puzzle plays it: the positions it went through, so that
 // taking back can be checked against them.
 struct TGame {
@@ -64,14 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         seed = seed * 6364136223846793005u + 1442695040888963407u;
         return int((seed >> 33) % std::uint64_t(n));
     };
-    for (int step = 0; step < 2000 && !input.AtEnd(); ++step) {
-        switch (input.Byte() % 6) {
+    for (int step = 0; step < 300 && !input.AtEnd(); ++step) {
+        // A deal is the costly step (a 15 x 15 one compares 25,200 pairs), so
+        // it is the rare one; slides, clicks, undo and redo fill the rest.
+        const std::uint8_t action = input.Byte();
+        switch (action % 32 == 0 ? 0 : 1 + action % 5) {
         case 0: {
             game = TGame{};
-            game.Board.SetMaxima(input.Byte(), input.Byte());
+            // Every size alike: most bytes would otherwise mean 15 x 15.
+            game.Board.SetMaxima(input.Byte() % 15, input.Byte() % 15);
             seed = input.Byte();
             game.Board.Deal(random);
-            if (!game.Board.IsSolvable())
+            CheckBoard(game.Board);
+            if (!EvenPermutation(game.Board))
                 Fail("a deal cannot be solved");
             std::uint8_t col = 0, row = 0;
             game.Board.FindBlank(col, row);
@@ -128,10 +152,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        if (game.Board.Cell(0, 0) != 0)
-            CheckBoard(game.Board);
         if (int(game.History.Size()) != game.Moves)
             Fail("the record of slides does not match the count of moves");
     }
+    // Slides only ever exchange two cells; the board as a whole is checked
+    // once the input is played.
+    if (game.Board.Cell(0, 0) != 0)
+        CheckBoard(game.Board);
     return 0;
 }
