@@ -18,6 +18,7 @@
 #include "platform/Screen.h"
 #include "platform/SystemColors.h"
 #include "platform/Trim.h"
+#include "core/Zoom.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -186,13 +187,13 @@ void TfrmMain::CreateComponents()
 
     Zoom1 = menuMain->addMenu(QStringLiteral("&Zoom"));
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
-    const char* zoomNames[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
-    const char* zoomCaptions[] = {"25%", "50%", "100%", "200%", "400%"};
-    for (int tag = 0; tag < 5; ++tag) {
-        QAction* item = AddMenuItem(Zoom1, zoomNames[tag], QLatin1String(zoomCaptions[tag]), tag,
-                                    &TfrmMain::miZoom100Click);
+    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
+    for (const TZoomLevel& level : ZoomLevels) {
+        const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
+        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage),
+                                    level.Index, &TfrmMain::miZoom100Click);
         item->setCheckable(true);
-        FZoomItems[size_t(tag)] = item;
+        FZoomItems[size_t(level.Index)] = item;
     }
     miZoomFit = AddMenuItem(Zoom1, "miZoomFit", QStringLiteral("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
     miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Puzzle.h"
+#include "core/Zoom.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -131,7 +132,7 @@ private:
     QAction* miBestTimes = nullptr;
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
     QMenu* Zoom1 = nullptr;
-    std::array<QAction*, 5> FZoomItems{}; // miZoom25 to miZoom400
+    std::array<QAction*, ZoomLevels.size()> FZoomItems{}; // miZoom25 to miZoom400
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
     QAction* miNextPicture = nullptr;
