@@ -49,7 +49,7 @@ struct TState {
 };
 
 // Rounds that searched fewer positions than this are not worth threads.
-constexpr std::uint64_t ParallelNodes = 200000;
+constexpr std::uint64_t ParallelNodes = 50000;
 // The depth at which a round is cut into pieces for the threads.
 constexpr int SplitDepth = 8;
 
