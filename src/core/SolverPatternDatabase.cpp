@@ -118,7 +118,7 @@ public:
         }
         const int home = FMasks.Cells - 1;
         const std::uint32_t region = FMasks.Region(home, FMasks.All & ~occupied);
-        const std::uint32_t start = TPatternDatabase::PlacementIndex(cells, FTileCount, FMasks.Cells);
+        const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
         std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};

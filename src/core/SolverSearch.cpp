@@ -91,7 +91,7 @@ public:
                     cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
                 const int blank = lookup.CellMap[FState.Blank];
                 const std::uint16_t entry =
-                    lookup.Entries[TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount)];
+                    lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
                 FState.Value[p][l] =
                     std::uint8_t(TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
                 FState.Sum[p] += FState.Value[p][l];
@@ -217,7 +217,7 @@ private:
             cells[j] = lookup.CellMap[cell];
             below += cells[j] < blank;
         }
-        const TProbe probe{TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
+        const TProbe probe{PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
         __builtin_prefetch(lookup.Entries + probe.Index);
         return probe;
     }
@@ -339,7 +339,10 @@ private:
         return false;
     }
 
-    static std::size_t SeenSlot(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits)); }
+    static std::size_t SeenSlot(std::uint64_t key)
+    {
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits));
+    }
 
     // How the key changes when a tile and the blank trade cells.
     std::uint64_t Change(std::uint8_t tile, int from, int to) const

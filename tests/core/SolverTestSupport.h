@@ -6,8 +6,6 @@
 #include "core/Board.h"
 #include "core/HintPlanner.h"
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -17,18 +15,6 @@
 #include <vector>
 
 namespace SolverTest {
-
-// A board written row by row, "0" standing for the blank.
-inline TBoard Board(int columns, int rows, const QString& cells)
-{
-    TBoard board(columns, rows);
-    const QStringList numbers = cells.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < numbers.size(); ++i) {
-        const int number = numbers[i].toInt();
-        board.SetCell(i % columns, i / columns, std::uint8_t(number == 0 ? columns * rows : number));
-    }
-    return board;
-}
 
 // A deal of the game's own, from a seeded generator.
 inline TBoard Dealt(int columns, int rows, std::uint64_t seed)
@@ -73,11 +59,17 @@ inline std::vector<int> CellsOf(const TBoard& board)
     return cells;
 }
 
-inline TBoard BoardOfCells(int columns, int rows, const std::vector<int>& cells)
+// A board from its cells in reading order; 0, or columns x rows, is the
+// blank.
+template <class TCells>
+TBoard BoardOfCells(int columns, int rows, const TCells& cells)
 {
     TBoard board(columns, rows);
-    for (size_t i = 0; i < cells.size(); ++i)
-        board.SetCell(int(i) % columns, int(i) / columns, std::uint8_t(cells[i]));
+    int cell = 0;
+    for (const int number : cells) {
+        board.SetCell(cell % columns, cell / columns, std::uint8_t(number == 0 ? columns * rows : number));
+        ++cell;
+    }
     return board;
 }
 
