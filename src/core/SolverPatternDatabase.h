@@ -54,8 +54,8 @@ public:
     // again over the mirror image of the position across its diagonal.
     static TLayout LayoutFor(int columns, int rows);
 
-    // Builds the tables, one after another; nullopt when
-    // cancelled, or when the shape or a group is out of range.
+    // Builds the tables, one after another; nullopt when cancelled, or when
+    // the shape or the layout does not fit.
     static std::optional<TPatternDatabase> Build(int columns, int rows, const TLayout& layout,
                                                  const std::atomic<bool>& cancel);
     static std::optional<TPatternDatabase> Build(int columns, int rows, const std::atomic<bool>& cancel);
@@ -85,9 +85,6 @@ public:
     const TLayout& Layout() const { return FLayout; }
     const TTables& Tables() const { return FTables; }
     std::size_t ByteSize() const;
-
-    // The largest sum for a position of this shape.
-    int Estimate(const TSolverPosition& position) const;
 
     friend bool operator==(const TPatternDatabase& a, const TPatternDatabase& b)
     {

@@ -5,6 +5,9 @@
 // without using any of its code.
 #include "core/Board.h"
 #include "core/HintPlanner.h"
+#include "core/Solver.h"
+
+#include <QtTest>
 
 #include <cstdint>
 #include <cstdlib>
@@ -183,5 +186,55 @@ private:
     int FBlank = 0;
     int FNextBound = 0;
 };
+
+// The boards of 11 to 16 cells, solved by search under pattern tables, are
+// checked in two programs, so that neither takes long to build its tables.
+// Each shape comes with the seeds of deals whose search takes a moment.
+struct TShapeDeals {
+    int Columns;
+    int Rows;
+    QList<int> Seeds;
+};
+
+inline void AddShapeRows(const std::vector<TShapeDeals>& shapes)
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("seeds");
+    for (const auto& shape : shapes)
+        QTest::addRow("%d x %d", shape.Columns, shape.Rows) << shape.Columns << shape.Rows << shape.Seeds;
+}
+
+// Positions 16 and 24 random slides from home: hints take the length the
+// plain search finds.
+inline void CheckNearHome(int columns, int rows)
+{
+    const std::atomic<bool> never{false};
+    std::mt19937 random(std::uint32_t(columns * 16 + rows));
+    for (const int walk : {16, 24}) {
+        TBoard board(columns, rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                board.SetCell(c, r, board.HomeNumber(c, r));
+        for (int made = 0; made < walk;)
+            made += board.Slide(std::uint8_t(1 + random() % 4));
+        const int shortest = TPlainSearch(board).ShortestLength();
+        QCOMPARE(FewestMoves(board, never).value_or(-1), shortest);
+        QCOMPARE(HintedSlides(board, shortest + 1), shortest);
+    }
+}
+
+// Deals: repeated hints bring them home in the fewest moves the search
+// reports.
+inline void CheckDeals(int columns, int rows, const QList<int>& seeds)
+{
+    const std::atomic<bool> never{false};
+    for (const int seed : seeds) {
+        const TBoard board = Dealt(columns, rows, std::uint64_t(seed * 1000 + columns * 16 + rows));
+        const int fewest = FewestMoves(board, never).value_or(-1);
+        QVERIFY(fewest >= LowerBound(board));
+        QCOMPARE(HintedSlides(board, fewest + 1), fewest);
+    }
+}
 
 } // namespace SolverTest
