@@ -205,10 +205,14 @@ inline void AddShapeRows(const std::vector<TShapeDeals>& shapes)
         QTest::addRow("%d x %d", shape.Columns, shape.Rows) << shape.Columns << shape.Rows << shape.Seeds;
 }
 
-// Positions 16 and 24 random slides from home: hints take the length the
-// plain search finds.
-inline void CheckNearHome(int columns, int rows)
+// For a row of AddShapeRows: from positions 16 and 24 random slides from
+// home, hints take the length a plain search finds; from the deals, they
+// take the fewest moves the solver reports.
+inline void CheckShape()
 {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, seeds);
     const std::atomic<bool> never{false};
     std::mt19937 random(std::uint32_t(columns * 16 + rows));
     for (const int walk : {16, 24}) {
@@ -222,13 +226,6 @@ inline void CheckNearHome(int columns, int rows)
         QCOMPARE(FewestMoves(board, never).value_or(-1), shortest);
         QCOMPARE(HintedSlides(board, shortest + 1), shortest);
     }
-}
-
-// Deals: repeated hints bring them home in the fewest moves the search
-// reports.
-inline void CheckDeals(int columns, int rows, const QList<int>& seeds)
-{
-    const std::atomic<bool> never{false};
     for (const int seed : seeds) {
         const TBoard board = Dealt(columns, rows, std::uint64_t(seed * 1000 + columns * 16 + rows));
         const int fewest = FewestMoves(board, never).value_or(-1);
