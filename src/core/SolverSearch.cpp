@@ -53,6 +53,14 @@ constexpr std::uint64_t ParallelNodes = 50000;
 // The depth at which a round is cut into pieces for the threads.
 constexpr int SplitDepth = 8;
 
+// The threads a shared round takes: one a core, but not a crowd where a
+// container reports the host's cores (the game itself may run two
+// searches at once).
+int SearchThreads()
+{
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
 class TDeepeningSearch {
 public:
     TDeepeningSearch(const TPatternDatabase& tables, const TSolverPosition& start, const std::atomic<bool>& cancel)
@@ -106,7 +114,7 @@ public:
         const int parity = ManhattanParity();
         int bound = Estimate();
         bound += (bound - parity) & 1;
-        const bool cores = std::thread::hardware_concurrency() > 1;
+        const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
@@ -169,7 +177,7 @@ private:
         };
         {
             std::vector<std::jthread> helpers;
-            for (unsigned t = 1; t < std::thread::hardware_concurrency(); ++t)
+            for (int t = 1; t < SearchThreads(); ++t)
                 helpers.emplace_back(work, *this);
             work(*this);
         }
