@@ -121,10 +121,8 @@ public:
         const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
-        // A state in the queues: the packed placement, and above it the
-        // blank's region, worked out when the state was first reached.
-        std::vector<std::uint64_t> layer{Packed(cells, FTileCount, home) | (std::uint64_t(region) << 32)};
-        std::vector<std::uint64_t> next;
+        std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
+        std::vector<std::uint32_t> next;
         std::vector<TStep> steps;
         steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
         std::vector<TStep> fresh;
@@ -142,7 +140,7 @@ public:
                     if (Reach(step)) {
                         __builtin_prefetch(&FEntries[step.Index], 1);
                         fresh.push_back(step);
-                        next.push_back(step.Packed | (std::uint64_t(step.Region) << 32));
+                        next.push_back(step.Packed);
                     }
                 for (const TStep& step : fresh)
                     FEntries[step.Index] = std::uint16_t(Entry(FEntries[step.Index], step));
@@ -163,10 +161,8 @@ private:
     static constexpr std::size_t BatchStates = 32;
 
     // The slides of group tiles into the blank's region from one state.
-    void AddSteps(std::uint64_t state, std::vector<TStep>& steps) const
+    void AddSteps(std::uint32_t packed, std::vector<TStep>& steps) const
     {
-        const std::uint32_t packed = std::uint32_t(state);
-        const std::uint32_t region = std::uint32_t(state >> 32);
         const int count = FTileCount;
         int cells[TPatternDatabase::MaxGroupTiles];
         int digits[TPatternDatabase::MaxGroupTiles];
@@ -183,6 +179,7 @@ private:
         const int blank = int((packed >> BlankShift) & 15);
         const int moved = int(packed >> MovedShift);
         const std::uint32_t open = FMasks.All & ~occupied;
+        const std::uint32_t region = FMasks.Region(blank, open);
         const std::uint32_t kept = packed & ((1u << BlankShift) - 1);
         for (int j = 0; j < count; ++j) {
             const int from = cells[j];
