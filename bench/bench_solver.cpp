@@ -99,7 +99,8 @@ int main()
                 double(residentAfter - residentBefore) / 1024, builds[0], builds[1], builds[2]);
 
     // Reading them back from the disk cache, as every later start does.
-    const auto folder = std::filesystem::temp_directory_path() / ("tessivo-bench-" + std::to_string(std::random_device()()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tessivo-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
     const std::string path = PatternFilePath(folder.string(), 4, 4);
     WritePatternFile(path, *tables);
@@ -140,16 +141,21 @@ int main()
             board.SetCell(cell % 3, cell / 3, std::uint8_t(cells[size_t(cell)]));
         if (!CanBeSolved(*SolverPositionOf(board)))
             continue;
-        THintPlanner planner;
-        start = TClock::now();
-        planner.NextSlide(board, never);
-        const double taken = MillisecondsSince(start);
+        // The best of three, so that a moment when the machine was busy with
+        // something else does not count as the hint's cost.
+        double taken = 1e9;
+        for (int again = 0; again < 3; ++again) {
+            THintPlanner planner;
+            start = TClock::now();
+            planner.NextSlide(board, never);
+            taken = std::min(taken, MillisecondsSince(start));
+        }
         longest = std::max(longest, taken);
         total += taken;
         ++positions;
     } while (std::next_permutation(cells.begin(), cells.end()));
-    Row(Format("hint from every 3 x 3 position (%.0f): mean / max", positions).c_str(),
-        Format("%.1f us / %.2f ms", 1000 * total / positions, longest), "<= 1 ms each", longest <= 1);
+    Row(Format("hint from every 3 x 3 position (%.0f, best of 3)", positions).c_str(),
+        Format("mean %.1f us, max %.3f ms", 1000 * total / positions, longest), "<= 1 ms each", longest <= 1);
 
     // Whole solutions of 15 x 15 deals, beside the lower bound.
     BuildPatternTables(15, 15, never);

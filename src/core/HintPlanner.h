@@ -11,8 +11,9 @@
 // found and the position it expects next; as long as the board is there (or
 // one planned slide further, made by the player), the next hint is the next
 // slide of that solution, found at once. Any other position (a slide of the
-// player's own, an undo, a new deal) is solved afresh. Following one solution, repeated hints always bring the board home,
-// in exactly the fewest moves where Solve finds the shortest solutions.
+// player's own, an undo, a new deal) is solved afresh. Following one
+// solution, repeated hints always bring the board home, in exactly the
+// fewest moves where Solve finds the shortest solutions.
 //
 // A plain value: copy it to a worker thread and back as you like, but use
 // one copy from one thread at a time.

@@ -1,20 +1,21 @@
 // The solver behind hints and the fewest possible moves.
 //
-// How each board is solved:
-// A board wider than tall is solved as its transpose, which shares its
-// distances, so each pair of shapes needs one set of tables.
+// How each board is solved (a board wider than tall as its transpose, which
+// has the same distances, so that a shape and its transpose share tables):
 // - Up to 10 cells (2 x 2 to 2 x 5 and 3 x 3): a breadth-first search from
 //   the solved position gives the distance home of every position, once per
 //   shape (SolverDistanceTable); a shortest solution steps from neighbour to
 //   neighbour one nearer home. The 2 x 5 table holds 10! bytes.
-// - 11 to 16 cells (3 x 4, 2 x 6, 2 x 7, 3 x 5, 2 x 8, 4 x 4 and their
-//   transposes): iterative deepening A* (SolverSearch) under additive pattern
-//   tables (SolverPatternDatabase), built once per shape on first use and
-//   kept on disk (SolverPatternCache). The 4 x 4 board uses one table of six
-//   tiles for two groups, the block of 3 x 2 at the top left and its mirror
-//   at the bottom left, one of three tiles for the rest of the right column,
-//   and the larger of that sum and the sum for the position mirrored across
-//   its diagonal.
+// - 11 to 16 cells (3 x 4, 2 x 6, 2 x 7, 3 x 5, 2 x 8, 4 x 4): iterative
+//   deepening A* (SolverSearch) under additive pattern tables of up to six
+//   tiles a group (SolverPatternDatabase), built once per shape on first use
+//   and kept on disk (SolverPatternCache). The 4 x 4 board takes one table
+//   for two groups, the 3 x 2 block at the top left and its mirror image at
+//   the bottom left, and a small one for the rest of the right column, and
+//   the larger of that sum and the sum over the position mirrored across its
+//   diagonal: 11 MB, built in about a second and a half. The long thin
+//   boards (2 x 7, 2 x 8) have the weakest bounds for their length; a few of
+//   their deals take the search minutes.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Short, not shortest.

@@ -13,7 +13,10 @@
 // Every call may run on any thread, several at once. The calls that can take
 // long take a cancel flag, look at it at least every millisecond or so, and
 // return nullopt (or false) soon after it is set. Boards that cannot be
-// solved, or whose cells are not each number once, give nullopt too.
+// solved, or whose cells are not each number once, give nullopt too. The
+// first call for a shape builds its tables (see BuildPatternTables), which
+// takes up to seconds; a shortest solution takes milliseconds on most
+// boards, up to seconds on a few deals of 4 x 4 and 2 x 8.
 
 // Whether Solve finds a shortest solution for this shape: boards of up to 16
 // cells.
@@ -37,6 +40,8 @@ bool PatternTablesReady(int columns, int rows);
 // do for shapes that need none). False when cancelled.
 bool BuildPatternTables(int columns, int rows, const std::atomic<bool>& cancel);
 
-// Where the tables of the boards from 11 to 16 cells are kept between runs;
-// see SolverTables.h. An empty folder keeps nothing.
+// Where the tables of the boards from 11 to 16 cells are kept between runs:
+// by default $XDG_CACHE_HOME/tessivo2, else ~/.cache/tessivo2. A file that
+// is damaged or out of date is built again, never trusted. An empty folder
+// keeps nothing. Affects tables built after the call.
 void SetSolverCacheFolder(const std::string& folder);

@@ -29,21 +29,6 @@ TDistanceTable::TDistanceTable(int columns, int rows)
     FDistance.assign(arrangements, Unreached);
 }
 
-std::uint32_t TDistanceTable::Rank(const std::uint8_t* tiles) const
-{
-    // Each tile's place among the tiles not yet seen, as the digits of a
-    // number whose radix falls by one at each cell.
-    const int cells = FColumns * FRows;
-    std::uint32_t rank = 0;
-    for (int cell = 0; cell < cells; ++cell) {
-        int digit = tiles[cell];
-        for (int earlier = 0; earlier < cell; ++earlier)
-            digit -= tiles[earlier] < tiles[cell];
-        rank = rank * std::uint32_t(cells - cell) + std::uint32_t(digit);
-    }
-    return rank;
-}
-
 std::optional<TDistanceTable> TDistanceTable::Build(int columns, int rows, const std::atomic<bool>& cancel)
 {
     const int cells = columns * rows;
@@ -54,7 +39,7 @@ std::optional<TDistanceTable> TDistanceTable::Build(int columns, int rows, const
     std::uint8_t tiles[MaxCells];
     for (int cell = 0; cell < cells; ++cell)
         tiles[cell] = std::uint8_t(cell);
-    table.FDistance[table.Rank(tiles)] = 0;
+    table.FDistance[PlacementIndex(tiles, cells, cells)] = 0;
     std::vector<std::uint64_t> queue{Packed(tiles, cells, cells - 1)};
 
     for (std::size_t head = 0; head < queue.size(); ++head) {
@@ -64,13 +49,13 @@ std::optional<TDistanceTable> TDistanceTable::Build(int columns, int rows, const
         for (int cell = 0; cell < cells; ++cell)
             tiles[cell] = std::uint8_t((packed >> (4 * cell)) & 15);
         const int blank = int(packed >> BlankShift);
-        const std::uint8_t next = std::uint8_t(table.FDistance[table.Rank(tiles)] + 1);
+        const std::uint8_t next = std::uint8_t(table.FDistance[PlacementIndex(tiles, cells, cells)] + 1);
         for (const std::uint8_t slide : Slides) {
             const int target = BlankTarget(columns, rows, blank, slide);
             if (target < 0)
                 continue;
             std::swap(tiles[blank], tiles[target]);
-            std::uint8_t& distance = table.FDistance[table.Rank(tiles)];
+            std::uint8_t& distance = table.FDistance[PlacementIndex(tiles, cells, cells)];
             if (distance == Unreached) {
                 distance = next;
                 queue.push_back(Packed(tiles, cells, target));
@@ -83,7 +68,8 @@ std::optional<TDistanceTable> TDistanceTable::Build(int columns, int rows, const
 
 int TDistanceTable::Distance(const TSolverPosition& position) const
 {
-    const std::uint8_t distance = FDistance[Rank(position.Tiles.data())];
+    const int cells = position.CellCount();
+    const std::uint8_t distance = FDistance[PlacementIndex(position.Tiles.data(), cells, cells)];
     return distance == Unreached ? -1 : distance;
 }
 

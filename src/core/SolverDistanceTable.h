@@ -32,9 +32,8 @@ public:
 
 private:
     TDistanceTable(int columns, int rows);
-    std::uint32_t Rank(const std::uint8_t* tiles) const;
 
     int FColumns = 0;
     int FRows = 0;
-    std::vector<std::uint8_t> FDistance; // by rank; Unreached where none
+    std::vector<std::uint8_t> FDistance; // by PlacementIndex; Unreached where none
 };

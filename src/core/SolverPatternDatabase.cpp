@@ -118,7 +118,7 @@ public:
         }
         const int home = FMasks.Cells - 1;
         const std::uint32_t region = FMasks.Region(home, FMasks.All & ~occupied);
-        const std::uint32_t start = TPatternDatabase::PlacementIndex(cells, FTileCount, FMasks.Cells);
+        const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
         std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
@@ -299,8 +299,13 @@ TPatternDatabase::TPartition Mirrored(const TPatternDatabase::TPartition& partit
     return mirrored;
 }
 
-bool LayoutFits(int cellCount, const TPatternDatabase::TLayout& layout)
+// Whether a layout's groups and sums make sense: groups of one to six tiles,
+// each sum over every tile once, and each image of a group at home the group
+// at home. A table that serves images of its group must let the blank reach
+// every free cell with the group at home.
+bool LayoutFits(const TCellMasks& masks, const TPatternDatabase::TLayout& layout)
 {
+    const int cellCount = masks.Cells;
     for (const auto& group : layout.Groups)
         if (group.empty() || int(group.size()) > TPatternDatabase::MaxGroupTiles)
             return false;
@@ -312,13 +317,19 @@ bool LayoutFits(int cellCount, const TPatternDatabase::TLayout& layout)
             const auto& group = layout.Groups[size_t(lookup.Table)];
             if (lookup.Tiles.size() != group.size())
                 return false;
+            std::uint32_t occupied = 0;
+            bool mapped = false;
             for (size_t j = 0; j < group.size(); ++j) {
                 const std::uint8_t tile = lookup.Tiles[j];
-                // The group's image at home must be the group at home.
                 if (tile >= cellCount - 1 || used[tile] || lookup.CellMap[tile] != group[j])
                     return false;
                 used[tile] = true;
+                occupied |= 1u << group[j];
+                mapped = mapped || tile != group[j];
             }
+            const std::uint32_t open = masks.All & ~occupied;
+            if (mapped && masks.Region(cellCount - 1, open) != open)
+                return false;
         }
         if (std::count(used.begin(), used.end(), true) != cellCount - 1)
             return false;
@@ -333,39 +344,61 @@ TPatternDatabase::TPatternDatabase(int columns, int rows, TLayout layout, TTable
 {
 }
 
+namespace {
+
+// Groups of the tiles as a walk over the home cells meets them, across the
+// short side, line after line along the long side: the first group takes
+// `first` tiles, the others up to six each.
+void AddWalkGroups(int columns, int rows, int first, TPatternDatabase::TLayout& layout)
+{
+    const bool wide = columns >= rows;
+    const int lines = wide ? columns : rows;
+    const int across = wide ? rows : columns;
+    TPatternDatabase::TPartition partition;
+    std::vector<std::uint8_t> group;
+    auto close = [&]() {
+        layout.Groups.push_back(group);
+        partition.push_back(Image(int(layout.Groups.size()) - 1, group, IdentityMap()));
+        group.clear();
+    };
+    for (int line = 0; line < lines; ++line)
+        for (int step = 0; step < across; ++step) {
+            const int cell = wide ? line + step * columns : step + line * columns;
+            if (cell == columns * rows - 1)
+                continue;
+            group.push_back(std::uint8_t(cell));
+            if (int(group.size()) == (partition.empty() ? first : TPatternDatabase::MaxGroupTiles))
+                close();
+        }
+    if (!group.empty())
+        close();
+    layout.Partitions.push_back(partition);
+}
+
+} // namespace
+
 TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
 {
     TLayout layout;
-    TPartition partition;
     if (columns == 4 && rows == 4) {
         // The 3 x 2 block at the top left, the same block upside down at the
         // bottom left, and the rest of the right column: one large table for
         // two thirds of the tiles.
         layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11}};
-        partition = {Image(0, layout.Groups[0], IdentityMap()), Image(0, layout.Groups[0], RowsReversed(4, 4)),
-                     Image(1, layout.Groups[1], IdentityMap())};
+        layout.Partitions = {{Image(0, layout.Groups[0], IdentityMap()),
+                              Image(0, layout.Groups[0], RowsReversed(4, 4)), Image(1, layout.Groups[1], IdentityMap())}};
     } else {
-        // Walk the home cells across the short side, line after line along the
-        // long side, and cut the walk into groups of six.
-        const bool wide = columns >= rows;
-        const int lines = wide ? columns : rows;
-        const int across = wide ? rows : columns;
-        layout.Groups.emplace_back();
-        for (int line = 0; line < lines; ++line)
-            for (int step = 0; step < across; ++step) {
-                const int cell = wide ? line + step * columns : step + line * columns;
-                if (cell == columns * rows - 1)
-                    continue;
-                if (int(layout.Groups.back().size()) == MaxGroupTiles)
-                    layout.Groups.emplace_back();
-                layout.Groups.back().push_back(std::uint8_t(cell));
-            }
-        for (size_t g = 0; g < layout.Groups.size(); ++g)
-            partition.push_back(Image(int(g), layout.Groups[g], IdentityMap()));
+        AddWalkGroups(columns, rows, MaxGroupTiles, layout);
+        // On a long board two cells across, tiles pass each other only by
+        // going round, and the sums miss most of that where it happens across
+        // a boundary between groups. A second sum whose boundaries lie two
+        // lines further on catches what the first misses; on the 2 x 8
+        // board the hardest deals take a hundredth of the search.
+        if (std::min(columns, rows) == 2 && columns * rows >= 14)
+            AddWalkGroups(columns, rows, MaxGroupTiles - 2, layout);
     }
-    layout.Partitions.push_back(partition);
     if (columns == rows)
-        layout.Partitions.push_back(Mirrored(partition, Transposed(columns)));
+        layout.Partitions.push_back(Mirrored(layout.Partitions[0], Transposed(columns)));
     return layout;
 }
 
@@ -388,10 +421,11 @@ int TPatternDatabase::SideBits(int cellCount, int tileCount)
 std::optional<TPatternDatabase> TPatternDatabase::Build(int columns, int rows, const TLayout& layout,
                                                         const std::atomic<bool>& cancel)
 {
-    const int cellCount = columns * rows;
-    if (columns < 2 || rows < 2 || cellCount > MaxCells || !LayoutFits(cellCount, layout))
+    if (columns < 2 || rows < 2 || columns * rows > MaxCells)
         return std::nullopt;
     const TCellMasks masks(columns, rows);
+    if (!LayoutFits(masks, layout))
+        return std::nullopt;
     TTables tables;
     for (const auto& group : layout.Groups) {
         auto table = TTableBuilder(masks, group, cancel).Run();
@@ -426,28 +460,4 @@ std::size_t TPatternDatabase::ByteSize() const
     for (const auto& table : FTables)
         bytes += table.size() * sizeof(std::uint16_t);
     return bytes;
-}
-
-int TPatternDatabase::Estimate(const TSolverPosition& position) const
-{
-    const int cellCount = position.CellCount();
-    std::uint8_t cellOf[MaxCells] = {};
-    for (int cell = 0; cell < cellCount; ++cell)
-        cellOf[position.Tiles[size_t(cell)]] = std::uint8_t(cell);
-    int best = 0;
-    for (const auto& partition : FLayout.Partitions) {
-        int sum = 0;
-        for (const auto& lookup : partition) {
-            std::uint8_t cells[MaxGroupTiles];
-            const int tileCount = int(lookup.Tiles.size());
-            for (int j = 0; j < tileCount; ++j)
-                cells[j] = lookup.CellMap[cellOf[lookup.Tiles[size_t(j)]]];
-            const auto& table = FTables[size_t(lookup.Table)];
-            const std::uint16_t entry = table[PlacementIndex(cells, tileCount, cellCount)];
-            sum += EntryValue(entry, SideBits(cellCount, tileCount), cells, tileCount,
-                              lookup.CellMap[size_t(position.Blank)]);
-        }
-        best = std::max(best, sum);
-    }
-    return best;
 }

@@ -54,8 +54,8 @@ public:
     // again over the mirror image of the position across its diagonal.
     static TLayout LayoutFor(int columns, int rows);
 
-    // Builds the tables, one after another; nullopt when
-    // cancelled, or when the shape or a group is out of range.
+    // Builds the tables, one after another; nullopt when cancelled, or when
+    // the shape or the layout does not fit.
     static std::optional<TPatternDatabase> Build(int columns, int rows, const TLayout& layout,
                                                  const std::atomic<bool>& cancel);
     static std::optional<TPatternDatabase> Build(int columns, int rows, const std::atomic<bool>& cancel);
@@ -65,23 +65,6 @@ public:
 
     // The number of placements of a group of this many tiles.
     static std::size_t PlacementCount(int cellCount, int tileCount);
-    // A placement's index: the cell of the group's first tile, then the cell
-    // of the second among the cells left, and so on.
-    static std::uint32_t PlacementIndex(const std::uint8_t* cells, int tileCount, int cellCount)
-    {
-        // Each tile's cell counted among the cells the earlier tiles left, as
-        // the digits of a number whose radix falls by one at each tile. The
-        // searches call this at every node, hence inline and with plain
-        // comparisons (the baseline x86-64 has no population count).
-        std::uint32_t index = 0;
-        for (int j = 0; j < tileCount; ++j) {
-            int digit = cells[j];
-            for (int i = 0; i < j; ++i)
-                digit -= cells[i] < cells[j];
-            index = index * std::uint32_t(cellCount - j) + std::uint32_t(digit);
-        }
-        return index;
-    }
     // How many low bits of a table's entries mark the free cells from which
     // the blank reaches the least value (0: entries hold the value alone).
     static int SideBits(int cellCount, int tileCount);
@@ -102,9 +85,6 @@ public:
     const TLayout& Layout() const { return FLayout; }
     const TTables& Tables() const { return FTables; }
     std::size_t ByteSize() const;
-
-    // The largest sum for a position of this shape.
-    int Estimate(const TSolverPosition& position) const;
 
     friend bool operator==(const TPatternDatabase& a, const TPatternDatabase& b)
     {

@@ -45,6 +45,25 @@ int BlankTarget(int columns, int rows, int blank, std::uint8_t direction);
 // The slide that moves the blank from a cell to the one next to it.
 std::uint8_t SlideMovingBlank(int columns, int from, int to);
 
+// The index of a placement of `count` distinct items (tiles) on `cellCount`
+// cells among all such placements, from 0 to cellCount! / (cellCount -
+// count)! - 1: the first item's cell, then the second's among the cells
+// left, and so on, as the digits of a number whose radix falls by one at
+// each item. With every cell placed, a position's rank among all
+// arrangements. The searches call this at every step, hence inline and with
+// plain comparisons (the baseline x86-64 has no population count).
+inline std::uint32_t PlacementIndex(const std::uint8_t* cells, int count, int cellCount)
+{
+    std::uint32_t index = 0;
+    for (int j = 0; j < count; ++j) {
+        int digit = cells[j];
+        for (int i = 0; i < j; ++i)
+            digit -= cells[i] < cells[j];
+        index = index * std::uint32_t(cellCount - j) + std::uint32_t(digit);
+    }
+    return index;
+}
+
 // The distance of each tile from home, counted in cells along rows and
 // columns, plus two for each tile that must leave its row or column to let
 // the others in it pass: a bound no solution goes below.

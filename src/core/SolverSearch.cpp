@@ -49,9 +49,17 @@ struct TState {
 };
 
 // Rounds that searched fewer positions than this are not worth threads.
-constexpr std::uint64_t ParallelNodes = 200000;
+constexpr std::uint64_t ParallelNodes = 50000;
 // The depth at which a round is cut into pieces for the threads.
 constexpr int SplitDepth = 8;
+
+// The threads a shared round takes: one a core, but not a crowd where a
+// container reports the host's cores (the game itself may run two
+// searches at once).
+int SearchThreads()
+{
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
 
 class TDeepeningSearch {
 public:
@@ -91,7 +99,7 @@ public:
                     cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
                 const int blank = lookup.CellMap[FState.Blank];
                 const std::uint16_t entry =
-                    lookup.Entries[TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount)];
+                    lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
                 FState.Value[p][l] =
                     std::uint8_t(TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
                 FState.Sum[p] += FState.Value[p][l];
@@ -106,7 +114,7 @@ public:
         const int parity = ManhattanParity();
         int bound = Estimate();
         bound += (bound - parity) & 1;
-        const bool cores = std::thread::hardware_concurrency() > 1;
+        const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
@@ -169,7 +177,7 @@ private:
         };
         {
             std::vector<std::jthread> helpers;
-            for (unsigned t = 1; t < std::thread::hardware_concurrency(); ++t)
+            for (int t = 1; t < SearchThreads(); ++t)
                 helpers.emplace_back(work, *this);
             work(*this);
         }
@@ -217,7 +225,7 @@ private:
             cells[j] = lookup.CellMap[cell];
             below += cells[j] < blank;
         }
-        const TProbe probe{TPatternDatabase::PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
+        const TProbe probe{PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
         __builtin_prefetch(lookup.Entries + probe.Index);
         return probe;
     }
@@ -339,7 +347,10 @@ private:
         return false;
     }
 
-    static std::size_t SeenSlot(std::uint64_t key) { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits)); }
+    static std::size_t SeenSlot(std::uint64_t key)
+    {
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits));
+    }
 
     // How the key changes when a tile and the blank trade cells.
     std::uint64_t Change(std::uint8_t tile, int from, int to) const

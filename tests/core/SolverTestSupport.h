@@ -5,9 +5,10 @@
 // without using any of its code.
 #include "core/Board.h"
 #include "core/HintPlanner.h"
+#include "core/Solver.h"
 
-#include <QString>
-#include <QStringList>
+#include <QtTest>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace SolverTest {
-
-// A board written row by row, "0" standing for the blank.
-inline TBoard Board(int columns, int rows, const QString& cells)
-{
-    TBoard board(columns, rows);
-    const QStringList numbers = cells.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < numbers.size(); ++i) {
-        const int number = numbers[i].toInt();
-        board.SetCell(i % columns, i / columns, std::uint8_t(number == 0 ? columns * rows : number));
-    }
-    return board;
-}
 
 // A deal of the game's own, from a seeded generator.
 inline TBoard Dealt(int columns, int rows, std::uint64_t seed)
@@ -73,11 +62,17 @@ inline std::vector<int> CellsOf(const TBoard& board)
     return cells;
 }
 
-inline TBoard BoardOfCells(int columns, int rows, const std::vector<int>& cells)
+// A board from its cells in reading order; 0, or columns x rows, is the
+// blank.
+template <class TCells>
+TBoard BoardOfCells(int columns, int rows, const TCells& cells)
 {
     TBoard board(columns, rows);
-    for (size_t i = 0; i < cells.size(); ++i)
-        board.SetCell(int(i) % columns, int(i) / columns, std::uint8_t(cells[i]));
+    int cell = 0;
+    for (const int number : cells) {
+        board.SetCell(cell % columns, cell / columns, std::uint8_t(number == 0 ? columns * rows : number));
+        ++cell;
+    }
     return board;
 }
 
@@ -191,5 +186,52 @@ private:
     int FBlank = 0;
     int FNextBound = 0;
 };
+
+// The boards of 11 to 16 cells, solved by search under pattern tables, are
+// checked in two programs, so that neither takes long to build its tables.
+// Each shape comes with the seeds of deals whose search takes a moment.
+struct TShapeDeals {
+    int Columns;
+    int Rows;
+    QList<int> Seeds;
+};
+
+inline void AddShapeRows(const std::vector<TShapeDeals>& shapes)
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("seeds");
+    for (const auto& shape : shapes)
+        QTest::addRow("%d x %d", shape.Columns, shape.Rows) << shape.Columns << shape.Rows << shape.Seeds;
+}
+
+// For a row of AddShapeRows: from positions 16 and 24 random slides from
+// home, hints take the length a plain search finds; from the deals, they
+// take the fewest moves the solver reports.
+inline void CheckShape()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, seeds);
+    const std::atomic<bool> never{false};
+    std::mt19937 random(std::uint32_t(columns * 16 + rows));
+    for (const int walk : {16, 24}) {
+        TBoard board(columns, rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                board.SetCell(c, r, board.HomeNumber(c, r));
+        for (int made = 0; made < walk;)
+            made += board.Slide(std::uint8_t(1 + random() % 4));
+        const int shortest = TPlainSearch(board).ShortestLength();
+        QCOMPARE(FewestMoves(board, never).value_or(-1), shortest);
+        QCOMPARE(HintedSlides(board, shortest + 1), shortest);
+    }
+    for (const int seed : seeds) {
+        const TBoard board = Dealt(columns, rows, std::uint64_t(seed * 1000 + columns * 16 + rows));
+        const int fewest = FewestMoves(board, never).value_or(-1);
+        QVERIFY(fewest >= LowerBound(board));
+        QCOMPARE(HintedSlides(board, fewest + 1), fewest);
+    }
+}
 
 } // namespace SolverTest

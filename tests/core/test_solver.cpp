@@ -89,20 +89,20 @@ private slots:
     // well under a second.
     void fourByFourHintsTakeThePlainSearchsLength_data()
     {
-        QTest::addColumn<QString>("cells");
-        QTest::newRow("a") << "2 9 3 4 1 6 7 8 13 15 0 11 10 14 5 12";
-        QTest::newRow("b") << "5 1 2 3 6 7 4 11 0 13 14 8 10 9 15 12";
-        QTest::newRow("c") << "6 9 2 4 1 10 3 7 0 14 13 8 11 5 12 15";
-        QTest::newRow("d") << "6 7 4 8 13 1 5 12 2 9 3 10 14 11 15 0";
-        QTest::newRow("e") << "9 3 4 8 5 1 14 11 13 2 10 7 15 0 6 12";
-        QTest::newRow("f") << "8 10 2 3 1 12 4 7 5 6 15 14 9 11 13 0";
-        QTest::newRow("g") << "3 2 7 10 1 4 8 12 9 14 11 6 5 13 15 0";
-        QTest::newRow("h") << "5 6 1 4 7 0 2 10 9 8 13 3 12 15 11 14";
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("a") << QList<int>{2, 9, 3, 4, 1, 6, 7, 8, 13, 15, 0, 11, 10, 14, 5, 12};
+        QTest::newRow("b") << QList<int>{5, 1, 2, 3, 6, 7, 4, 11, 0, 13, 14, 8, 10, 9, 15, 12};
+        QTest::newRow("c") << QList<int>{6, 9, 2, 4, 1, 10, 3, 7, 0, 14, 13, 8, 11, 5, 12, 15};
+        QTest::newRow("d") << QList<int>{6, 7, 4, 8, 13, 1, 5, 12, 2, 9, 3, 10, 14, 11, 15, 0};
+        QTest::newRow("e") << QList<int>{9, 3, 4, 8, 5, 1, 14, 11, 13, 2, 10, 7, 15, 0, 6, 12};
+        QTest::newRow("f") << QList<int>{8, 10, 2, 3, 1, 12, 4, 7, 5, 6, 15, 14, 9, 11, 13, 0};
+        QTest::newRow("g") << QList<int>{3, 2, 7, 10, 1, 4, 8, 12, 9, 14, 11, 6, 5, 13, 15, 0};
+        QTest::newRow("h") << QList<int>{5, 6, 1, 4, 7, 0, 2, 10, 9, 8, 13, 3, 12, 15, 11, 14};
     }
     void fourByFourHintsTakeThePlainSearchsLength()
     {
-        QFETCH(QString, cells);
-        const TBoard board = Board(4, 4, cells);
+        QFETCH(QList<int>, cells);
+        const TBoard board = BoardOfCells(4, 4, cells);
         const int shortest = TPlainSearch(board).ShortestLength();
         const std::atomic<bool> cancel{false};
         QCOMPARE(FewestMoves(board, cancel).value_or(-1), shortest);
@@ -115,7 +115,7 @@ private slots:
         const std::atomic<bool> never{false};
         QVERIFY(BuildPatternTables(4, 4, never));
         // 64 slides from home: a search of a second or more.
-        const TBoard board = Board(4, 4, "15 7 9 5 11 13 10 12 8 2 14 6 1 4 3 0");
+        const TBoard board = BoardOfCells(4, 4, std::vector<int>{15, 7, 9, 5, 11, 13, 10, 12, 8, 2, 14, 6, 1, 4, 3, 0});
         TCancelledRun<std::optional<std::vector<std::uint8_t>>> solve;
         solve.Run([&board](const std::atomic<bool>& cancel) { return Solve(board, cancel); }, 20ms);
         QVERIFY(!solve.Result);
@@ -170,8 +170,9 @@ private slots:
         QVERIFY(!PatternTablesReady(3, 4));
         std::vector<TBoard> boards;
         std::mt19937 random(7);
+        const std::vector<int> solved{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
         for (int i = 0; i < 4; ++i) {
-            TBoard board = Board(i % 2 ? 4 : 3, i % 2 ? 3 : 4, "1 2 3 4 5 6 7 8 9 10 11 0");
+            TBoard board = BoardOfCells(i % 2 ? 4 : 3, i % 2 ? 3 : 4, solved);
             for (int made = 0; made < 30;)
                 made += board.Slide(std::uint8_t(1 + random() % 4));
             boards.push_back(board);
@@ -199,22 +200,24 @@ private slots:
     {
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("cells");
-        QTest::newRow("3 x 3, two tiles exchanged") << 3 << 3 << "2 1 3 4 5 6 7 8 0";
-        QTest::newRow("4 x 4, two tiles exchanged") << 4 << 4 << "1 2 3 4 5 6 7 8 9 10 11 12 13 15 14 0";
-        QTest::newRow("2 x 7, two tiles exchanged, blank away") << 2 << 7 << "2 1 3 4 5 6 7 8 9 10 11 12 0 13";
-        QTest::newRow("a number twice") << 3 << 3 << "1 1 3 4 5 6 7 8 0";
-        QTest::newRow("a number out of range") << 2 << 2 << "1 2 7 0";
-        QTest::newRow("not dealt") << 4 << 4 << "";
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("3 x 3, two tiles exchanged") << 3 << 3 << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 0};
+        QTest::newRow("4 x 4, two tiles exchanged")
+            << 4 << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 0};
+        QTest::newRow("2 x 7, two tiles exchanged, blank away")
+            << 2 << 7 << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13};
+        QTest::newRow("a number twice") << 3 << 3 << QList<int>{1, 1, 3, 4, 5, 6, 7, 8, 0};
+        QTest::newRow("a number out of range") << 2 << 2 << QList<int>{1, 2, 7, 0};
+        QTest::newRow("not dealt") << 4 << 4 << QList<int>{};
     }
     void boardsWithoutASolutionGiveNothing()
     {
         QFETCH(int, columns);
         QFETCH(int, rows);
-        QFETCH(QString, cells);
+        QFETCH(QList<int>, cells);
         TBoard board(columns, rows);
         if (!cells.isEmpty())
-            board = Board(columns, rows, cells);
+            board = BoardOfCells(columns, rows, cells);
         const std::atomic<bool> never{false};
         QVERIFY(!Solve(board, never));
         QVERIFY(!FewestMoves(board, never));
@@ -260,22 +263,23 @@ private slots:
     void theLowerBoundCountsDistancesAndConflicts_data()
     {
         QTest::addColumn<int>("columns");
-        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QList<int>>("cells");
         QTest::addColumn<int>("bound");
-        QTest::newRow("one slide from home") << 4 << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 0 15" << 1;
-        QTest::newRow("blank away, tiles home") << 3 << "1 2 3 4 0 6 7 8 5" << 2;
-        QTest::newRow("two swapped in a row") << 3 << "2 1 3 4 5 6 7 8 0" << 4;
-        QTest::newRow("two swapped in a column") << 3 << "4 2 3 1 5 6 7 8 0" << 4;
-        QTest::newRow("a row reversed") << 3 << "3 2 1 4 5 6 7 8 0" << 8;
-        QTest::newRow("conflicts in a row and a column") << 3 << "2 1 3 7 5 6 4 8 0" << 8;
-        QTest::newRow("tiles of other rows do not conflict") << 3 << "4 1 3 2 5 6 7 8 0" << 4;
+        QTest::newRow("one slide from home")
+            << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15} << 1;
+        QTest::newRow("blank away, tiles home") << 3 << QList<int>{1, 2, 3, 4, 0, 6, 7, 8, 5} << 2;
+        QTest::newRow("two swapped in a row") << 3 << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 0} << 4;
+        QTest::newRow("two swapped in a column") << 3 << QList<int>{4, 2, 3, 1, 5, 6, 7, 8, 0} << 4;
+        QTest::newRow("a row reversed") << 3 << QList<int>{3, 2, 1, 4, 5, 6, 7, 8, 0} << 8;
+        QTest::newRow("conflicts in a row and a column") << 3 << QList<int>{2, 1, 3, 7, 5, 6, 4, 8, 0} << 8;
+        QTest::newRow("tiles of other rows do not conflict") << 3 << QList<int>{4, 1, 3, 2, 5, 6, 7, 8, 0} << 4;
     }
     void theLowerBoundCountsDistancesAndConflicts()
     {
         QFETCH(int, columns);
-        QFETCH(QString, cells);
+        QFETCH(QList<int>, cells);
         QFETCH(int, bound);
-        QCOMPARE(LowerBound(Board(columns, columns, cells)), bound);
+        QCOMPARE(LowerBound(BoardOfCells(columns, columns, cells)), bound);
     }
 
     void hintsFollowOnePlanUntilTheBoardLeavesIt()

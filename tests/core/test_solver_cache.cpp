@@ -5,19 +5,22 @@
 #include "core/SolverTables.h"
 
 #include <QtTest>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
-QByteArray Contents(const QString& path)
+std::string Contents(const std::string& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-bool Replace(const QString& path, const QByteArray& contents)
+bool Replace(const std::string& path, const std::string& contents)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << contents;
+    return bool(file.flush());
 }
 
 } // namespace
@@ -67,8 +70,8 @@ private slots:
         const std::string folder = FHome.filePath(damage).toStdString();
         const std::atomic<bool> never{false};
         QVERIFY(LoadOrBuildPatterns(folder, 3, 3, never));
-        const QString path = QString::fromStdString(PatternFilePath(folder, 3, 3));
-        QByteArray contents = Contents(path);
+        const std::string path = PatternFilePath(folder, 3, 3);
+        std::string contents = Contents(path);
         QVERIFY(contents.size() > 1000);
 
         if (damage == "header")
@@ -78,23 +81,23 @@ private slots:
         else if (damage == "last")
             contents[contents.size() - 1] = char(contents[contents.size() - 1] ^ 0x10);
         else if (damage == "short")
-            contents.chop(2);
+            contents.resize(contents.size() - 2);
         else if (damage == "longer")
-            contents.append('\0');
+            contents.push_back('\0');
         else if (damage == "empty")
             contents.clear();
         else if (damage == "shape") {
             QVERIFY(LoadOrBuildPatterns(folder, 2, 4, never));
-            contents = Contents(QString::fromStdString(PatternFilePath(folder, 2, 4)));
+            contents = Contents(PatternFilePath(folder, 2, 4));
         }
         QVERIFY(Replace(path, contents));
-        QVERIFY(!ReadPatternFile(path.toStdString(), 3, 3));
+        QVERIFY(!ReadPatternFile(path, 3, 3));
 
         const auto loaded = LoadOrBuildPatterns(folder, 3, 3, never);
         QVERIFY(loaded);
         QVERIFY(*loaded == *FReference);
         // Written again, whole.
-        const auto reread = ReadPatternFile(path.toStdString(), 3, 3);
+        const auto reread = ReadPatternFile(path, 3, 3);
         QVERIFY(reread);
         QVERIFY(*reread == *FReference);
         QCOMPARE(QDir(QString::fromStdString(folder)).entryList(QDir::Files).size(), damage == "shape" ? 2 : 1);
@@ -103,7 +106,7 @@ private slots:
     void aFolderThatCannotBeWrittenOnlyCostsABuild()
     {
         // A folder under a plain file cannot be made.
-        QVERIFY(Replace(FHome.filePath("plain"), "x"));
+        QVERIFY(Replace(FHome.filePath("plain").toStdString(), "x"));
         const std::atomic<bool> never{false};
         const auto built = LoadOrBuildPatterns(FHome.filePath("plain/cache").toStdString(), 3, 3, never);
         QVERIFY(built);

@@ -1,6 +1,6 @@
 // Repeated hints bring a deal home on every size of board the game deals.
-// The boards of 11 to 16 cells, whose tables take longest, have a test of
-// their own (test_solver_optimal_sizes).
+// The boards of 11 to 16 cells, whose tables take longest, have tests of
+// their own (test_solver_optimal_sizes, test_solver_sixteen_cells).
 #include "SolverTestSupport.h"
 #include "core/Solver.h"
 
