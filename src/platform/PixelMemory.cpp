@@ -5,9 +5,10 @@
 
 namespace {
 
-// Below this a picture is small enough for the ordinary allocator.
-constexpr std::size_t HugeThreshold = 8u << 20;
+// A picture of at least one huge page is worth one: a 2-megapixel photo
+// then costs four page faults instead of two thousand.
 constexpr std::size_t HugePage = 2u << 20;
+constexpr std::size_t HugeThreshold = HugePage;
 
 struct TMapping {
     void* Start;
