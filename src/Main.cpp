@@ -20,6 +20,7 @@
 #include "platform/Trim.h"
 #include "core/Zoom.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -100,7 +101,8 @@ void TfrmMain::FollowBoard()
     if (!FPuzzle)
         return;
     FSolver->KeepHintFor(FPuzzle->Board());
-    if (FPuzzle->CanRestart() && FPuzzle->DealNumber() != FFewestMovesDeal) {
+    // Until the window first shows, the machine's time goes to showing it.
+    if (FPainted && FPuzzle->CanRestart() && FPuzzle->DealNumber() != FFewestMovesDeal) {
         FFewestMovesDeal = FPuzzle->DealNumber();
         FFewestPossible = 0;
         FSolver->FindFewestMoves(FPuzzle->DealtBoard(), [this](int moves) { FFewestPossible = moves; });
@@ -140,6 +142,12 @@ void TfrmMain::CreateComponents()
     imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
     imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
+    imgMain->OnFirstPaint = [this] {
+        FPainted = true;
+        // Rendering the icon for the window manager waits as well.
+        QApplication::setWindowIcon(ApplicationIcon());
+        FollowBoard();
+    };
 
     // Created in this order, so the centre label is painted last, on top.
     for (int number : {1, 2, 3, 4, 6, 7, 8, 9, 5}) {
@@ -252,6 +260,8 @@ void TfrmMain::FormCreate()
         if (IniSettings.PictureFile.isEmpty())
             UpdatePictureList(here);
     }
+    // The picture is read while the window is made.
+    FPuzzle->ReadAhead(IniSettings.PicturePath + IniSettings.PictureFile);
     move(IniSettings.XPos, IniSettings.YPos);
     ArrangeDisplayLabels();
     setAcceptDrops(true);

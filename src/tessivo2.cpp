@@ -8,7 +8,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setWindowIcon(ApplicationIcon());
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessivo"));
     QApplication::setFont(DefaultUIFont());

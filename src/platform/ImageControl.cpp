@@ -70,11 +70,20 @@ void TImage::SetHeight(int height)
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    if (!FPainted) {
+        FPainted = true;
+        // Called once the program is back in its event loop, when the window
+        // has what it shows.
+        if (OnFirstPaint)
+            QMetaObject::invokeMethod(this, OnFirstPaint, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     const QRect area = event->rect();
     const QImage& pixels = FBitmap.Image();
     // Where the bitmap does not reach, the window's own colour shows.
-    painter.fillRect(area, palette().window());
+    const QRegion beyond = QRegion(area).subtracted(QRect(0, 0, FBitmap.Width(), FBitmap.Height()));
+    for (const QRect& part : beyond)
+        painter.fillRect(part, palette().window());
     if (pixels.isNull())
         return;
     const double scale = FBitmap.Scale();

@@ -33,6 +33,8 @@ public:
     // The control moved to a screen of another density; its bitmap has new,
     // blank pixels, to be drawn again.
     std::function<void()> OnScaleChange;
+    // The control's first paint is done and on its way to the screen.
+    std::function<void()> OnFirstPaint;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,4 +55,5 @@ private:
     TClickDetector FClick;
     QRect FInvalid; // device pixels changed since the last repaint was asked for
     bool FWatchingScreen = false;
+    bool FPainted = false;
 };
