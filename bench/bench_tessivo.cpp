@@ -18,6 +18,7 @@
 namespace {
 
 QString JpegPath;
+QString SmallJpegPath; // a 1680 x 1050 photo, the size of a common screen
 QString TurnedJpegPath; // the same photo, to be turned a quarter as it loads
 QString BmpPath;
 
@@ -70,6 +71,12 @@ void PlainDecodeJpeg(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(PlainJpegDecode(JpegPath));
+}
+
+void PlainDecodeSmallJpeg(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainJpegDecode(SmallJpegPath));
 }
 
 void PlainDecodeJpegWarm(benchmark::State& state)
@@ -176,6 +183,7 @@ void NewGameWithoutPicture(benchmark::State& state)
 
 BENCHMARK(LoadPictureJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainDecodeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(PlainDecodeSmallJpeg)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(PlainDecodeJpegWarm)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ReadJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ReadJpegTurned)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -206,12 +214,15 @@ int main(int argc, char** argv)
     JpegPath = folder + QStringLiteral("/photo.jpg");
     TurnedJpegPath = folder + QStringLiteral("/photo-turned.jpg");
     BmpPath = folder + QStringLiteral("/photo.bmp");
-    if (!QFile::exists(JpegPath) || !QFile::exists(TurnedJpegPath) || !QFile::exists(BmpPath)) {
+    SmallJpegPath = folder + QStringLiteral("/photo-2mp.jpg");
+    if (!QFile::exists(JpegPath) || !QFile::exists(TurnedJpegPath) || !QFile::exists(BmpPath)
+        || !QFile::exists(SmallJpegPath)) {
         const QImage photo = MakePhoto(4000, 3000);
         QString error;
         if (!SaveBytes(EncodeJpeg(photo, 90, error), JpegPath, error)
             || !SaveBytes(EncodeJpeg(photo, 90, error, false, ExifOrientationBlock(6)), TurnedJpegPath, error)
-            || !SaveBytes(EncodeBmp(photo), BmpPath, error))
+            || !SaveBytes(EncodeBmp(photo), BmpPath, error)
+            || !SaveBytes(EncodeJpeg(MakePhoto(1680, 1050), 90, error), SmallJpegPath, error))
             return 1;
     }
 

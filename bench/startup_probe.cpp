@@ -4,10 +4,12 @@
 //   startup_probe minimal W H        one empty widget of that size, the size
 //                                    the game's window takes with its picture
 // With TESSIVO_LAUNCHED_NS set to the CLOCK_MONOTONIC time at which it was
-// launched, it prints the nanoseconds from launch to that first paint.
+// launched, it prints the nanoseconds from launch to that first paint, the
+// window's width and height, and the bytes of the game's board image.
 #include "Main.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/ImageControl.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,7 +47,9 @@ public:
         clock_gettime(CLOCK_MONOTONIC, &now);
         const qint64 launched = qgetenv("TESSIVO_LAUNCHED_NS").toLongLong();
         const qint64 elapsed = launched > 0 ? qint64(now.tv_sec) * 1000000000 + now.tv_nsec - launched : 0;
-        std::printf("%lld %d %d\n", static_cast<long long>(elapsed), window->width(), window->height());
+        TImage* board = window->findChild<TImage*>(QStringLiteral("imgMain"));
+        std::printf("%lld %d %d %lld\n", static_cast<long long>(elapsed), window->width(), window->height(),
+                    board ? static_cast<long long>(board->Bitmap().Image().sizeInBytes()) : 0LL);
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -66,7 +70,6 @@ int main(int argc, char* argv[])
         widget.show();
         return QApplication::exec();
     }
-    application.setWindowIcon(ApplicationIcon());
     QApplication::setFont(DefaultUIFont());
     TfrmMain frmMain(QCoreApplication::arguments().mid(2));
     if (QWidget* image = frmMain.findChild<QWidget*>(QStringLiteral("imgMain")))

@@ -1,6 +1,9 @@
 """Prints the benchmark table: the game's figures, their baselines and ratios.
 
-Usage: table.py MICRO_JSON STARTUP_PROBE PICTURE
+Usage: table.py MICRO_JSON STARTUP_PROBE PICTURE SMALL_PICTURE
+
+The start-up probe runs on the platform TESSIVO_PROBE_PLATFORM names (xcb on
+a virtual display, as bench/run starts it; offscreen without one).
 """
 import json
 import os
@@ -9,7 +12,8 @@ import subprocess
 import sys
 import time
 
-micro_path, probe, picture = sys.argv[1:4]
+micro_path, probe, picture, small_picture = sys.argv[1:5]
+probe_platform = os.environ.get("TESSIVO_PROBE_PLATFORM", "offscreen")
 with open(micro_path) as f:
     report = json.load(f)
 
@@ -22,52 +26,70 @@ for row in report["benchmarks"]:
 
 
 def run_probe(*arguments):
-    """Starts the probe once: milliseconds to its first paint, and its window's size."""
-    env = dict(os.environ, TESSIVO_LAUNCHED_NS=str(time.monotonic_ns()))
+    """Starts the probe once: milliseconds to its first paint, its window's
+    width and height, and the bytes of the game's board image."""
+    env = dict(os.environ, TESSIVO_LAUNCHED_NS=str(time.monotonic_ns()), QT_QPA_PLATFORM=probe_platform)
     out = subprocess.run([probe, *arguments], env=env, capture_output=True, text=True, check=True)
-    elapsed, width, height = out.stdout.split()
-    return int(elapsed) / 1e6, width, height
-
-
-def startup(*arguments, runs=15):
-    return statistics.median(run_probe(*arguments)[0] for _ in range(runs))
+    elapsed, width, height, board = out.stdout.split()
+    return int(elapsed) / 1e6, width, height, int(board)
 
 
 def peak_memory_kb(*arguments):
+    env = dict(os.environ, QT_QPA_PLATFORM=probe_platform)
     out = subprocess.run(["/usr/bin/time", "-f", "%M", probe, *arguments],
-                         capture_output=True, text=True, check=True)
+                         env=env, capture_output=True, text=True, check=True)
     return int(out.stderr.strip().splitlines()[-1])
 
 
-# The minimal program shows an empty window as large as the game's, so that
-# both pay the same for the window itself (the toolkit's back buffer).
-_, window_width, window_height = run_probe("game", picture)
-minimal_args = ("minimal", window_width, window_height)
-startup(*minimal_args, runs=3)  # warm the caches
-minimal = startup(*minimal_args)
-game = startup("game", picture)
-decode = medians["PlainDecodeJpeg"]
+def compare_startup(picture, pixels, runs=15):
+    """The game with the picture against a minimal Qt program with an empty
+    window of the same size (both pay the same for the window itself), started
+    in turn: medians of the start-up times and of three peak memories."""
+    _, width, height, board_bytes = run_probe("game", picture)
+    minimal_args = ("minimal", width, height)
+    for _ in range(3):  # warm the caches
+        run_probe(*minimal_args)
+        run_probe("game", picture)
+    minimal, game = [], []
+    for _ in range(runs):
+        minimal.append(run_probe(*minimal_args)[0])
+        game.append(run_probe("game", picture)[0])
+    minimal_kb = statistics.median(peak_memory_kb(*minimal_args) for _ in range(3))
+    game_kb = statistics.median(peak_memory_kb("game", picture) for _ in range(3))
+    return {
+        "window": f"{width} x {height}",
+        "minimal": statistics.median(minimal),
+        "game": statistics.median(game),
+        "extra_mb": (game_kb - minimal_kb) / 1024,
+        "minimal_mb": minimal_kb / 1024,
+        "game_mb": game_kb / 1024,
+        # The picture as the game keeps it (32-bit pixels) and the board image
+        # at the size the window shows it.
+        "picture_board_mb": (pixels * 4 + board_bytes) / 2**20,
+        "board_mb": board_bytes / 2**20,
+    }
 
-minimal_kb = peak_memory_kb(*minimal_args)
-game_kb = peak_memory_kb("game", picture)
-width, height = 4000, 3000
-decoded_mb = width * height * 3 / 2**20      # libjpeg's 24-bit output
-board_mb = width * height * 4 / 2**20        # the board image at 100 %
-game_extra_mb = (game_kb - minimal_kb) / 1024
+
+small = compare_startup(small_picture, 1680 * 1050)
+large = compare_startup(picture, 4000 * 3000)
 
 rows = [
     ("LoadPicture, 12 MP JPEG (4 x 4, deal and draw)", medians["LoadPictureJpeg"],
-     "plain libjpeg decode", decode, 1.15, "ms"),
+     "plain libjpeg decode", medians["PlainDecodeJpeg"], 1.15, "ms"),
     ("LoadPicture, 12 MP BMP", medians["LoadPictureBmp"],
      "reading the file into memory", medians["ReadBmpFile"], 2.5, "ms"),
     ("DrawBoard, 15 x 15, frames and numbers", medians["DrawBoard15"],
      "one Draw of the whole picture", medians["DrawWholePicture"], 3.0, "ms"),
     ("DrawMove, 15 x 15", medians["DrawMove15"] * 1000,
      "one CopyRect of one cell", medians["CopyRectCell"] * 1000, 1.5, "us"),
-    ("Start-up to the first paint, 12 MP JPEG", game,
-     "minimal Qt program + plain decode", minimal + decode, 1.25, "ms"),
-    ("Peak memory above a minimal Qt program", game_extra_mb,
-     "decoded picture + board image", decoded_mb + board_mb, 1.5, "MB"),
+    ("Start-up to the first paint, 1.8 MP JPEG", small["game"],
+     "minimal Qt program + plain decode", small["minimal"] + medians["PlainDecodeSmallJpeg"], 1.2, "ms"),
+    ("Start-up to the first paint, 12 MP JPEG", large["game"],
+     "minimal Qt program + plain decode", large["minimal"] + medians["PlainDecodeJpeg"], 1.2, "ms"),
+    ("Peak memory above minimal Qt, 1.8 MP JPEG", small["extra_mb"],
+     "picture + board image", small["picture_board_mb"], 1.3, "MB"),
+    ("Peak memory above minimal Qt, 12 MP JPEG", large["extra_mb"],
+     "picture + board image", large["picture_board_mb"], 1.3, "MB"),
 ]
 
 print(f"{'operation':44} {'figure':>12} {'baseline':34} {'value':>12} {'ratio':>7} {'goal':>6}")
@@ -90,6 +112,10 @@ print()
 print(f"SlideTile without drawing, 15 x 15:   {medians['SlideTileWithoutDrawing'] * 1e6:.0f} ns")
 print(f"NewGame without a picture, 15 x 15:   {medians['NewGameWithoutPicture'] * 1e3:.1f} us")
 print(f"DrawMove median:                      {medians['DrawMove15'] * 1e3:.2f} us")
-print(f"Peak memory: game {game_kb / 1024:.0f} MB, minimal Qt program {minimal_kb / 1024:.0f} MB"
-      f" (both with a {window_width} x {window_height} window)")
-print(f"Start-up: game {game:.1f} ms, minimal Qt program {minimal:.1f} ms, plain decode {decode:.1f} ms")
+print(f"Start-up ({probe_platform}): the 1680 x 1050 photo at 100 % in a {small['window']} window,"
+      f" the 4000 x 3000 photo fitted to the screen in a {large['window']} window (board image {large['board_mb']:.1f} MB)")
+for name, figures, decode in (("1.8 MP", small, medians["PlainDecodeSmallJpeg"]),
+                              ("12 MP", large, medians["PlainDecodeJpeg"])):
+    print(f"  {name}: game {figures['game']:.1f} ms, minimal Qt program {figures['minimal']:.1f} ms,"
+          f" plain decode {decode:.1f} ms; peak memory game {figures['game_mb']:.0f} MB,"
+          f" minimal {figures['minimal_mb']:.0f} MB")
