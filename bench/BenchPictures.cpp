@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <jpeglib.h>
+#include <memory>
 #include <vector>
 
 QImage MakePhoto(int width, int height)
@@ -63,8 +63,7 @@ size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t ca
         for (JDIMENSION y = 0; y < info.output_height; ++y)
             rows[y] = pixels + stride * y;
         while (info.output_scanline < info.output_height)
-            jpeg_read_scanlines(&info, rows.data() + info.output_scanline,
-                                info.output_height - info.output_scanline);
+            jpeg_read_scanlines(&info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
         jpeg_finish_decompress(&info);
     }
     jpeg_destroy_decompress(&info);

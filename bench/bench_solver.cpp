@@ -99,8 +99,8 @@ int main()
                 double(residentAfter - residentBefore) / 1024, builds[0], builds[1], builds[2]);
 
     // Reading them back from the disk cache, as every later start does.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tessivo-bench-" + std::to_string(std::random_device()()));
+    const auto folder = std::filesystem::temp_directory_path()
+        / ("tessivo-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
     const std::string path = PatternFilePath(folder.string(), 4, 4);
     WritePatternFile(path, *tables);

@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -22,7 +22,8 @@ void StartToolkit()
 
 TScratchFile::TScratchFile(const QString& name)
 {
-    const QString folder = QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm") : QStringLiteral("/tmp");
+    const QString folder = QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm")
+                                                                     : QStringLiteral("/tmp");
     FPath = QStringLiteral("%1/tessivo-fuzz-%2-%3").arg(folder).arg(::getpid()).arg(name);
 }
 
@@ -67,6 +68,7 @@ QImage SmallPicture(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 37 + y * 11 + 85) & 0xff, (x * 37 + y * 11 + 170) & 0xff));
+            image.setPixel(
+                x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 37 + y * 11 + 85) & 0xff, (x * 37 + y * 11 + 170) & 0xff));
     return image;
 }

@@ -104,9 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1:
-        case 2:
-            Act(game, input.Byte() % 6, 1);
-            break;
+        case 2: Act(game, input.Byte() % 6, 1); break;
         case 3: {
             const int col = input.Byte() % 17 - 1, row = input.Byte() % 17 - 1;
             std::uint8_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;

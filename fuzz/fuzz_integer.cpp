@@ -28,10 +28,14 @@ std::optional<long long> Reference(const std::u16string& text)
         unsigned long long value = 0;
         for (char16_t c : digits) {
             int d;
-            if (c >= u'0' && c <= u'9') d = c - u'0';
-            else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-            else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-            else return std::nullopt;
+            if (c >= u'0' && c <= u'9')
+                d = c - u'0';
+            else if (c >= u'a' && c <= u'f')
+                d = c - u'a' + 10;
+            else if (c >= u'A' && c <= u'F')
+                d = c - u'A' + 10;
+            else
+                return std::nullopt;
             value = value * 16 + unsigned(d);
             if (value > 0xFFFFFFFFull)
                 return std::nullopt;

@@ -88,8 +88,7 @@ std::vector<size_t> ShownOrder(const std::vector<TRecord>& records, const QStrin
             ++rank;
         nameRanks[order[i]] = rank;
     }
-    std::stable_partition(order.begin(), order.end(),
-                          [&](size_t i) { return records[i].Picture == currentPicture; });
+    std::stable_partition(order.begin(), order.end(), [&](size_t i) { return records[i].Picture == currentPicture; });
     return order;
 }
 
@@ -110,10 +109,10 @@ QList<QStandardItem*> RowOf(const TRecord& record, int nameRank)
     row[TfrmBestTimes::cBestTime] = NumberCell(PlayTimeText(record.BestTime), record.BestTime);
     row[TfrmBestTimes::cBestTimeMoves] = NumberCell(QString::number(record.BestTimeMoves), record.BestTimeMoves);
     row[TfrmBestTimes::cFewestMoves] = NumberCell(FewestMovesText(record), record.FewestMoves);
-    row[TfrmBestTimes::cFewestMoves]->setToolTip(QStringLiteral("%1 moves in %2, on %3")
-                                                     .arg(record.FewestMoves)
-                                                     .arg(PlayTimeText(record.FewestMovesTime),
-                                                          DateText(record.FewestMovesDate)));
+    row[TfrmBestTimes::cFewestMoves]->setToolTip(
+        QStringLiteral("%1 moves in %2, on %3")
+            .arg(record.FewestMoves)
+            .arg(PlayTimeText(record.FewestMovesTime), DateText(record.FewestMovesDate)));
     // Dates as records keep them sort as they follow one another.
     row[TfrmBestTimes::cDate] = Cell(DateText(record.BestTimeDate), record.BestTimeDate);
     return row;
@@ -122,9 +121,9 @@ QList<QStandardItem*> RowOf(const TRecord& record, int nameRank)
 } // namespace
 
 TfrmBestTimes::TfrmBestTimes(TRecords& records, const QString& currentPicture, QWidget* parent)
-    : QDialog(parent, DialogBorder),
-      FRecords(records),
-      FCurrentPicture(currentPicture.mid(currentPicture.lastIndexOf(QLatin1Char('/')) + 1))
+    : QDialog(parent, DialogBorder)
+    , FRecords(records)
+    , FCurrentPicture(currentPicture.mid(currentPicture.lastIndexOf(QLatin1Char('/')) + 1))
 {
     CreateComponents();
     Guarded([this] { FormCreate(); });

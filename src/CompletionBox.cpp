@@ -4,6 +4,7 @@
 
 void ShowCompletionBox(const QString& timeText, qint32 moves)
 {
-    ShowInformationBox(QStringLiteral("Well done!"), QStringLiteral("Puzzle completed!\r\rTime: ") + timeText
-                                                          + QStringLiteral("\rMoves: ") + QString::number(moves));
+    ShowInformationBox(QStringLiteral("Well done!"),
+                       QStringLiteral("Puzzle completed!\r\rTime: ") + timeText + QStringLiteral("\rMoves: ")
+                           + QString::number(moves));
 }

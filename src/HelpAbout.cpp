@@ -43,8 +43,7 @@ QColor LinkColour(const QPalette& palette)
 
 } // namespace
 
-TfrmHelpAbout::TfrmHelpAbout(QWidget* parent)
-    : QDialog(parent, DialogBorder)
+TfrmHelpAbout::TfrmHelpAbout(QWidget* parent) : QDialog(parent, DialogBorder)
 {
     CreateComponents();
     Guarded([this] { FormCreate(); });

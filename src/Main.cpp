@@ -9,6 +9,7 @@
 #include "Records.h"
 #include "Settings.h"
 #include "SettingsDialog.h"
+#include "core/Zoom.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
@@ -18,12 +19,11 @@
 #include "platform/Screen.h"
 #include "platform/SystemColors.h"
 #include "platform/Trim.h"
-#include "core/Zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -83,9 +83,8 @@ QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& cap
     QAction* item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
     item->setData(tag);
-    connect(item, &QAction::triggered, this, [this, item, handler] {
-        Handle([this, item, handler] { (this->*handler)(item); });
-    });
+    connect(item, &QAction::triggered, this,
+            [this, item, handler] { Handle([this, item, handler] { (this->*handler)(item); }); });
     return item;
 }
 
@@ -198,8 +197,8 @@ void TfrmMain::CreateComponents()
     // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
     for (const TZoomLevel& level : ZoomLevels) {
         const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage),
-                                    level.Index, &TfrmMain::miZoom100Click);
+        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
+                                    &TfrmMain::miZoom100Click);
         item->setCheckable(true);
         FZoomItems[size_t(level.Index)] = item;
     }
@@ -560,8 +559,8 @@ TPuzzle::TFit TfrmMain::FitOptions() const
     TWindowChrome chrome;
     const QRect frame = frameGeometry(), client = geometry();
     if (isVisible()) {
-        chrome = TWindowChrome{client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom(), 0};
+        chrome = TWindowChrome{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom(), 0};
     } else {
         chrome = TWindowChrome{AssumedFrameSide, AssumedTitleBar, AssumedFrameSide, AssumedFrameSide, 0};
     }

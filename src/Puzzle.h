@@ -65,8 +65,7 @@ public:
     };
 
     // Picture, options, clock and completion.
-    void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
-                    bool showNumbers);
+    void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers);
     // The same, with fit to screen; the options as above keep fit as it is.
     void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers,
                     const TFit& fit);

@@ -1,12 +1,12 @@
 // The board's geometry at each zoom, and everything drawn on the board image.
 #include "Puzzle.h"
 
+#include "core/Zoom.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/ImageControl.h"
 #include "platform/ScaleDown.h"
 #include "platform/SystemColors.h"
-#include "core/Zoom.h"
 
 #include <cmath>
 

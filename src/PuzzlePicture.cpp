@@ -14,8 +14,7 @@
 #include <cmath>
 #include <limits>
 
-void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid,
-                         bool showNumbers)
+void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers)
 {
     SetOptions(maxCol, maxRow, border, zoom, showGrid, showNumbers, FFit);
 }

@@ -69,16 +69,23 @@ bool IsRecordDate(const QString& text)
 
 // The fields of a record in the file, named once for reading and writing.
 enum TField {
-    fPicture, fColumns, fRows,
-    fBestTime, fBestTimeMoves, fBestTimeDate,
-    fFewestMoves, fFewestMovesTime, fFewestMovesDate,
-    fFewestPossible, fCompleted,
+    fPicture,
+    fColumns,
+    fRows,
+    fBestTime,
+    fBestTimeMoves,
+    fBestTimeDate,
+    fFewestMoves,
+    fFewestMovesTime,
+    fFewestMovesDate,
+    fFewestPossible,
+    fCompleted,
     FieldCount
 };
 const QLatin1String FieldNames[FieldCount] = {
-    QLatin1String("picture"), QLatin1String("columns"), QLatin1String("rows"),
-    QLatin1String("bestTime"), QLatin1String("bestTimeMoves"), QLatin1String("bestTimeDate"),
-    QLatin1String("fewestMoves"), QLatin1String("fewestMovesTime"), QLatin1String("fewestMovesDate"),
+    QLatin1String("picture"),        QLatin1String("columns"),         QLatin1String("rows"),
+    QLatin1String("bestTime"),       QLatin1String("bestTimeMoves"),   QLatin1String("bestTimeDate"),
+    QLatin1String("fewestMoves"),    QLatin1String("fewestMovesTime"), QLatin1String("fewestMovesDate"),
     QLatin1String("fewestPossible"), QLatin1String("completed"),
 };
 
@@ -182,8 +189,7 @@ std::vector<TRecord> RecordsFrom(const QByteArray& data)
     if (!document.isObject() || !version.isDouble() || !list.isArray())
         throw TDamage{QStringLiteral("it is not a list of records")};
     if (version.toDouble() != FileVersion)
-        throw TDamage{QStringLiteral("it is of version %1, which this program does not know")
-                          .arg(version.toDouble())};
+        throw TDamage{QStringLiteral("it is of version %1, which this program does not know").arg(version.toDouble())};
 
     const QJsonArray items = list.toArray();
     std::vector<TRecord> records;
@@ -208,10 +214,17 @@ QJsonObject JsonOf(const TRecord& record)
     // record has the same fields.
     const auto best = [&record](const QJsonValue& value) { return record.HasBest ? value : QJsonValue(); };
     const QJsonValue values[FieldCount] = {
-        record.Picture, record.Columns, record.Rows,
-        best(record.BestTime), best(record.BestTimeMoves), best(record.BestTimeDate),
-        best(record.FewestMoves), best(record.FewestMovesTime), best(record.FewestMovesDate),
-        record.FewestPossible, record.Completed,
+        record.Picture,
+        record.Columns,
+        record.Rows,
+        best(record.BestTime),
+        best(record.BestTimeMoves),
+        best(record.BestTimeDate),
+        best(record.FewestMoves),
+        best(record.FewestMovesTime),
+        best(record.FewestMovesDate),
+        record.FewestPossible,
+        record.Completed,
     };
     QJsonObject fields;
     for (int field = 0; field < FieldCount; ++field)

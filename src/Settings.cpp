@@ -68,22 +68,12 @@ void Save(const QString& file, const TSetting& setting)
 {
     const TIniSettings& s = IniSettings;
     switch (setting.Kind) {
-    case TSettingKind::Picture:
-        Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit());
-        break;
-    case TSettingKind::Zoom:
-        Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage));
-        break;
-    case TSettingKind::Byte:
-        Write(file, setting, QByteArray::number(s.*setting.Byte));
-        break;
-    case TSettingKind::YesNo:
-        Write(file, setting, BoolToIniStr(s.*setting.Byte));
-        break;
+    case TSettingKind::Picture: Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit()); break;
+    case TSettingKind::Zoom: Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage)); break;
+    case TSettingKind::Byte: Write(file, setting, QByteArray::number(s.*setting.Byte)); break;
+    case TSettingKind::YesNo: Write(file, setting, BoolToIniStr(s.*setting.Byte)); break;
     case TSettingKind::PositionX:
-    case TSettingKind::PositionY:
-        Write(file, setting, QByteArray::number(s.*setting.Integer));
-        break;
+    case TSettingKind::PositionY: Write(file, setting, QByteArray::number(s.*setting.Integer)); break;
     case TSettingKind::Flag:
         // Kept only while on, so that a file of the usual settings holds
         // nothing more than it always has.

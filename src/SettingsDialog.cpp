@@ -29,8 +29,7 @@ quint8 BoundedGridSize(quint8 size, const TSetting& setting)
 
 } // namespace
 
-TfrmSettings::TfrmSettings(QWidget* parent)
-    : QDialog(parent, DialogBorder)
+TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent, DialogBorder)
 {
     CreateComponents();
     Guarded([this] { FormCreate(); });

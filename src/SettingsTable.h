@@ -9,13 +9,13 @@
 // is, its default and its limits, and the field of the settings record that
 // holds it. Loading, saving and the settings dialog all read this table.
 enum class TSettingKind {
-    Picture,   // the picture's full path; text
-    Zoom,      // a zoom index, kept in the file as its percentage
-    Byte,      // an integer of which the record keeps the low 8 bits
-    YesNo,     // "yes" or "no"; anything not starting with "n" is yes
+    Picture, // the picture's full path; text
+    Zoom, // a zoom index, kept in the file as its percentage
+    Byte, // an integer of which the record keeps the low 8 bits
+    YesNo, // "yes" or "no"; anything not starting with "n" is yes
     PositionX, // an integer kept within the primary screen's width when read
     PositionY, // likewise within its height
-    Flag,      // yes/no, kept in the file only while it is on
+    Flag, // yes/no, kept in the file only while it is on
 };
 
 struct TSetting {

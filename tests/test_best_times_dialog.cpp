@@ -184,10 +184,10 @@ private slots:
         for (int column = 0; column < TfrmBestTimes::ColumnCount; ++column)
             headers << dialog.Table()->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headers, (QStringList{"Picture", "Grid", "Best time", "Moves", "Fewest moves", "Completed", "Date"}));
-        QCOMPARE(dialog.Rows(), (QStringList{"mosaic.bmp|5 x 3||||2|",
-                                             "hills.jpg|4 x 4|02:05|60|60|3|01/03/2026 10:15",
-                                             "Zürich = Ω].jpg|15 x 2|100:01|452|452 (fewest possible 38)|1|"
-                                             "31/12/2026 23:59"}));
+        QCOMPARE(dialog.Rows(),
+                 (QStringList{"mosaic.bmp|5 x 3||||2|", "hills.jpg|4 x 4|02:05|60|60|3|01/03/2026 10:15",
+                              "Zürich = Ω].jpg|15 x 2|100:01|452|452 (fewest possible 38)|1|"
+                              "31/12/2026 23:59"}));
         QVERIFY(dialog.Clear()->isEnabled());
         QVERIFY(FBoxes->Boxes().empty());
     }
@@ -198,14 +198,13 @@ private slots:
     {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("pictures");
-        QTest::newRow("a picture with two grids") << "b.jpg" << QStringList{"b.jpg|3 x 3", "b.jpg|4 x 3", "a.jpg|4 x 4",
-                                                                             "C.jpg|2 x 2", "c2.jpg|4 x 4"};
-        QTest::newRow("given with its folder") << "/pics/c2.jpg" << QStringList{"c2.jpg|4 x 4", "a.jpg|4 x 4",
-                                                                                  "b.jpg|3 x 3", "b.jpg|4 x 3",
-                                                                                  "C.jpg|2 x 2"};
-        QTest::newRow("a picture without records") << "d.jpg" << QStringList{"a.jpg|4 x 4", "b.jpg|3 x 3",
-                                                                               "b.jpg|4 x 3", "C.jpg|2 x 2",
-                                                                               "c2.jpg|4 x 4"};
+        QTest::newRow("a picture with two grids")
+            << "b.jpg" << QStringList{"b.jpg|3 x 3", "b.jpg|4 x 3", "a.jpg|4 x 4", "C.jpg|2 x 2", "c2.jpg|4 x 4"};
+        QTest::newRow("given with its folder")
+            << "/pics/c2.jpg"
+            << QStringList{"c2.jpg|4 x 4", "a.jpg|4 x 4", "b.jpg|3 x 3", "b.jpg|4 x 3", "C.jpg|2 x 2"};
+        QTest::newRow("a picture without records")
+            << "d.jpg" << QStringList{"a.jpg|4 x 4", "b.jpg|3 x 3", "b.jpg|4 x 3", "C.jpg|2 x 2", "c2.jpg|4 x 4"};
         QTest::newRow("only the name counts, to the letter")
             << "c.jpg" << QStringList{"a.jpg|4 x 4", "b.jpg|3 x 3", "b.jpg|4 x 3", "C.jpg|2 x 2", "c2.jpg|4 x 4"};
     }
@@ -282,8 +281,7 @@ private slots:
         const TShownBestTimes dialog;
         QTest::mouseClick(dialog.Clear(), Qt::LeftButton);
 
-        QCOMPARE(questions,
-                 QStringList{"Best times: Delete the best times of every picture? This cannot be undone."});
+        QCOMPARE(questions, QStringList{"Best times: Delete the best times of every picture? This cannot be undone."});
         QVERIFY(dialog.Form().isVisible());
         if (yes) {
             QCOMPARE(dialog.Rows(), QStringList());
@@ -375,8 +373,8 @@ private slots:
     {
         SetPrimaryScreenSizeForTesting(QSize(640, 480));
         const auto screen = qScopeGuard([] { SetPrimaryScreenSizeForTesting(std::nullopt); });
-        UseRecords({RecordJson("a picture whose name is far too long to stand whole on a screen this narrow.jpg", 4,
-                               4, 60, 100, "2026-12-31T23:59:59")});
+        UseRecords({RecordJson("a picture whose name is far too long to stand whole on a screen this narrow.jpg", 4, 4,
+                               60, 100, "2026-12-31T23:59:59")});
         const TShownBestTimes dialog;
         QVERIFY(dialog.Form().width() <= 640);
         QVERIFY(dialog.Table()->horizontalScrollBar()->isVisible());

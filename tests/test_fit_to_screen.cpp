@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(Board(f), QSize(400, 300));
         QCOMPARE(f.Window().Puzzle().Moves(), moves);
         f.Stop();
-        QCOMPARE(Unfitted(ReadWholeFile(f.SettingsPath())), Unfitted(plain).replace("zoomfactor=100", "zoomfactor=200"));
+        QCOMPARE(Unfitted(ReadWholeFile(f.SettingsPath())),
+                 Unfitted(plain).replace("zoomfactor=100", "zoomfactor=200"));
         QVERIFY(!ReadWholeFile(f.SettingsPath()).contains("fit"));
     }
 

@@ -25,7 +25,6 @@ public:
     QPushButton* Ok() const { return Get<QPushButton>("btnOk"); }
 };
 
-
 } // namespace
 
 class TestHelpAbout : public QObject {
@@ -133,7 +132,8 @@ private slots:
     {
         TShownAbout about;
         bool leftOpen = false;
-        RunModal(about, [&] { about.Form().close(); }, leftOpen);
+        RunModal(
+            about, [&] { about.Form().close(); }, leftOpen);
         QVERIFY(!leftOpen);
     }
 

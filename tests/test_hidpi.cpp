@@ -144,8 +144,8 @@ private slots:
         const QImage& pixels = f.Image().Bitmap().Image();
         // The left edge, the outer and the inner shadow on the right.
         QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x, y + 1, 1, p.TileHeight() - 3)), ColorToRGB(clBtnHighlight)));
-        QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x + p.TileWidth() - 1, y, 1, p.TileHeight())),
-                      ColorToRGB(cl3DDkShadow)));
+        QVERIFY(
+            AllOf(pixels, DeviceArea(f, QRect(x + p.TileWidth() - 1, y, 1, p.TileHeight())), ColorToRGB(cl3DDkShadow)));
         QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x + p.TileWidth() - 2, y + 1, 1, p.TileHeight() - 3)),
                       ColorToRGB(clBtnShadow)));
         // Inside the frame the picture.

@@ -56,8 +56,8 @@ std::vector<std::uint8_t> ShortestRoute(const TBoard& start)
 
 QJsonObject OnlyRecord(TMainWindowFixture& f)
 {
-    const QJsonArray records = QJsonDocument::fromJson(ReadWholeFile(f.ProgramFolder()
-                                                                       + QStringLiteral("/tessivo2-records.json")))
+    const QJsonArray records = QJsonDocument::fromJson(
+                                   ReadWholeFile(f.ProgramFolder() + QStringLiteral("/tessivo2-records.json")))
                                    .object()
                                    .value(QStringLiteral("records"))
                                    .toArray();

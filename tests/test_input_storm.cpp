@@ -3,21 +3,21 @@
 // opened and dropped. After every event the game must still hold together.
 // TESSIVO_STORM_EVENTS sets the length (tools/storm.sh runs a long one).
 #include "MainWindowFixture.h"
-#include "PuzzleFixture.h"
 #include "Puzzle.h"
+#include "PuzzleFixture.h"
 #include "Settings.h"
 #include "platform/ImageControl.h"
 #include "platform/Label.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QCheckBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,7 +42,8 @@ private:
 
 QString TStorm::AnyGridText()
 {
-    static const char* texts[] = {"2", "3", "4", "7", "15", "0", "1", "16", "255", "-1", "$A", "0x3", " 5", "abc", "", "9999999999"};
+    static const char* texts[] = {"2",   "3",  "4",  "7",   "15", "0",   "1", "16",
+                                  "255", "-1", "$A", "0x3", " 5", "abc", "",  "9999999999"};
     return QLatin1String(texts[Random.bounded(int(std::size(texts)))]);
 }
 
@@ -60,8 +61,9 @@ void TStorm::Event(int number)
         break;
     }
     case 3: {
-        static const int keys[] = {Qt::Key_8, Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_5, Qt::Key_A,
-                                   Qt::Key_Shift, Qt::Key_F2, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape};
+        static const int keys[] = {Qt::Key_8,      Qt::Key_2,        Qt::Key_4,     Qt::Key_6,
+                                   Qt::Key_5,      Qt::Key_A,        Qt::Key_Shift, Qt::Key_F2,
+                                   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape};
         const int key = keys[Random.bounded(int(std::size(keys)))];
         QTest::keyClick(&w, Qt::Key(key), Random.bounded(2) ? Qt::KeypadModifier : Qt::NoModifier);
         break;
@@ -73,9 +75,7 @@ void TStorm::Event(int number)
         QTest::mouseClick(&image, Qt::LeftButton, Qt::NoModifier, at);
         break;
     }
-    case 6:
-        QTest::mouseClick(&F.Label(1 + Random.bounded(9)), Qt::LeftButton);
-        break;
+    case 6: QTest::mouseClick(&F.Label(1 + Random.bounded(9)), Qt::LeftButton); break;
     case 7: {
         static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
         F.Item(items[Random.bounded(5)]).trigger();
@@ -222,7 +222,10 @@ private slots:
             ? quint32(qEnvironmentVariableIntValue("TESSIVO_STORM_SEED"))
             : 20261215;
         TStorm storm(f, seed);
-        storm.Pictures = {a, b, big, f.PictureFolder() + QStringLiteral("c.jpg"),
+        storm.Pictures = {a,
+                          b,
+                          big,
+                          f.PictureFolder() + QStringLiteral("c.jpg"),
                           f.PictureFolder() + QStringLiteral("broken.jpg"),
                           f.PictureFolder() + QStringLiteral("broken.bmp"),
                           f.PictureFolder() + QStringLiteral("folder.jpe"),

@@ -8,12 +8,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <functional>
-#include <QMimeData>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -61,8 +61,9 @@ private slots:
         TMainWindowFixture f;
         const QString picture = f.AddPicture(QStringLiteral("stored.bmp"), 200, 100);
         f.AddPicture(QStringLiteral("other.bmp"));
-        f.WriteSettings("[picture]\nfilename=" + picture.toUtf8() + "\nzoomfactor=200\n[puzzle]\nxgrid=5\nygrid=3\n"
-                        "[options]\nshowtime=no\n[form]\nxpos=300\nypos=250\n");
+        f.WriteSettings("[picture]\nfilename=" + picture.toUtf8()
+                        + "\nzoomfactor=200\n[puzzle]\nxgrid=5\nygrid=3\n"
+                          "[options]\nshowtime=no\n[form]\nxpos=300\nypos=250\n");
         f.Start();
         QCOMPARE(IniSettings.PicturePath, f.PictureFolder());
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("stored.bmp"));
@@ -196,8 +197,7 @@ private slots:
         f.Start();
         f.Item("miZoom50").trigger();
         f.Item("miZoom400").trigger();
-        QCOMPARE(f.Boxes().ErrorTexts(),
-                 QStringList{"The picture is too large to show at 400% (36000 x 160 pixels)"});
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"The picture is too large to show at 400% (36000 x 160 pixels)"});
         QVERIFY(f.Item("miZoom50").isChecked());
         QVERIFY(!f.Item("miZoom400").isChecked());
         QCOMPARE(IniSettings.Zoom, quint8(1));
@@ -371,9 +371,9 @@ private slots:
             QTest::keyClick(&f.Window(), Qt::Key_O, Qt::ControlModifier);
             QCOMPARE(cancel.Shown(), 1);
             QCOMPARE(cancel.InitialDir(), f.PictureFolder());
-            QCOMPARE(cancel.Filters(), (QStringList{"All picture files (*.bmp *.jpg *.jpe *.jpeg)",
-                                                    "Bitmap files (*.bmp)", "JPEG files (*.jpg *.jpe *.jpeg)",
-                                                    "All files (*)"}));
+            QCOMPARE(cancel.Filters(),
+                     (QStringList{"All picture files (*.bmp *.jpg *.jpe *.jpeg)", "Bitmap files (*.bmp)",
+                                  "JPEG files (*.jpg *.jpe *.jpeg)", "All files (*)"}));
         }
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
         const QString second = f.AddPicture(QStringLiteral("b.bmp"));

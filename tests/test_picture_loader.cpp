@@ -19,8 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 Q_DECLARE_METATYPE(TPixelFormat)
 Q_DECLARE_METATYPE(J_COLOR_SPACE)
@@ -62,13 +62,19 @@ QString FirstDifference(const QImage& loaded, const QImage& expected)
         return QStringLiteral("format %1").arg(int(loaded.format()));
     if (loaded.size() != expected.size())
         return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(loaded.width()).arg(loaded.height()).arg(expected.width()).arg(expected.height());
+            .arg(loaded.width())
+            .arg(loaded.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < loaded.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(loaded.constScanLine(y));
         for (int x = 0; x < loaded.width(); ++x)
             if (row[x] != expected.pixel(x, y))
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x).arg(y).arg(row[x], 8, 16, QLatin1Char('0')).arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(row[x], 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
     }
     return QString();
 }
@@ -103,10 +109,10 @@ struct TBmp {
     qint32 Height = 1;
     quint16 BitCount = 24;
     quint32 Compression = 0;
-    QList<QRgb> Colors;   // the colour table
+    QList<QRgb> Colors; // the colour table
     QList<quint32> Masks; // red, green, blue and maybe alpha
     quint32 InfoSize = 40;
-    QByteArray Pixels;    // the rows as stored, padding included
+    QByteArray Pixels; // the rows as stored, padding included
 };
 
 QByteArray Encode(const TBmp& bmp)
@@ -194,10 +200,10 @@ QByteArray Words32(std::initializer_list<quint32> values)
 struct TJpegRecipe {
     int Width = 0;
     int Height = 0;
-    J_COLOR_SPACE Input = JCS_RGB;    // the samples handed over
-    J_COLOR_SPACE File = JCS_YCbCr;   // the colour space stored in the file
+    J_COLOR_SPACE Input = JCS_RGB; // the samples handed over
+    J_COLOR_SPACE File = JCS_YCbCr; // the colour space stored in the file
     bool Progressive = false;
-    bool AdobeMarker = true;          // libjpeg writes one for RGB, CMYK and YCCK
+    bool AdobeMarker = true; // libjpeg writes one for RGB, CMYK and YCCK
 };
 
 int ComponentsOf(J_COLOR_SPACE space)
@@ -228,8 +234,7 @@ QByteArray EncodeJpeg(const TJpegRecipe& recipe, const QByteArray& samples)
     jpeg_start_compress(&info, TRUE);
     const qsizetype stride = qsizetype(recipe.Width) * info.input_components;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(samples.constData()))
-            + stride * info.next_scanline;
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(samples.constData())) + stride * info.next_scanline;
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -395,26 +400,63 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("content"); // jpeg, bmp, folder, pipe, or nothing
-        QTest::addColumn<QString>("error");   // %1 stands for the name as passed
-        QTest::newRow("upper-case JPG") << "tiles.JPG" << "jpeg" << "";
-        QTest::newRow("jpeg") << "tiles.jpeg" << "jpeg" << "";
-        QTest::newRow("jpe") << "tiles.jpe" << "jpeg" << "";
-        QTest::newRow("upper-case BMP") << "tiles.BMP" << "bmp" << "";
-        QTest::newRow("hidden file named .bmp") << ".bmp" << "bmp" << "";
-        QTest::newRow("png, a JPEG inside") << "tiles.png" << "jpeg" << "Unknown picture file extension (.png)";
-        QTest::newRow("no extension") << "tiles" << "jpeg" << "Unknown picture file extension (.)";
-        QTest::newRow("ends in a dot") << "tiles." << "jpeg" << "Unknown picture file extension (.)";
-        QTest::newRow("trailing blank") << "tiles.jpg " << "jpeg" << "Unknown picture file extension (.jpg )";
-        QTest::newRow("dot in the folder only") << "dir.v2/picture" << "" << "Unknown picture file extension (.)";
-        QTest::newRow("backslash is no separator") << "pics.v2\\tiles" << "" << "Unknown picture file extension (.v2\\tiles)";
-        QTest::newRow("unknown and missing") << "missing.gif" << "" << "Unknown picture file extension (.gif)";
-        QTest::newRow("missing bitmap") << "a.bmp" << "" << "Cannot open file %1";
-        QTest::newRow("backslashes and colon in a name") << "C:\\pics\\a.bmp" << "" << "Cannot open file %1";
-        QTest::newRow("missing icon") << "a.ico" << "" << "Cannot open file %1";
-        QTest::newRow("folder named like a bitmap") << "folder.bmp" << "folder" << "Cannot open file %1";
-        QTest::newRow("pipe named like a JPEG") << "pipe.jpg" << "pipe" << "Cannot open file %1";
-        QTest::newRow("bitmap named like a JPEG") << "tiles2.jpg" << "bmp" << QString("JPEG error #%1").arg(JERR_NO_SOI);
-        QTest::newRow("JPEG named like a bitmap") << "tiles2.bmp" << "jpeg" << "Bitmap image is not valid";
+        QTest::addColumn<QString>("error"); // %1 stands for the name as passed
+        QTest::newRow("upper-case JPG") << "tiles.JPG"
+                                        << "jpeg"
+                                        << "";
+        QTest::newRow("jpeg") << "tiles.jpeg"
+                              << "jpeg"
+                              << "";
+        QTest::newRow("jpe") << "tiles.jpe"
+                             << "jpeg"
+                             << "";
+        QTest::newRow("upper-case BMP") << "tiles.BMP"
+                                        << "bmp"
+                                        << "";
+        QTest::newRow("hidden file named .bmp") << ".bmp"
+                                                << "bmp"
+                                                << "";
+        QTest::newRow("png, a JPEG inside") << "tiles.png"
+                                            << "jpeg"
+                                            << "Unknown picture file extension (.png)";
+        QTest::newRow("no extension") << "tiles"
+                                      << "jpeg"
+                                      << "Unknown picture file extension (.)";
+        QTest::newRow("ends in a dot") << "tiles."
+                                       << "jpeg"
+                                       << "Unknown picture file extension (.)";
+        QTest::newRow("trailing blank") << "tiles.jpg "
+                                        << "jpeg"
+                                        << "Unknown picture file extension (.jpg )";
+        QTest::newRow("dot in the folder only") << "dir.v2/picture"
+                                                << ""
+                                                << "Unknown picture file extension (.)";
+        QTest::newRow("backslash is no separator") << "pics.v2\\tiles"
+                                                   << ""
+                                                   << "Unknown picture file extension (.v2\\tiles)";
+        QTest::newRow("unknown and missing") << "missing.gif"
+                                             << ""
+                                             << "Unknown picture file extension (.gif)";
+        QTest::newRow("missing bitmap") << "a.bmp"
+                                        << ""
+                                        << "Cannot open file %1";
+        QTest::newRow("backslashes and colon in a name") << "C:\\pics\\a.bmp"
+                                                         << ""
+                                                         << "Cannot open file %1";
+        QTest::newRow("missing icon") << "a.ico"
+                                      << ""
+                                      << "Cannot open file %1";
+        QTest::newRow("folder named like a bitmap") << "folder.bmp"
+                                                    << "folder"
+                                                    << "Cannot open file %1";
+        QTest::newRow("pipe named like a JPEG") << "pipe.jpg"
+                                                << "pipe"
+                                                << "Cannot open file %1";
+        QTest::newRow("bitmap named like a JPEG") << "tiles2.jpg"
+                                                  << "bmp" << QString("JPEG error #%1").arg(JERR_NO_SOI);
+        QTest::newRow("JPEG named like a bitmap") << "tiles2.bmp"
+                                                  << "jpeg"
+                                                  << "Bitmap image is not valid";
     }
     void extensionDecidesFormat()
     {
@@ -474,7 +516,8 @@ private slots:
         QTest::newRow("enhanced metafile") << "a.emf" << EmfHeader() << metafile;
         QTest::newRow("placeable metafile") << "b.wmf" << Words32({0x9AC6CDD7}) + QByteArray(40, '\0') << metafile;
         QTest::newRow("memory metafile") << "c.WMF" << Words16({1, 9, 0x300}) + QByteArray(30, '\0') << metafile;
-        QTest::newRow("disk metafile named emf") << "d.emf" << Words16({2, 9, 0x300}) + QByteArray(30, '\0') << metafile;
+        QTest::newRow("disk metafile named emf")
+            << "d.emf" << Words16({2, 9, 0x300}) + QByteArray(30, '\0') << metafile;
         QTest::newRow("EMF signature missing") << "e.emf" << EmfHeader().replace(" EMF", "XEMF") << badMetafile;
         QTest::newRow("header size not 9") << "f.wmf" << Words16({1, 8, 0x300}) + QByteArray(30, '\0') << badMetafile;
         QTest::newRow("short metafile") << "g.emf" << QByteArray(10, '\x01') << badMetafile;
@@ -515,8 +558,7 @@ private slots:
         nibbles.BitCount = 4;
         nibbles.Colors = {c0, c1, c2};
         nibbles.Pixels = Bytes({0x21, 0x00, 0, 0, 0x01, 0x20, 0, 0});
-        QTest::newRow("4 bits") << Encode(nibbles) << TPixelFormat::pf4bit
-                                << Picture({{c0, c1, c2}, {c2, c1, c0}});
+        QTest::newRow("4 bits") << Encode(nibbles) << TPixelFormat::pf4bit << Picture({{c0, c1, c2}, {c2, c1, c0}});
 
         // A run, a literal run, an end of line; a jump, a run, an end of line;
         // then the end of the bitmap before the top row. Skipped pixels are colour 0.
@@ -526,13 +568,11 @@ private slots:
         rle4.BitCount = 4;
         rle4.Compression = 2;
         rle4.Colors = {c0, c1, c2, c3};
-        rle4.Pixels = Bytes({0x03, 0x12, 0x00, 0x03, 0x33, 0x30, 0x00, 0x00,
-                             0x00, 0x02, 0x02, 0x00, 0x02, 0x11, 0x00, 0x00,
-                             0x00, 0x01});
-        QTest::newRow("4 bits, run-length encoded") << Encode(rle4) << TPixelFormat::pf4bit
-                                                    << Picture({{c0, c0, c0, c0, c0, c0},
-                                                                {c0, c0, c1, c1, c0, c0},
-                                                                {c1, c2, c1, c3, c3, c3}});
+        rle4.Pixels = Bytes({0x03, 0x12, 0x00, 0x03, 0x33, 0x30, 0x00, 0x00, 0x00, 0x02, 0x02, 0x00, 0x02, 0x11, 0x00,
+                             0x00, 0x00, 0x01});
+        QTest::newRow("4 bits, run-length encoded")
+            << Encode(rle4) << TPixelFormat::pf4bit
+            << Picture({{c0, c0, c0, c0, c0, c0}, {c0, c0, c1, c1, c0, c0}, {c1, c2, c1, c3, c3, c3}});
 
         TBmp bytes8;
         bytes8.Width = 3;
@@ -540,8 +580,7 @@ private slots:
         bytes8.BitCount = 8;
         bytes8.Colors = {c0, c1, c2, c3};
         bytes8.Pixels = Bytes({3, 2, 1, 0, 0, 1, 2, 0});
-        QTest::newRow("8 bits") << Encode(bytes8) << TPixelFormat::pf8bit
-                                << Picture({{c0, c1, c2}, {c3, c2, c1}});
+        QTest::newRow("8 bits") << Encode(bytes8) << TPixelFormat::pf8bit << Picture({{c0, c1, c2}, {c3, c2, c1}});
 
         TBmp rle8;
         rle8.Width = 6;
@@ -549,11 +588,9 @@ private slots:
         rle8.BitCount = 8;
         rle8.Compression = 1;
         rle8.Colors = {c0, c1, c2, c3};
-        rle8.Pixels = Bytes({0x03, 0x01, 0x00, 0x03, 0x02, 0x03, 0x02, 0x00, 0x00, 0x00,
-                             0x02, 0x03, 0x00, 0x01});
-        QTest::newRow("8 bits, run-length encoded") << Encode(rle8) << TPixelFormat::pf8bit
-                                                    << Picture({{c3, c3, c0, c0, c0, c0},
-                                                                {c1, c1, c1, c2, c3, c2}});
+        rle8.Pixels = Bytes({0x03, 0x01, 0x00, 0x03, 0x02, 0x03, 0x02, 0x00, 0x00, 0x00, 0x02, 0x03, 0x00, 0x01});
+        QTest::newRow("8 bits, run-length encoded")
+            << Encode(rle8) << TPixelFormat::pf8bit << Picture({{c3, c3, c0, c0, c0, c0}, {c1, c1, c1, c2, c3, c2}});
 
         // Colours of other than 8 bits are scaled to 8, v * 255 / largest
         // rounded: the largest value is full colour, 16 of 31 gives 132,
@@ -571,23 +608,23 @@ private slots:
                                                    << Picture({{0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x848284, 0}});
 
         // Three pixels in a row of 6 bytes and 2 of padding, the top row first.
-        const TBmp rgb565TopDown =
-            BitFields(40, 16, masks565, 3, Words16({0xf800, 0x07e0, 0x001f, 0, 0xffff, 0x0000, 0x8410, 0}), -2);
+        const TBmp rgb565TopDown = BitFields(40, 16, masks565, 3,
+                                             Words16({0xf800, 0x07e0, 0x001f, 0, 0xffff, 0x0000, 0x8410, 0}), -2);
         QTest::newRow("16 bits, 5-6-5 bit fields, top-down")
             << Encode(rgb565TopDown) << TPixelFormat::pf16bit
             << Picture({{0xff0000, 0x00ff00, 0x0000ff}, {0xffffff, 0, 0x848284}});
 
         // The top four bits are outside every colour.
-        const TBmp rgb444 =
-            BitFields(108, 16, {0x0f00, 0x00f0, 0x000f, 0xf000}, 3, Words16({0x0fff, 0x0888, 0xf000, 0}));
-        QTest::newRow("16 bits, 4-4-4 bit fields and alpha") << Encode(rgb444) << TPixelFormat::pf16bit
-                                                             << Picture({{0xffffff, 0x888888, 0}});
+        const TBmp rgb444 = BitFields(108, 16, {0x0f00, 0x00f0, 0x000f, 0xf000}, 3,
+                                      Words16({0x0fff, 0x0888, 0xf000, 0}));
+        QTest::newRow("16 bits, 4-4-4 bit fields and alpha")
+            << Encode(rgb444) << TPixelFormat::pf16bit << Picture({{0xffffff, 0x888888, 0}});
 
         // A transparent pixel keeps its colour: alpha is no part of the picture.
         const TBmp rgb1010102 = BitFields(124, 32, {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000}, 4,
                                           Words32({0x3fffffff, 0xe0080200, 0xc0000000, 0x000ffc00}));
-        QTest::newRow("32 bits, 10-10-10-2 bit fields") << Encode(rgb1010102) << TPixelFormat::pf32bit
-                                                        << Picture({{0xffffff, 0x808080, 0, 0x00ff00}});
+        QTest::newRow("32 bits, 10-10-10-2 bit fields")
+            << Encode(rgb1010102) << TPixelFormat::pf32bit << Picture({{0xffffff, 0x808080, 0, 0x00ff00}});
 
         const TBmp rgb101010 = BitFields(40, 32, {0x3ff00000, 0x000ffc00, 0x000003ff}, 2,
                                          Words32({0x3ff00000, 0x000003ff, // bottom row first
@@ -599,25 +636,22 @@ private slots:
         // 2^19 of 2^20 - 1 is a shade above half.
         const TBmp wide = BitFields(40, 32, {0xfffff000, 0x00000fc0, 0x0000003f}, 3,
                                     Words32({0xfffff000, 0x80000000, 0x7ffff03f}));
-        QTest::newRow("32 bits, a 20-bit colour") << Encode(wide) << TPixelFormat::pf32bit
-                                                  << Picture({{0xff0000, 0x800000, 0x7f00ff}});
+        QTest::newRow("32 bits, a 20-bit colour")
+            << Encode(wide) << TPixelFormat::pf32bit << Picture({{0xff0000, 0x800000, 0x7f00ff}});
 
         TBmp topDown;
         topDown.Width = 2;
         topDown.Height = -2;
         topDown.Pixels = Bytes({0x00, 0x00, 0xff, 0x00, 0xff, 0x00, 0, 0, // top row first
                                 0xff, 0x00, 0x00, 0x30, 0x20, 0x10, 0, 0});
-        QTest::newRow("24 bits, top-down") << Encode(topDown) << TPixelFormat::pf24bit
-                                           << Picture({{c1, c2}, {c3, c0}});
+        QTest::newRow("24 bits, top-down") << Encode(topDown) << TPixelFormat::pf24bit << Picture({{c1, c2}, {c3, c0}});
 
         TBmp core;
         core.InfoSize = 12;
         core.Width = 2;
         core.Height = 2;
-        core.Pixels = Bytes({0xff, 0x00, 0x00, 0x30, 0x20, 0x10, 0, 0,
-                             0x00, 0x00, 0xff, 0x00, 0xff, 0x00, 0, 0});
-        QTest::newRow("24 bits, OS/2 header") << Encode(core) << TPixelFormat::pf24bit
-                                              << Picture({{c1, c2}, {c3, c0}});
+        core.Pixels = Bytes({0xff, 0x00, 0x00, 0x30, 0x20, 0x10, 0, 0, 0x00, 0x00, 0xff, 0x00, 0xff, 0x00, 0, 0});
+        QTest::newRow("24 bits, OS/2 header") << Encode(core) << TPixelFormat::pf24bit << Picture({{c1, c2}, {c3, c0}});
 
         TBmp rgbx;
         rgbx.Width = 2;
@@ -713,8 +747,7 @@ private slots:
         grey.Width = 33;
         grey.Height = 17;
         grey.Input = grey.File = JCS_GRAYSCALE;
-        QTest::newRow("greyscale") << EncodeJpeg(grey, Samples(PatternImage(33, 17), true))
-                                   << TPixelFormat::pf8bit;
+        QTest::newRow("greyscale") << EncodeJpeg(grey, Samples(PatternImage(33, 17), true)) << TPixelFormat::pf8bit;
         const QByteArray whole = PatternJpeg(64, 64);
         QTest::newRow("truncated") << whole.left(whole.size() / 2) << TPixelFormat::pf24bit;
     }
@@ -874,24 +907,24 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         const QByteArray jpeg = PatternJpeg(16, 16);
-        QTest::newRow("JPEG 65000 x 65000") << "huge.jpg" << WithFrameSize(jpeg, 65000, 65000)
-                                             << "Picture is too large (65000 x 65000 pixels)";
-        QTest::newRow("JPEG beyond libjpeg's side") << "wide.jpg" << WithFrameSize(jpeg, 65535, 8)
-                                                     << "Picture is too large (65535 x 8 pixels)";
-        QTest::newRow("JPEG 20000 x 12000") << "big.jpg" << WithFrameSize(jpeg, 20000, 12000)
-                                             << "Picture is too large (20000 x 12000 pixels)";
+        QTest::newRow("JPEG 65000 x 65000")
+            << "huge.jpg" << WithFrameSize(jpeg, 65000, 65000) << "Picture is too large (65000 x 65000 pixels)";
+        QTest::newRow("JPEG beyond libjpeg's side")
+            << "wide.jpg" << WithFrameSize(jpeg, 65535, 8) << "Picture is too large (65535 x 8 pixels)";
+        QTest::newRow("JPEG 20000 x 12000")
+            << "big.jpg" << WithFrameSize(jpeg, 20000, 12000) << "Picture is too large (20000 x 12000 pixels)";
         // A photo to be turned a quarter is judged, and named, upright.
         QString error;
         const QByteArray turned = EncodeJpeg(PatternImage(16, 16), 90, error, false, ExifOrientationBlock(6));
-        QTest::newRow("JPEG 20000 x 12000, turned") << "turned.jpg" << WithFrameSize(turned, 20000, 12000)
-                                                     << "Picture is too large (12000 x 20000 pixels)";
-        QTest::newRow("JPEG beyond libjpeg's side, turned") << "turned2.jpg" << WithFrameSize(turned, 65535, 8)
-                                                             << "Picture is too large (8 x 65535 pixels)";
+        QTest::newRow("JPEG 20000 x 12000, turned")
+            << "turned.jpg" << WithFrameSize(turned, 20000, 12000) << "Picture is too large (12000 x 20000 pixels)";
+        QTest::newRow("JPEG beyond libjpeg's side, turned")
+            << "turned2.jpg" << WithFrameSize(turned, 65535, 8) << "Picture is too large (8 x 65535 pixels)";
         TBmp bmp;
         bmp.Width = 20000;
         bmp.Height = -20000;
-        QTest::newRow("bitmap 20000 x 20000") << "huge.bmp" << Encode(bmp)
-                                               << "Picture is too large (20000 x 20000 pixels)";
+        QTest::newRow("bitmap 20000 x 20000")
+            << "huge.bmp" << Encode(bmp) << "Picture is too large (20000 x 20000 pixels)";
         bmp.Width = 70000;
         bmp.Height = 1;
         QTest::newRow("bitmap 70000 x 1") << "wide.bmp" << Encode(bmp) << "Picture is too large (70000 x 1 pixels)";

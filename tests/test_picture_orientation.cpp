@@ -16,7 +16,7 @@ namespace {
 //   D E F
 constexpr int BlockSide = 16;
 const QString BlockNames = QStringLiteral("ABCDEF");
-const QRgb BlockColors[] = {qRgb(210, 40, 40), qRgb(40, 170, 40), qRgb(40, 60, 210),
+const QRgb BlockColors[] = {qRgb(210, 40, 40),  qRgb(40, 170, 40),  qRgb(40, 60, 210),
                             qRgb(230, 210, 40), qRgb(190, 50, 190), qRgb(40, 200, 210)};
 
 QImage BlockPicture()
@@ -45,7 +45,7 @@ struct TUprightBlocks {
     const char* Layout;
 };
 const TUprightBlocks UprightBlocks[] = {
-    {1, "ABC/DEF"}, {2, "CBA/FED"}, {3, "FED/CBA"}, {4, "DEF/ABC"},
+    {1, "ABC/DEF"},  {2, "CBA/FED"},  {3, "FED/CBA"},  {4, "DEF/ABC"},
     {5, "AD/BE/CF"}, {6, "DA/EB/FC"}, {7, "FC/EB/DA"}, {8, "CF/BE/AD"},
 };
 
@@ -87,12 +87,18 @@ QString FirstDifference(const QImage& loaded, const QImage& expected)
 {
     if (loaded.size() != expected.size())
         return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(loaded.width()).arg(loaded.height()).arg(expected.width()).arg(expected.height());
+            .arg(loaded.width())
+            .arg(loaded.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < loaded.height(); ++y)
         for (int x = 0; x < loaded.width(); ++x)
             if (loaded.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x).arg(y).arg(loaded.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+                    .arg(x)
+                    .arg(y)
+                    .arg(loaded.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
     return QString();
 }
 
@@ -147,7 +153,10 @@ private slots:
                 QVERIFY2(qAbs(qRed(shown) - qRed(wanted)) <= 30 && qAbs(qGreen(shown) - qGreen(wanted)) <= 30
                              && qAbs(qBlue(shown) - qBlue(wanted)) <= 30,
                          qPrintable(QStringLiteral("block %1 of row %2 shows %3, not %4")
-                                        .arg(column).arg(row).arg(shown, 8, 16).arg(rows[row][column])));
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(shown, 8, 16)
+                                        .arg(rows[row][column])));
             }
     }
 
@@ -208,8 +217,8 @@ private slots:
         QTest::newRow("value 0") << ExifOrientationBlock(0);
         QTest::newRow("value 9") << ExifOrientationBlock(9, true);
         QTest::newRow("value in the other byte order") << patched(big, 24, QByteArray("\x06\0", 2));
-        QTest::newRow("XMP, not EXIF")
-            << QByteArray("http://ns.adobe.com/xap/1.0/") + '\0' + "<x:xmpmeta tiff:Orientation=\"6\"/>";
+        QTest::newRow("XMP, not EXIF") << QByteArray("http://ns.adobe.com/xap/1.0/") + '\0'
+                + "<x:xmpmeta tiff:Orientation=\"6\"/>";
     }
     void damagedOrientationShowsAsStored()
     {

@@ -5,8 +5,8 @@
 
 #include "Puzzle.h"
 #include "platform/Canvas.h"
-#include "platform/Label.h"
 #include "platform/ImageControl.h"
+#include "platform/Label.h"
 
 #include <QAction>
 #include <QtTest>
@@ -59,18 +59,30 @@ private slots:
         QTest::addColumn<bool>("canUndo");
         QTest::addColumn<bool>("canRedo");
         // The blank starts at (3, 3); "c30" after "d" is a run of two.
-        QTest::newRow("a key slide back") << "dU" << "" << 0 << false << true;
-        QTest::newRow("back and again") << "dUR" << "d" << 1 << true << false;
-        QTest::newRow("a click run back whole") << "dc30U" << "d" << 1 << true << true;
-        QTest::newRow("a click run again whole") << "dc30UR" << "dc30" << 3 << true << false;
-        QTest::newRow("two back, one again") << "dc30rUUR" << "dc30" << 3 << true << true;
-        QTest::newRow("a new slide forgets the replay") << "drUUdR" << "d" << 1 << true << false;
-        QTest::newRow("everything back") << "drc20UUU" << "" << 0 << false << true;
-        QTest::newRow("nothing to take back") << "U" << "" << 0 << false << false;
-        QTest::newRow("a refused slide records nothing") << "uU" << "" << 0 << false << false;
-        QTest::newRow("a click that moves nothing records nothing") << "dc00U" << "" << 0 << false << true;
-        QTest::newRow("restart forgets everything") << "drc20UT" << "" << 0 << false << false;
-        QTest::newRow("restart, then play on") << "drTr" << "r" << 1 << true << false;
+        QTest::newRow("a key slide back") << "dU"
+                                          << "" << 0 << false << true;
+        QTest::newRow("back and again") << "dUR"
+                                        << "d" << 1 << true << false;
+        QTest::newRow("a click run back whole") << "dc30U"
+                                                << "d" << 1 << true << true;
+        QTest::newRow("a click run again whole") << "dc30UR"
+                                                 << "dc30" << 3 << true << false;
+        QTest::newRow("two back, one again") << "dc30rUUR"
+                                             << "dc30" << 3 << true << true;
+        QTest::newRow("a new slide forgets the replay") << "drUUdR"
+                                                        << "d" << 1 << true << false;
+        QTest::newRow("everything back") << "drc20UUU"
+                                         << "" << 0 << false << true;
+        QTest::newRow("nothing to take back") << "U"
+                                              << "" << 0 << false << false;
+        QTest::newRow("a refused slide records nothing") << "uU"
+                                                         << "" << 0 << false << false;
+        QTest::newRow("a click that moves nothing records nothing") << "dc00U"
+                                                                    << "" << 0 << false << true;
+        QTest::newRow("restart forgets everything") << "drc20UT"
+                                                    << "" << 0 << false << false;
+        QTest::newRow("restart, then play on") << "drTr"
+                                               << "r" << 1 << true << false;
     }
     void sequencesMatchTheirPlainEquivalents()
     {

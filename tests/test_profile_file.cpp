@@ -30,38 +30,36 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("plain") << QByteArray("[a]\nk=v\n") << QByteArray("a") << QByteArray("k") << QByteArray("v");
-        QTest::newRow("blanks around key and value")
-            << QByteArray("[a]\n \t k \t= \t some value \t\n") << QByteArray("a") << QByteArray("k")
-            << QByteArray("some value");
+        QTest::newRow("blanks around key and value") << QByteArray("[a]\n \t k \t= \t some value \t\n")
+                                                     << QByteArray("a") << QByteArray("k") << QByteArray("some value");
         QTest::newRow("double quotes") << QByteArray("[a]\nk = \" v \"\n") << QByteArray("a") << QByteArray("k")
                                        << QByteArray(" v ");
         QTest::newRow("single quotes") << QByteArray("[a]\nk='v'\n") << QByteArray("a") << QByteArray("k")
                                        << QByteArray("v");
-        QTest::newRow("only one pair of quotes") << QByteArray("[a]\nk=\"\"v\"\"\n") << QByteArray("a")
-                                                 << QByteArray("k") << QByteArray("\"v\"");
-        QTest::newRow("mismatched quotes stay") << QByteArray("[a]\nk='v\"\n") << QByteArray("a") << QByteArray("k")
-                                                << QByteArray("'v\"");
-        QTest::newRow("lone quote stays") << QByteArray("[a]\nk=\"\n") << QByteArray("a") << QByteArray("k")
-                                          << QByteArray("\"");
+        QTest::newRow("only one pair of quotes")
+            << QByteArray("[a]\nk=\"\"v\"\"\n") << QByteArray("a") << QByteArray("k") << QByteArray("\"v\"");
+        QTest::newRow("mismatched quotes stay")
+            << QByteArray("[a]\nk='v\"\n") << QByteArray("a") << QByteArray("k") << QByteArray("'v\"");
+        QTest::newRow("lone quote stays")
+            << QByteArray("[a]\nk=\"\n") << QByteArray("a") << QByteArray("k") << QByteArray("\"");
         QTest::newRow("text after the first equals sign")
             << QByteArray("[a]\nk=x=y\n") << QByteArray("a") << QByteArray("k") << QByteArray("x=y");
         QTest::newRow("empty value is not the default")
             << QByteArray("[a]\nk=\n") << QByteArray("a") << QByteArray("k") << QByteArray("");
-        QTest::newRow("names ignore ASCII case") << QByteArray("[PuZzLe]\nXGrid=6\n") << QByteArray("puzzle")
-                                                 << QByteArray("xGRID") << QByteArray("6");
+        QTest::newRow("names ignore ASCII case")
+            << QByteArray("[PuZzLe]\nXGrid=6\n") << QByteArray("puzzle") << QByteArray("xGRID") << QByteArray("6");
         QTest::newRow("non-ASCII letters keep their case")
             << QByteArray("[\xc3\x84]\nk=v\n") << QByteArray("\xc3\xa4") << QByteArray("k") << QByteArray("DEFAULT");
-        QTest::newRow("blanks inside the brackets") << QByteArray("  [ a ]  \nk=v\n") << QByteArray("a")
-                                                    << QByteArray("k") << QByteArray("v");
-        QTest::newRow("first section of a name counts")
-            << QByteArray("[a]\nx=1\n[b]\nk=2\n[A]\nk=3\n") << QByteArray("a") << QByteArray("k")
-            << QByteArray("DEFAULT");
+        QTest::newRow("blanks inside the brackets")
+            << QByteArray("  [ a ]  \nk=v\n") << QByteArray("a") << QByteArray("k") << QByteArray("v");
+        QTest::newRow("first section of a name counts") << QByteArray("[a]\nx=1\n[b]\nk=2\n[A]\nk=3\n")
+                                                        << QByteArray("a") << QByteArray("k") << QByteArray("DEFAULT");
         QTest::newRow("first key of a name counts")
             << QByteArray("[a]\nk=1\nK=2\n") << QByteArray("a") << QByteArray("k") << QByteArray("1");
         QTest::newRow("same key in another section")
             << QByteArray("[b]\nk=1\n[a]\nj=2\n") << QByteArray("a") << QByteArray("k") << QByteArray("DEFAULT");
-        QTest::newRow("key before any section") << QByteArray("k=1\n[a]\n") << QByteArray("a") << QByteArray("k")
-                                                << QByteArray("DEFAULT");
+        QTest::newRow("key before any section")
+            << QByteArray("k=1\n[a]\n") << QByteArray("a") << QByteArray("k") << QByteArray("DEFAULT");
         QTest::newRow("missing section") << QByteArray("[b]\nk=1\n") << QByteArray("a") << QByteArray("k")
                                          << QByteArray("DEFAULT");
         QTest::newRow("commented key") << QByteArray("[a]\n;k=1\n") << QByteArray("a") << QByteArray("k")
@@ -127,18 +125,16 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("replace in place, key keeps its spelling")
-            << QByteArray("; top\n[a]\nx=1\n  XKey \t= 6 ; old\ny=2\n[b]\n") << QByteArray("A")
-            << QByteArray("xkey") << QByteArray("9")
-            << QByteArray("; top\n[a]\nx=1\nXKey=9\ny=2\n[b]\n");
+            << QByteArray("; top\n[a]\nx=1\n  XKey \t= 6 ; old\ny=2\n[b]\n") << QByteArray("A") << QByteArray("xkey")
+            << QByteArray("9") << QByteArray("; top\n[a]\nx=1\nXKey=9\ny=2\n[b]\n");
         QTest::newRow("add after the section's last key")
-            << QByteArray("[a]\nx=1\n\n; about b\n[b]\ny=2\n") << QByteArray("a") << QByteArray("k")
-            << QByteArray("v") << QByteArray("[a]\nx=1\nk=v\n\n; about b\n[b]\ny=2\n");
+            << QByteArray("[a]\nx=1\n\n; about b\n[b]\ny=2\n") << QByteArray("a") << QByteArray("k") << QByteArray("v")
+            << QByteArray("[a]\nx=1\nk=v\n\n; about b\n[b]\ny=2\n");
         QTest::newRow("add to a section without keys")
             << QByteArray("[a]\n; nothing yet\n\n[b]\n") << QByteArray("a") << QByteArray("k") << QByteArray("v")
             << QByteArray("[a]\nk=v\n; nothing yet\n\n[b]\n");
-        QTest::newRow("add a section at the end")
-            << QByteArray("[a]\nx=1\n") << QByteArray("new") << QByteArray("k") << QByteArray("v")
-            << QByteArray("[a]\nx=1\n\n[new]\nk=v\n");
+        QTest::newRow("add a section at the end") << QByteArray("[a]\nx=1\n") << QByteArray("new") << QByteArray("k")
+                                                  << QByteArray("v") << QByteArray("[a]\nx=1\n\n[new]\nk=v\n");
         QTest::newRow("add a section after a blank last line")
             << QByteArray("[a]\nx=1\n\n") << QByteArray("new") << QByteArray("k") << QByteArray("v")
             << QByteArray("[a]\nx=1\n\n[new]\nk=v\n");
@@ -155,25 +151,23 @@ private slots:
             << QByteArray("[a]\nx=1\n\n[new]\nk=v\n");
         QTest::newRow("CRLF replace") << QByteArray("[a]\r\nk=1\r\nx=2\r\n") << QByteArray("a") << QByteArray("k")
                                       << QByteArray("3") << QByteArray("[a]\r\nk=3\r\nx=2\r\n");
-        QTest::newRow("CRLF add key") << QByteArray("[a]\r\nx=1\r\n\r\n[b]\r\n") << QByteArray("a")
-                                      << QByteArray("k") << QByteArray("v")
-                                      << QByteArray("[a]\r\nx=1\r\nk=v\r\n\r\n[b]\r\n");
+        QTest::newRow("CRLF add key") << QByteArray("[a]\r\nx=1\r\n\r\n[b]\r\n") << QByteArray("a") << QByteArray("k")
+                                      << QByteArray("v") << QByteArray("[a]\r\nx=1\r\nk=v\r\n\r\n[b]\r\n");
         QTest::newRow("CRLF add section") << QByteArray("[a]\r\nx=1") << QByteArray("new") << QByteArray("k")
                                           << QByteArray("v") << QByteArray("[a]\r\nx=1\r\n\r\n[new]\r\nk=v\r\n");
-        QTest::newRow("first of two sections") << QByteArray("[a]\nk=1\n[A]\nk=2\n") << QByteArray("a")
-                                               << QByteArray("k") << QByteArray("3")
-                                               << QByteArray("[a]\nk=3\n[A]\nk=2\n");
+        QTest::newRow("first of two sections")
+            << QByteArray("[a]\nk=1\n[A]\nk=2\n") << QByteArray("a") << QByteArray("k") << QByteArray("3")
+            << QByteArray("[a]\nk=3\n[A]\nk=2\n");
         QTest::newRow("first of two keys") << QByteArray("[a]\nk=1\nK=2\n") << QByteArray("a") << QByteArray("k")
                                            << QByteArray("3") << QByteArray("[a]\nk=3\nK=2\n");
         QTest::newRow("key of another section untouched")
             << QByteArray("k=0\n[b]\nk=1\n[a]\n") << QByteArray("a") << QByteArray("k") << QByteArray("5")
             << QByteArray("k=0\n[b]\nk=1\n[a]\nk=5\n");
-        QTest::newRow("value ends at a line break")
-            << QByteArray("[a]\nk=1\n") << QByteArray("a") << QByteArray("k") << QByteArray("x\r\n[evil]\ny=1")
-            << QByteArray("[a]\nk=x\n");
-        QTest::newRow("8-bit bytes kept") << QByteArray("[a]\n; \xe4\xfc\x01\nk=1\n") << QByteArray("a")
-                                          << QByteArray("k") << QByteArray("\xff\xfe")
-                                          << QByteArray("[a]\n; \xe4\xfc\x01\nk=\xff\xfe\n");
+        QTest::newRow("value ends at a line break") << QByteArray("[a]\nk=1\n") << QByteArray("a") << QByteArray("k")
+                                                    << QByteArray("x\r\n[evil]\ny=1") << QByteArray("[a]\nk=x\n");
+        QTest::newRow("8-bit bytes kept")
+            << QByteArray("[a]\n; \xe4\xfc\x01\nk=1\n") << QByteArray("a") << QByteArray("k") << QByteArray("\xff\xfe")
+            << QByteArray("[a]\n; \xe4\xfc\x01\nk=\xff\xfe\n");
     }
     void write()
     {

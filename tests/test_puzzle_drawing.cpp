@@ -19,8 +19,9 @@ QImage ZoomedPicture(const QImage& picture, int zoom)
     QImage zoomed(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            zoomed.setPixel(x, y, picture.pixel(int(qint64(x) * picture.width() / width),
-                                                int(qint64(y) * picture.height() / height)));
+            zoomed.setPixel(
+                x, y,
+                picture.pixel(int(qint64(x) * picture.width() / width), int(qint64(y) * picture.height() / height)));
     return zoomed;
 }
 
@@ -68,18 +69,30 @@ private slots:
         QTest::addColumn<QSize>("pictureTile");
         QTest::addColumn<QPoint>("pictureMargins");
         const QSize vga(640, 480), svga(800, 600);
-        QTest::newRow("640x480 20% 25%") << vga << 20 << 0 << QSize(160, 120) << QSize(32, 24) << QPoint(16, 12) << QSize(128, 96) << QPoint(64, 48);
-        QTest::newRow("640x480 20% 50%") << vga << 20 << 1 << QSize(320, 240) << QSize(64, 48) << QPoint(32, 24) << QSize(128, 96) << QPoint(64, 48);
-        QTest::newRow("640x480 20% 100%") << vga << 20 << 2 << QSize(640, 480) << QSize(128, 96) << QPoint(64, 48) << QSize(128, 96) << QPoint(64, 48);
-        QTest::newRow("640x480 20% 200%") << vga << 20 << 3 << QSize(1280, 960) << QSize(256, 192) << QPoint(128, 96) << QSize(128, 96) << QPoint(64, 48);
-        QTest::newRow("640x480 20% 400%") << vga << 20 << 4 << QSize(2560, 1920) << QSize(512, 384) << QPoint(256, 192) << QSize(128, 96) << QPoint(64, 48);
-        QTest::newRow("800x600 21% 25%") << svga << 21 << 0 << QSize(200, 150) << QSize(39, 30) << QPoint(21, 15) << QSize(156, 120) << QPoint(84, 60);
-        QTest::newRow("800x600 21% 50%") << svga << 21 << 1 << QSize(400, 300) << QSize(79, 59) << QPoint(42, 31) << QSize(158, 118) << QPoint(84, 62);
-        QTest::newRow("800x600 21% 100%") << svga << 21 << 2 << QSize(800, 600) << QSize(158, 119) << QPoint(84, 62) << QSize(158, 119) << QPoint(84, 62);
-        QTest::newRow("800x600 21% 200%") << svga << 21 << 3 << QSize(1600, 1200) << QSize(316, 238) << QPoint(168, 124) << QSize(158, 119) << QPoint(84, 62);
-        QTest::newRow("800x600 21% 400%") << svga << 21 << 4 << QSize(3200, 2400) << QSize(632, 476) << QPoint(336, 248) << QSize(158, 119) << QPoint(84, 62);
-        QTest::newRow("641 wide, no border") << QSize(641, 480) << 0 << 2 << QSize(641, 480) << QSize(160, 120) << QPoint(0, 0) << QSize(160, 120) << QPoint(0, 0);
-        QTest::newRow("half border") << QSize(400, 200) << 50 << 2 << QSize(400, 200) << QSize(50, 25) << QPoint(100, 50) << QSize(50, 25) << QPoint(100, 50);
+        QTest::newRow("640x480 20% 25%") << vga << 20 << 0 << QSize(160, 120) << QSize(32, 24) << QPoint(16, 12)
+                                         << QSize(128, 96) << QPoint(64, 48);
+        QTest::newRow("640x480 20% 50%") << vga << 20 << 1 << QSize(320, 240) << QSize(64, 48) << QPoint(32, 24)
+                                         << QSize(128, 96) << QPoint(64, 48);
+        QTest::newRow("640x480 20% 100%") << vga << 20 << 2 << QSize(640, 480) << QSize(128, 96) << QPoint(64, 48)
+                                          << QSize(128, 96) << QPoint(64, 48);
+        QTest::newRow("640x480 20% 200%") << vga << 20 << 3 << QSize(1280, 960) << QSize(256, 192) << QPoint(128, 96)
+                                          << QSize(128, 96) << QPoint(64, 48);
+        QTest::newRow("640x480 20% 400%") << vga << 20 << 4 << QSize(2560, 1920) << QSize(512, 384) << QPoint(256, 192)
+                                          << QSize(128, 96) << QPoint(64, 48);
+        QTest::newRow("800x600 21% 25%") << svga << 21 << 0 << QSize(200, 150) << QSize(39, 30) << QPoint(21, 15)
+                                         << QSize(156, 120) << QPoint(84, 60);
+        QTest::newRow("800x600 21% 50%") << svga << 21 << 1 << QSize(400, 300) << QSize(79, 59) << QPoint(42, 31)
+                                         << QSize(158, 118) << QPoint(84, 62);
+        QTest::newRow("800x600 21% 100%") << svga << 21 << 2 << QSize(800, 600) << QSize(158, 119) << QPoint(84, 62)
+                                          << QSize(158, 119) << QPoint(84, 62);
+        QTest::newRow("800x600 21% 200%") << svga << 21 << 3 << QSize(1600, 1200) << QSize(316, 238) << QPoint(168, 124)
+                                          << QSize(158, 119) << QPoint(84, 62);
+        QTest::newRow("800x600 21% 400%") << svga << 21 << 4 << QSize(3200, 2400) << QSize(632, 476) << QPoint(336, 248)
+                                          << QSize(158, 119) << QPoint(84, 62);
+        QTest::newRow("641 wide, no border") << QSize(641, 480) << 0 << 2 << QSize(641, 480) << QSize(160, 120)
+                                             << QPoint(0, 0) << QSize(160, 120) << QPoint(0, 0);
+        QTest::newRow("half border") << QSize(400, 200) << 50 << 2 << QSize(400, 200) << QSize(50, 25)
+                                     << QPoint(100, 50) << QSize(50, 25) << QPoint(100, 50);
     }
     void layoutAtEveryZoom()
     {
@@ -117,8 +130,7 @@ private slots:
                 QCOMPARE(Pixel(f.Image(), cell.left(), cell.top()), pattern.pixel(source));
                 const int lastX = zoom <= 1 ? (tile.width() - 1) * reduce : pictureTile.width() - 1;
                 const int lastY = zoom <= 1 ? (tile.height() - 1) * reduce : pictureTile.height() - 1;
-                QCOMPARE(Pixel(f.Image(), cell.right(), cell.bottom()),
-                         pattern.pixel(source + QPoint(lastX, lastY)));
+                QCOMPARE(Pixel(f.Image(), cell.right(), cell.bottom()), pattern.pixel(source + QPoint(lastX, lastY)));
             }
         // Right of the grid the board image shows the whole picture.
         const QImage zoomed = ZoomedPicture(pattern, zoom);
@@ -209,8 +221,9 @@ private slots:
                 const QRect ink = InkBox(board, CellRect(f.Puzzle(), c, r), Olive);
                 // The eight outline copies spread the text's ink by two pixels.
                 const QRect text = inkOf(QString::number(n));
-                QCOMPARE(ink, QRect(c * 40 + dx + text.left(), r * 30 + dy + text.top(),
-                                    text.width() + 2, text.height() + 2));
+                QCOMPARE(
+                    ink,
+                    QRect(c * 40 + dx + text.left(), r * 30 + dy + text.top(), text.width() + 2, text.height() + 2));
             }
     }
 
@@ -292,7 +305,7 @@ private slots:
         f.Image().Canvas().FillRect(Rect(0, 0, 162, 145));
         f.Puzzle().SetOptions(3, 3, 30, 4, false, true); // a new look
         f.Puzzle().SetOptions(4, 4, 30, 4, false, true); // a new deal
-        QVERIFY(f.Puzzle().SlideTile(sdDown));           // counted unseen
+        QVERIFY(f.Puzzle().SlideTile(sdDown)); // counted unseen
         QCOMPARE(f.Puzzle().Moves(), 1);
         QCOMPARE(QSize(f.Image().Width(), f.Image().Height()), QSize(162, 145));
         QVERIFY(AllPixels(f.Image().Bitmap().Image(), QRect(0, 0, 162, 145), Olive));

@@ -37,8 +37,7 @@ TBoardState State(TPuzzleFixture& f)
     state.Time = f.Puzzle().GetTimeText();
     state.Pixels = f.Image().Bitmap().Image().copy();
     state.Picture = f.Puzzle().Picture().Image().copy();
-    state.Geometry = QRect(f.Puzzle().BorderX(), f.Puzzle().BorderY(), f.Puzzle().TileWidth(),
-                           f.Puzzle().TileHeight());
+    state.Geometry = QRect(f.Puzzle().BorderX(), f.Puzzle().BorderY(), f.Puzzle().TileWidth(), f.Puzzle().TileHeight());
     return state;
 }
 
@@ -246,9 +245,12 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QString>("message");
         QTest::newRow("widest that fits") << QSize(8191, 100) << 4 << QString();
-        QTest::newRow("one pixel too wide") << QSize(8192, 100) << 4 << "The picture is too large to show at 400% (32768 x 400 pixels)";
-        QTest::newRow("too tall at 200%") << QSize(100, 20000) << 3 << "The picture is too large to show at 200% (200 x 40000 pixels)";
-        QTest::newRow("too many pixels") << QSize(16384, 16385) << 2 << "The picture is too large to show at 100% (16384 x 16385 pixels)";
+        QTest::newRow("one pixel too wide")
+            << QSize(8192, 100) << 4 << "The picture is too large to show at 400% (32768 x 400 pixels)";
+        QTest::newRow("too tall at 200%")
+            << QSize(100, 20000) << 3 << "The picture is too large to show at 200% (200 x 40000 pixels)";
+        QTest::newRow("too many pixels") << QSize(16384, 16385) << 2
+                                         << "The picture is too large to show at 100% (16384 x 16385 pixels)";
         QTest::newRow("small zooms shrink") << QSize(65500, 3000) << 0 << QString();
     }
     void boardSizeLimits()

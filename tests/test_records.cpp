@@ -72,7 +72,8 @@ QByteArray WithField(const char* field, const char* json)
 {
     QJsonObject record = QJsonDocument::fromJson(GoodFile)["records"][0].toObject();
     record.remove(QLatin1String(field));
-    QByteArray text = QJsonDocument(QJsonObject{{"version", 1}, {"records", QJsonArray{record}}}).toJson(QJsonDocument::Compact);
+    QByteArray text =
+        QJsonDocument(QJsonObject{{"version", 1}, {"records", QJsonArray{record}}}).toJson(QJsonDocument::Compact);
     return text.replace("[{", QByteArray("[{\"") + field + "\":" + json + ",");
 }
 
@@ -151,8 +152,8 @@ private slots:
         QCOMPARE(zurich["picture"].toString(), QStringLiteral("Zürich = Ω].jpg"));
         QVERIFY(ReadWholeFile(FFile).contains("Zürich = Ω].jpg"));
         QCOMPARE(zurich["bestTimeDate"].toString(), QStringLiteral("2026-03-02T23:59:59"));
-        const QStringList fields{"picture",     "columns",         "rows",           "bestTime",
-                                 "bestTimeMoves", "bestTimeDate",  "fewestMoves",    "fewestMovesTime",
+        const QStringList fields{"picture",         "columns",        "rows",        "bestTime",
+                                 "bestTimeMoves",   "bestTimeDate",   "fewestMoves", "fewestMovesTime",
                                  "fewestMovesDate", "fewestPossible", "completed"};
         QStringList sortedFields = fields;
         sortedFields.sort();
@@ -174,8 +175,9 @@ private slots:
         QTest::addColumn<bool>("newBestTime");
         QTest::addColumn<bool>("newFewestMoves");
         QTest::addColumn<QString>("after");
-        const QString before = "best 80 s/70 moves at 2026-03-01T12:00:00, fewest 50 moves/120 s at 2026-03-01T12:00:00, "
-                               "possible 44";
+        const QString before =
+            "best 80 s/70 moves at 2026-03-01T12:00:00, fewest 50 moves/120 s at 2026-03-01T12:00:00, "
+            "possible 44";
         QTest::newRow("faster") << 70 << 90 << false << 30 << true << false
                                 << "best 70 s/90 moves at 2026-03-09T12:00:00, fewest 50 moves/120 s at "
                                    "2026-03-01T12:00:00, possible 44";
@@ -233,16 +235,17 @@ private slots:
         // The first game without a hint sets both, however slow it was.
         const TRecordNews first = records.Add(Game("p.jpg", 500, 300, false, 0, At(4, 9)));
         QVERIFY(first.BestTime && first.FewestMoves);
-        QCOMPARE(ReadBack(FFile), QStringList{"p.jpg 4x4 completed 3, best 500 s/300 moves at 2026-03-04T09:00:00, "
-                                              "fewest 300 moves/500 s at 2026-03-04T09:00:00, possible 0"});
+        QCOMPARE(ReadBack(FFile),
+                 QStringList{"p.jpg 4x4 completed 3, best 500 s/300 moves at 2026-03-04T09:00:00, "
+                             "fewest 300 moves/500 s at 2026-03-04T09:00:00, possible 0"});
     }
 
     // Each picture name and grid keeps its own record; names are kept to
     // the letter, whatever characters they hold.
     void recordsPerPictureAndGrid()
     {
-        const QStringList names{"Zürich = Ω].jpg", "[section]\nkey=1.bmp", "  blanks  .jpg", "A.jpg", "a.jpg",
-                                "quote \" and \\ back.jpg", "日本の山.jpeg"};
+        const QStringList names{"Zürich = Ω].jpg", "[section]\nkey=1.bmp",     "  blanks  .jpg", "A.jpg",
+                                "a.jpg",           "quote \" and \\ back.jpg", "日本の山.jpeg"};
         {
             TRecords records(FFile);
             for (const QString& name : names)
@@ -298,14 +301,14 @@ private slots:
         QTest::newRow("a list") << QByteArray("[]") << "it is not a list of records";
         QTest::newRow("no version") << QByteArray(R"({"records": []})") << "it is not a list of records";
         QTest::newRow("no records") << QByteArray(R"({"version": 1})") << "it is not a list of records";
-        QTest::newRow("records not a list") << QByteArray(R"({"version": 1, "records": {}})")
-                                            << "it is not a list of records";
+        QTest::newRow("records not a list")
+            << QByteArray(R"({"version": 1, "records": {}})") << "it is not a list of records";
         QTest::newRow("a later version") << QByteArray(R"({"version": 2, "records": []})")
                                          << "it is of version 2, which this program does not know";
         QTest::newRow("version as text") << QByteArray(R"({"version": "1", "records": []})")
                                          << "it is not a list of records";
-        QTest::newRow("record not an object") << QByteArray(R"({"version": 1, "records": [[]]})")
-                                              << "record 1 is not a record";
+        QTest::newRow("record not an object")
+            << QByteArray(R"({"version": 1, "records": [[]]})") << "record 1 is not a record";
         QTest::newRow("columns as text") << WithField("columns", "\"4\"") << "record 1 has a wrong \"columns\"";
         QTest::newRow("one row") << WithField("rows", "1") << "record 1 has a wrong \"rows\"";
         QTest::newRow("sixteen columns") << WithField("columns", "16") << "record 1 has a wrong \"columns\"";
@@ -314,16 +317,16 @@ private slots:
         QTest::newRow("beyond 32 bits") << WithField("completed", "4294967296") << "record 1 has a wrong \"completed\"";
         QTest::newRow("never completed") << WithField("completed", "0") << "record 1 has a wrong \"completed\"";
         QTest::newRow("no picture") << WithField("picture", "null") << "record 1 has a wrong \"picture\"";
-        QTest::newRow("picture with a folder") << WithField("picture", "\"pics/a.jpg\"")
-                                               << "record 1 has a wrong \"picture\"";
+        QTest::newRow("picture with a folder")
+            << WithField("picture", "\"pics/a.jpg\"") << "record 1 has a wrong \"picture\"";
         QTest::newRow("best time without fewest moves")
             << WithField("fewestMoves", "null") << "record 1 has a wrong \"fewestMoves\"";
         QTest::newRow("no month 13") << WithField("bestTimeDate", "\"2026-13-01T10:00:00\"")
                                      << "record 1 has a wrong \"bestTimeDate\"";
-        QTest::newRow("date not in local time") << WithField("fewestMovesDate", "\"2026-03-01T10:00:00Z\"")
-                                                << "record 1 has a wrong \"fewestMovesDate\"";
-        QTest::newRow("date as a number") << WithField("bestTimeDate", "20260301")
-                                          << "record 1 has a wrong \"bestTimeDate\"";
+        QTest::newRow("date not in local time")
+            << WithField("fewestMovesDate", "\"2026-03-01T10:00:00Z\"") << "record 1 has a wrong \"fewestMovesDate\"";
+        QTest::newRow("date as a number")
+            << WithField("bestTimeDate", "20260301") << "record 1 has a wrong \"bestTimeDate\"";
         QByteArray twice = GoodFile;
         twice.replace("}]}", "}, " + GoodFile.mid(GoodFile.indexOf("{\"picture\"")));
         QTest::newRow("a record twice") << twice << "record 2 repeats an earlier one";
@@ -348,8 +351,9 @@ private slots:
         QCOMPARE(records.Load(), QString());
 
         records.Add(Game("new.jpg", 10, 20, false, 0, At(5, 6)));
-        QCOMPARE(ReadBack(FFile), QStringList{"new.jpg 4x4 completed 1, best 10 s/20 moves at 2026-03-05T06:00:00, "
-                                              "fewest 20 moves/10 s at 2026-03-05T06:00:00, possible 0"});
+        QCOMPARE(ReadBack(FFile),
+                 QStringList{"new.jpg 4x4 completed 1, best 10 s/20 moves at 2026-03-05T06:00:00, "
+                             "fewest 20 moves/10 s at 2026-03-05T06:00:00, possible 0"});
         QCOMPARE(ReadWholeFile(Damaged()), contents);
     }
 
@@ -359,8 +363,9 @@ private slots:
         contents.replace("\"fewestPossible\": 0, ", "\"stars\": [1, 2], ");
         contents.replace("{\"version\": 1,", "{\"version\": 1, \"player\": \"me\",");
         QVERIFY(WriteWholeFile(FFile, contents));
-        QCOMPARE(ReadBack(FFile), QStringList{"a.jpg 4x3 completed 2, best 75 s/90 moves at 2026-03-01T10:00:00, "
-                                              "fewest 80 moves/99 s at 2026-03-02T11:30:00, possible 0"});
+        QCOMPARE(ReadBack(FFile),
+                 QStringList{"a.jpg 4x3 completed 2, best 75 s/90 moves at 2026-03-01T10:00:00, "
+                             "fewest 80 moves/99 s at 2026-03-02T11:30:00, possible 0"});
     }
 
     // Whatever comes first, a game or a look at the table, reads the file
@@ -378,8 +383,9 @@ private slots:
             records.Save();
         }
         QCOMPARE(ReadBack(FFile).size(), 2);
-        QCOMPARE(ReadBack(FFile)[0], QStringLiteral("a.jpg 4x3 completed 2, best 75 s/90 moves at 2026-03-01T10:00:00, "
-                                                    "fewest 80 moves/99 s at 2026-03-02T11:30:00, possible 0"));
+        QCOMPARE(ReadBack(FFile)[0],
+                 QStringLiteral("a.jpg 4x3 completed 2, best 75 s/90 moves at 2026-03-01T10:00:00, "
+                                "fewest 80 moves/99 s at 2026-03-02T11:30:00, possible 0"));
 
         QVERIFY(WriteWholeFile(FFile, "{"));
         TRecords records(FFile);
@@ -455,11 +461,14 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("records");
-        QTest::newRow("installed") << "/usr/local/bin/tessivo2" << "/usr/local/bin/tessivo2-records.json";
-        QTest::newRow("with an extension") << "/opt/t/tessivo2.bin" << "/opt/t/tessivo2-records.json";
+        QTest::newRow("installed") << "/usr/local/bin/tessivo2"
+                                   << "/usr/local/bin/tessivo2-records.json";
+        QTest::newRow("with an extension") << "/opt/t/tessivo2.bin"
+                                           << "/opt/t/tessivo2-records.json";
         QTest::newRow("dot in a folder name") << "/home/me/.local/bin/tessivo2"
                                               << "/home/me/.local/bin/tessivo2-records.json";
-        QTest::newRow("renamed program") << "/games/My Puzzle" << "/games/My Puzzle-records.json";
+        QTest::newRow("renamed program") << "/games/My Puzzle"
+                                         << "/games/My Puzzle-records.json";
     }
     void fileNameBesideTheSettings()
     {

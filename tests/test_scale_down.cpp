@@ -80,7 +80,11 @@ private slots:
                     const int shown = int((pixel >> shift) & 0xff);
                     QVERIFY2(std::abs(shown - mean) <= 0.5 + 1e-9,
                              qPrintable(QStringLiteral("pixel (%1, %2), bits from %3: %4 for a mean of %5")
-                                            .arg(x).arg(y).arg(shift).arg(shown).arg(mean, 0, 'f', 6)));
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(shift)
+                                            .arg(shown)
+                                            .arg(mean, 0, 'f', 6)));
                 }
             }
     }

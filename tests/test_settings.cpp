@@ -19,10 +19,9 @@ Q_DECLARE_METATYPE(TIniSettings)
 
 bool operator==(const TIniSettings& a, const TIniSettings& b)
 {
-    return a.PicturePath == b.PicturePath && a.PictureFile == b.PictureFile && a.Zoom == b.Zoom
-        && a.XGrid == b.XGrid && a.YGrid == b.YGrid && a.ShowGrid == b.ShowGrid && a.ShowNumbers == b.ShowNumbers
-        && a.ShowTime == b.ShowTime && a.ShowMoves == b.ShowMoves && a.BorderSize == b.BorderSize
-        && a.XPos == b.XPos && a.YPos == b.YPos;
+    return a.PicturePath == b.PicturePath && a.PictureFile == b.PictureFile && a.Zoom == b.Zoom && a.XGrid == b.XGrid
+        && a.YGrid == b.YGrid && a.ShowGrid == b.ShowGrid && a.ShowNumbers == b.ShowNumbers && a.ShowTime == b.ShowTime
+        && a.ShowMoves == b.ShowMoves && a.BorderSize == b.BorderSize && a.XPos == b.XPos && a.YPos == b.YPos;
 }
 
 char* toString(const TIniSettings& s)
@@ -91,11 +90,16 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("settings");
-        QTest::newRow("no extension") << "/opt/tessivo/tessivo2" << "/opt/tessivo/tessivo2.ini";
-        QTest::newRow("extension replaced") << "/opt/tessivo/tessivo2.bin" << "/opt/tessivo/tessivo2.ini";
-        QTest::newRow("only the last extension") << "/opt/t.x.y" << "/opt/t.x.ini";
-        QTest::newRow("dot in a folder name only") << "/opt/tessivo.d/tessivo2" << "/opt/tessivo.d/tessivo2.ini";
-        QTest::newRow("name that is all extension") << "/opt/.tessivo" << "/opt/.ini";
+        QTest::newRow("no extension") << "/opt/tessivo/tessivo2"
+                                      << "/opt/tessivo/tessivo2.ini";
+        QTest::newRow("extension replaced") << "/opt/tessivo/tessivo2.bin"
+                                            << "/opt/tessivo/tessivo2.ini";
+        QTest::newRow("only the last extension") << "/opt/t.x.y"
+                                                 << "/opt/t.x.ini";
+        QTest::newRow("dot in a folder name only") << "/opt/tessivo.d/tessivo2"
+                                                   << "/opt/tessivo.d/tessivo2.ini";
+        QTest::newRow("name that is all extension") << "/opt/.tessivo"
+                                                    << "/opt/.ini";
     }
     void settingsFileName()
     {
@@ -138,24 +142,27 @@ private slots:
         const QByteArray w = QByteArray::number(ScreenWidth), h = QByteArray::number(ScreenHeight);
 
         QTest::newRow("empty file") << QByteArray() << Defaults();
-        QTest::newRow("lone puzzle section") << QByteArray("[puzzle]\nxgrid=6\n")
-                                             << DefaultsWith([](S& s) { s.XGrid = 6; });
-        QTest::newRow("keys in the wrong section") << QByteArray("[options]\nxgrid=6\n[puzzle]\nshowgrid=no\n")
-                                                   << Defaults();
-        QTest::newRow("names in any case") << QByteArray("[PUZZLE]\nYGrid=3\n[Form]\nXPOS=7\n")
-                                           << DefaultsWith([](S& s) { s.YGrid = 3; s.XPos = 7; });
+        QTest::newRow("lone puzzle section")
+            << QByteArray("[puzzle]\nxgrid=6\n") << DefaultsWith([](S& s) { s.XGrid = 6; });
+        QTest::newRow("keys in the wrong section")
+            << QByteArray("[options]\nxgrid=6\n[puzzle]\nshowgrid=no\n") << Defaults();
+        QTest::newRow("names in any case")
+            << QByteArray("[PUZZLE]\nYGrid=3\n[Form]\nXPOS=7\n") << DefaultsWith([](S& s) {
+                   s.YGrid = 3;
+                   s.XPos = 7;
+               });
 
-        const std::pair<const char*, quint8> zooms[] = {{"25", 0},  {"50", 1},   {"75", 2},  {"100", 2},
-                                                        {"200", 3}, {"400", 4},  {"800", 2}, {"abc", 2},
+        const std::pair<const char*, quint8> zooms[] = {{"25", 0},   {"50", 1},   {"75", 2},  {"100", 2},
+                                                        {"200", 3},  {"400", 4},  {"800", 2}, {"abc", 2},
                                                         {"0x19", 0}, {"$190", 4}, {"", 2},    {"-25", 2}};
         for (const auto& [text, zoom] : zooms)
             QTest::addRow("zoomfactor '%s'", text) << "[picture]\nzoomfactor=" + QByteArray(text) + "\n"
                                                    << DefaultsWith([zoom = zoom](S& s) { s.Zoom = zoom; });
 
         // The byte fields keep the low 8 bits; -1 stands for "the key's default".
-        const std::pair<const char*, int> bytes[] = {{"0", 0},    {"1", 1},      {"20", 20}, {"260", 4},
-                                                     {"-1", 255}, {"$104", 4},   {"2147483647", 255},
-                                                     {"5x", -1},  {"", -1}};
+        const std::pair<const char*, int> bytes[] = {{"0", 0},    {"1", 1},    {"20", 20},          {"260", 4},
+                                                     {"-1", 255}, {"$104", 4}, {"2147483647", 255}, {"5x", -1},
+                                                     {"", -1}};
         for (const auto& [text, byte] : bytes) {
             const auto or_ = [byte = byte](quint8 fallback) { return byte < 0 ? fallback : quint8(byte); };
             QTest::addRow("xgrid '%s'", text) << "[puzzle]\nxgrid=" + QByteArray(text) + "\n"
@@ -166,19 +173,25 @@ private slots:
                                                    << DefaultsWith([&](S& s) { s.BorderSize = or_(20); });
         }
 
-        const std::pair<const char*, quint8> flags[] = {{"no", 0},   {"NO", 0},   {"No", 0},    {"n", 0},
-                                                        {"never", 0}, {"yes", 1}, {"y", 1},     {"0", 1},
-                                                        {"false", 1}, {"off", 1}, {"", 1},      {" no", 0},
-                                                        {"\"no\"", 0}, {"\xc3\xb1o", 1}};
+        const std::pair<const char*, quint8> flags[] = {
+            {"no", 0}, {"NO", 0},    {"No", 0},  {"n", 0}, {"never", 0}, {"yes", 1},    {"y", 1},
+            {"0", 1},  {"false", 1}, {"off", 1}, {"", 1},  {" no", 0},   {"\"no\"", 0}, {"\xc3\xb1o", 1}};
         for (const auto& [text, flag] : flags)
             QTest::addRow("showgrid '%s'", text) << "[options]\nshowgrid=" + QByteArray(text) + "\n"
                                                  << DefaultsWith([flag = flag](S& s) { s.ShowGrid = flag; });
         QTest::newRow("each flag its own key")
             << QByteArray("[options]\nshowgrid=no\nshownumbers=yes\nshowtime=n\nshowmoves=Y\n")
-            << DefaultsWith([](S& s) { s.ShowGrid = 0; s.ShowNumbers = 1; s.ShowTime = 0; s.ShowMoves = 1; });
+            << DefaultsWith([](S& s) {
+                   s.ShowGrid = 0;
+                   s.ShowNumbers = 1;
+                   s.ShowTime = 0;
+                   s.ShowMoves = 1;
+               });
         QTest::newRow("numbers and moves off")
-            << QByteArray("[options]\nshownumbers=no\nshowmoves=N\n")
-            << DefaultsWith([](S& s) { s.ShowNumbers = 0; s.ShowMoves = 0; });
+            << QByteArray("[options]\nshownumbers=no\nshowmoves=N\n") << DefaultsWith([](S& s) {
+                   s.ShowNumbers = 0;
+                   s.ShowMoves = 0;
+               });
 
         QTest::newRow("xpos -5") << QByteArray("[form]\nxpos=-5\n") << DefaultsWith([](S& s) { s.XPos = 0; });
         QTest::newRow("xpos on the right edge") << "[form]\nxpos=" + w + "\n"
@@ -196,8 +209,8 @@ private slots:
                                         << DefaultsWith([](S& s) { s.YPos = 0; });
         QTest::newRow("xpos letters after digits") << QByteArray("[form]\nxpos=12ab\n") << Defaults();
         QTest::newRow("xpos empty") << QByteArray("[form]\nxpos=\n") << Defaults();
-        QTest::newRow("xpos blanks around") << QByteArray("[form]\nxpos =  12 \t\n")
-                                            << DefaultsWith([](S& s) { s.XPos = 12; });
+        QTest::newRow("xpos blanks around")
+            << QByteArray("[form]\nxpos =  12 \t\n") << DefaultsWith([](S& s) { s.XPos = 12; });
 
         QTest::newRow("filename whole, not split")
             << QByteArray("[picture]\nfilename=/home/me/My Pictures/cat.jpg\n")
@@ -206,20 +219,20 @@ private slots:
             << QByteArray("[picture]\nfilename=\"/home/me/K\xc3\xa4tzchen.jpg\"\n")
             << DefaultsWith([](S& s) { s.PictureFile = QString::fromUtf8("/home/me/K\xc3\xa4tzchen.jpg"); });
 
-        QTest::newRow("every key, CRLF")
-            << QByteArray("[picture]\r\nfilename=/p/a.bmp\r\nzoomfactor=50\r\n[puzzle]\r\nxgrid=7\r\nygrid=3\r\n"
-                          "[options]\r\nshowgrid=no\r\nshownumbers=no\r\nshowtime=no\r\nshowmoves=no\r\n"
-                          "bordersize=0\r\n[form]\r\nxpos=640\r\nypos=480\r\n")
-            << DefaultsWith([](S& s) {
-                   s.PictureFile = "/p/a.bmp";
-                   s.Zoom = 1;
-                   s.XGrid = 7;
-                   s.YGrid = 3;
-                   s.ShowGrid = s.ShowNumbers = s.ShowTime = s.ShowMoves = 0;
-                   s.BorderSize = 0;
-                   s.XPos = 640;
-                   s.YPos = 480;
-               });
+        QTest::newRow("every key, CRLF") << QByteArray(
+            "[picture]\r\nfilename=/p/a.bmp\r\nzoomfactor=50\r\n[puzzle]\r\nxgrid=7\r\nygrid=3\r\n"
+            "[options]\r\nshowgrid=no\r\nshownumbers=no\r\nshowtime=no\r\nshowmoves=no\r\n"
+            "bordersize=0\r\n[form]\r\nxpos=640\r\nypos=480\r\n")
+                                         << DefaultsWith([](S& s) {
+                                                s.PictureFile = "/p/a.bmp";
+                                                s.Zoom = 1;
+                                                s.XGrid = 7;
+                                                s.YGrid = 3;
+                                                s.ShowGrid = s.ShowNumbers = s.ShowTime = s.ShowMoves = 0;
+                                                s.BorderSize = 0;
+                                                s.XPos = 640;
+                                                s.YPos = 480;
+                                            });
     }
     void load()
     {
@@ -291,24 +304,25 @@ private slots:
         IniSettings.PicturePath = "/home/me/Pictures/";
         IniSettings.PictureFile = "cat.jpg";
         SaveSettings();
-        QCOMPARE(ReadWholeFile(FIniFile), QByteArray("[picture]\n"
-                                                     "filename=/home/me/Pictures/cat.jpg\n"
-                                                     "zoomfactor=100\n"
-                                                     "\n"
-                                                     "[puzzle]\n"
-                                                     "xgrid=4\n"
-                                                     "ygrid=4\n"
-                                                     "\n"
-                                                     "[options]\n"
-                                                     "showgrid=yes\n"
-                                                     "shownumbers=yes\n"
-                                                     "showtime=yes\n"
-                                                     "showmoves=yes\n"
-                                                     "bordersize=20\n"
-                                                     "\n"
-                                                     "[form]\n"
-                                                     "xpos=100\n"
-                                                     "ypos=100\n"));
+        QCOMPARE(ReadWholeFile(FIniFile),
+                 QByteArray("[picture]\n"
+                            "filename=/home/me/Pictures/cat.jpg\n"
+                            "zoomfactor=100\n"
+                            "\n"
+                            "[puzzle]\n"
+                            "xgrid=4\n"
+                            "ygrid=4\n"
+                            "\n"
+                            "[options]\n"
+                            "showgrid=yes\n"
+                            "shownumbers=yes\n"
+                            "showtime=yes\n"
+                            "showmoves=yes\n"
+                            "bordersize=20\n"
+                            "\n"
+                            "[form]\n"
+                            "xpos=100\n"
+                            "ypos=100\n"));
     }
 
     void saveWritesEachField_data()
@@ -318,15 +332,16 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("text");
         using S = TIniSettings;
-        const std::pair<quint8, const char*> zooms[] = {{0, "25"},  {1, "50"},  {2, "100"},
-                                                        {3, "200"}, {4, "400"}, {5, "100"}, {255, "100"}};
+        const std::pair<quint8, const char*> zooms[] = {{0, "25"},  {1, "50"},  {2, "100"},  {3, "200"},
+                                                        {4, "400"}, {5, "100"}, {255, "100"}};
         for (const auto& [zoom, text] : zooms)
             QTest::addRow("zoom %d", zoom) << DefaultsWith([zoom = zoom](S& s) { s.Zoom = zoom; })
                                            << QByteArray("picture") << QByteArray("zoomfactor") << QByteArray(text);
         QTest::newRow("folder and name joined") << DefaultsWith([](S& s) {
             s.PicturePath = "/pics/";
             s.PictureFile = QString::fromUtf8("K\xc3\xa4tzchen.jpg");
-        }) << QByteArray("picture") << QByteArray("filename") << QByteArray("/pics/K\xc3\xa4tzchen.jpg");
+        }) << QByteArray("picture") << QByteArray("filename")
+                                                << QByteArray("/pics/K\xc3\xa4tzchen.jpg");
         QTest::newRow("xgrid 255") << DefaultsWith([](S& s) { s.XGrid = 255; }) << QByteArray("puzzle")
                                    << QByteArray("xgrid") << QByteArray("255");
         QTest::newRow("ygrid 0") << DefaultsWith([](S& s) { s.YGrid = 0; }) << QByteArray("puzzle")
@@ -359,46 +374,48 @@ private slots:
 
     void saveKeepsForeignContentInPlace()
     {
-        QVERIFY(WriteWholeFile(FIniFile, "; Tessivo, tuned by hand\n"
-                                         "[form]\n"
-                                         "ypos=5\n"
-                                         "XPos = 7 ; left\n"
-                                         "[Other]\n"
-                                         "key=value\n"
-                                         "; a comment\n"
-                                         "[PUZZLE]\n"
-                                         "YGRID=3\n"
-                                         "custom=1\n"
-                                         "\n"
-                                         "[picture]\n"
-                                         "filename=\"/old.jpg\"\n"));
+        QVERIFY(WriteWholeFile(FIniFile,
+                               "; Tessivo, tuned by hand\n"
+                               "[form]\n"
+                               "ypos=5\n"
+                               "XPos = 7 ; left\n"
+                               "[Other]\n"
+                               "key=value\n"
+                               "; a comment\n"
+                               "[PUZZLE]\n"
+                               "YGRID=3\n"
+                               "custom=1\n"
+                               "\n"
+                               "[picture]\n"
+                               "filename=\"/old.jpg\"\n"));
         SetDefaultSettings();
         IniSettings.PictureFile = "/new.jpg";
         IniSettings.XPos = 30;
         IniSettings.YPos = 40;
         SaveSettings();
-        QCOMPARE(ReadWholeFile(FIniFile), QByteArray("; Tessivo, tuned by hand\n"
-                                                     "[form]\n"
-                                                     "ypos=40\n"
-                                                     "XPos=30\n"
-                                                     "[Other]\n"
-                                                     "key=value\n"
-                                                     "; a comment\n"
-                                                     "[PUZZLE]\n"
-                                                     "YGRID=4\n"
-                                                     "custom=1\n"
-                                                     "xgrid=4\n"
-                                                     "\n"
-                                                     "[picture]\n"
-                                                     "filename=/new.jpg\n"
-                                                     "zoomfactor=100\n"
-                                                     "\n"
-                                                     "[options]\n"
-                                                     "showgrid=yes\n"
-                                                     "shownumbers=yes\n"
-                                                     "showtime=yes\n"
-                                                     "showmoves=yes\n"
-                                                     "bordersize=20\n"));
+        QCOMPARE(ReadWholeFile(FIniFile),
+                 QByteArray("; Tessivo, tuned by hand\n"
+                            "[form]\n"
+                            "ypos=40\n"
+                            "XPos=30\n"
+                            "[Other]\n"
+                            "key=value\n"
+                            "; a comment\n"
+                            "[PUZZLE]\n"
+                            "YGRID=4\n"
+                            "custom=1\n"
+                            "xgrid=4\n"
+                            "\n"
+                            "[picture]\n"
+                            "filename=/new.jpg\n"
+                            "zoomfactor=100\n"
+                            "\n"
+                            "[options]\n"
+                            "showgrid=yes\n"
+                            "shownumbers=yes\n"
+                            "showtime=yes\n"
+                            "showmoves=yes\n"
+                            "bordersize=20\n"));
     }
 
     void saveAndLoadRoundTrip()

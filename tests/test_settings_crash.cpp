@@ -66,10 +66,11 @@ QByteArray FirstRecordsFile()
     for (int i = 0; i < 300; ++i) {
         if (i > 0)
             records += ",\n";
-        records += QStringLiteral(R"({"picture": "picture %1 Zürich.jpg", "columns": %2, "rows": %3,)"
-                                  R"( "bestTime": %4, "bestTimeMoves": %5, "bestTimeDate": "2026-05-01T10:00:00",)"
-                                  R"( "fewestMoves": %5, "fewestMovesTime": %4, "fewestMovesDate": "2026-05-01T10:00:00",)"
-                                  R"( "fewestPossible": 0, "completed": 1})")
+        records += QStringLiteral(
+                       R"({"picture": "picture %1 Zürich.jpg", "columns": %2, "rows": %3,)"
+                       R"( "bestTime": %4, "bestTimeMoves": %5, "bestTimeDate": "2026-05-01T10:00:00",)"
+                       R"( "fewestMoves": %5, "fewestMovesTime": %4, "fewestMovesDate": "2026-05-01T10:00:00",)"
+                       R"( "fewestPossible": 0, "completed": 1})")
                        .arg(i / 10)
                        .arg(2 + i % 10)
                        .arg(3 + i % 7)
@@ -125,8 +126,7 @@ void KillWhileSaving(const TKillRun& run, TKillResult& result)
         QVERIFY(saver.waitForReadyRead(10000));
         QElapsedTimer clock;
         clock.start();
-        while (!saver.readAll().contains("saved") && saver.waitForReadyRead(10000)) {
-        }
+        while (!saver.readAll().contains("saved") && saver.waitForReadyRead(10000)) {}
         result.SaveNs = clock.nsecsElapsed();
         saver.kill();
         saver.waitForFinished(10000);
@@ -165,9 +165,9 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("tessivo2"));
         // The saver writes the second values first, so any key it wrote shows.
         TKillResult result;
-        KillWhileSaving({QStringLiteral(SETTINGS_SAVER), program, program + QStringLiteral(".ini"), FirstFile, 2,
-                         Problems},
-                        result);
+        KillWhileSaving(
+            {QStringLiteral(SETTINGS_SAVER), program, program + QStringLiteral(".ini"), FirstFile, 2, Problems},
+            result);
         if (QTest::currentTestFailed())
             return;
         qInfo("%d kills while saving (a save takes %lld us here), the settings file whole every time "

@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QScopeGuard>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -94,8 +94,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expected");
         const std::pair<const char*, int> cases[] = {
-            {"0", 2},    {"1", 1},     {"14", 14},  {"15", 15}, {"16", 15}, {"255", 15},  {"256", 2},
-            {"270", 14}, {"-1", 15},   {"-254", 2}, {"$F", 15}, {"0xF", 15}, {" 5", 5},
+            {"0", 2},    {"1", 1},   {"14", 14},  {"15", 15}, {"16", 15},  {"255", 15}, {"256", 2},
+            {"270", 14}, {"-1", 15}, {"-254", 2}, {"$F", 15}, {"0xF", 15}, {" 5", 5},
         };
         for (const char* edit : {"edtXGrid", "edtYGrid"})
             for (const auto& [text, expected] : cases)
@@ -127,12 +127,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("xGridAfter");
         QTest::addColumn<int>("yGridAfter");
-        QTest::newRow("letters in columns") << "abc" << "9" << "'abc' is not a valid integer value." << 5 << 6;
-        QTest::newRow("empty rows") << "9" << "" << "'' is not a valid integer value." << 9 << 6;
-        QTest::newRow("blank after the rows' digits, as typed")
-            << "16" << "5 " << "'5 ' is not a valid integer value." << 16 << 6;
-        QTest::newRow("columns beyond 32 bits")
-            << "4294967296" << "9" << "'4294967296' is not a valid integer value." << 5 << 6;
+        QTest::newRow("letters in columns") << "abc"
+                                            << "9"
+                                            << "'abc' is not a valid integer value." << 5 << 6;
+        QTest::newRow("empty rows") << "9"
+                                    << ""
+                                    << "'' is not a valid integer value." << 9 << 6;
+        QTest::newRow("blank after the rows' digits, as typed") << "16"
+                                                                << "5 "
+                                                                << "'5 ' is not a valid integer value." << 16 << 6;
+        QTest::newRow("columns beyond 32 bits") << "4294967296"
+                                                << "9"
+                                                << "'4294967296' is not a valid integer value." << 5 << 6;
     }
     void badGridTextKeepsTheDialogOpen()
     {
@@ -405,8 +411,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"edtXGrid", "edtYGrid", "chkShowGrid", "chkShowNumbers", "chkShowTime",
-                                       "chkShowMoves", "tbBorderSize", "btnCancel", "btnOk", "edtXGrid"}));
+        QCOMPARE(visited,
+                 (QStringList{"edtXGrid", "edtYGrid", "chkShowGrid", "chkShowNumbers", "chkShowTime", "chkShowMoves",
+                              "tbBorderSize", "btnCancel", "btnOk", "edtXGrid"}));
     }
 
     void nothingClippedAtAnyFontSize_data() { AddFontSizeRows(); }

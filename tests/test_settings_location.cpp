@@ -29,14 +29,13 @@ mode_t ModeOf(const QString& path)
 class TEnvironmentVariable {
 public:
     TEnvironmentVariable(const char* name, const QByteArray& value)
-        : FName(name), FOld(qgetenv(name)), FWasSet(qEnvironmentVariableIsSet(name))
+        : FName(name)
+        , FOld(qgetenv(name))
+        , FWasSet(qEnvironmentVariableIsSet(name))
     {
         Set(value);
     }
-    ~TEnvironmentVariable()
-    {
-        Set(FWasSet ? FOld : QByteArray());
-    }
+    ~TEnvironmentVariable() { Set(FWasSet ? FOld : QByteArray()); }
     void Set(const QByteArray& value)
     {
         if (value.isNull())

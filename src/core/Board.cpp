@@ -111,8 +111,7 @@ bool TBoard::Slide(std::uint8_t direction, TSlide* slide)
         if (bc > 0)
             nc = bc - 1;
         break;
-    default:
-        break;
+    default: break;
     }
     if (nc == bc && nr == br)
         return false;

@@ -6,9 +6,9 @@
 #include <functional>
 
 // The way a tile travels into the blank; the blank travels the other way.
-inline constexpr std::uint8_t sdUp = 1;    // the tile below the blank moves up
-inline constexpr std::uint8_t sdDown = 2;  // the tile above the blank moves down
-inline constexpr std::uint8_t sdLeft = 3;  // the tile right of the blank moves left
+inline constexpr std::uint8_t sdUp = 1; // the tile below the blank moves up
+inline constexpr std::uint8_t sdDown = 2; // the tile above the blank moves down
+inline constexpr std::uint8_t sdLeft = 3; // the tile right of the blank moves left
 inline constexpr std::uint8_t sdRight = 4; // the tile left of the blank moves right
 
 // The slide that takes a slide back: the same tile travelling the other way.

@@ -36,6 +36,6 @@ private:
     static constexpr std::uint8_t StartsAction = 0x80;
     static constexpr std::uint8_t DirectionBits = 0x07;
 
-    std::vector<std::uint8_t> FDone;   // oldest first
+    std::vector<std::uint8_t> FDone; // oldest first
     std::vector<std::uint8_t> FUndone; // the next slide to do again last
 };

@@ -20,8 +20,7 @@ std::uint64_t Packed(const std::uint8_t* tiles, int cells, int blank)
 
 } // namespace
 
-TDistanceTable::TDistanceTable(int columns, int rows)
-    : FColumns(columns), FRows(rows)
+TDistanceTable::TDistanceTable(int columns, int rows) : FColumns(columns), FRows(rows)
 {
     std::size_t arrangements = 1;
     for (int n = 2; n <= columns * rows; ++n)

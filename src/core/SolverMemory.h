@@ -13,16 +13,12 @@
 // address translation cache; blocks of whole 2 MB pages, which Linux backs
 // with huge pages when asked, avoid that. Small blocks come from the
 // ordinary heap.
-template <class T>
-struct THugePageAllocator {
+template <class T> struct THugePageAllocator {
     using value_type = T;
     static constexpr std::size_t HugePage = std::size_t(2) << 20;
 
     THugePageAllocator() = default;
-    template <class U>
-    THugePageAllocator(const THugePageAllocator<U>&)
-    {
-    }
+    template <class U> THugePageAllocator(const THugePageAllocator<U>&) {}
 
     T* allocate(std::size_t count)
     {
@@ -47,8 +43,7 @@ struct THugePageAllocator {
             std::free(block);
     }
 
-    template <class U>
-    friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&)
+    template <class U> friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&)
     {
         return true;
     }

@@ -20,9 +20,9 @@ struct THeader {
     std::uint32_t ByteOrder; // 0x01020304 as the writer stored it
     std::uint32_t Columns;
     std::uint32_t Rows;
-    std::uint64_t Layout;    // a checksum of the groups and sums
-    std::uint64_t Entries;   // of all tables together
-    std::uint64_t Checksum;  // of the entries
+    std::uint64_t Layout; // a checksum of the groups and sums
+    std::uint64_t Entries; // of all tables together
+    std::uint64_t Checksum; // of the entries
 };
 
 // A 64-bit checksum over words, FNV-style with a final mix, fast enough to
@@ -114,10 +114,10 @@ std::optional<TPatternDatabase> ReadPatternFile(const std::string& path, int col
     }
     const THeader expected = HeaderFor(columns, rows, layout, entries);
     THeader header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(header.Magic, expected.Magic, sizeof Magic) != 0 || header.Version != expected.Version ||
-        header.ByteOrder != expected.ByteOrder || header.Columns != expected.Columns ||
-        header.Rows != expected.Rows || header.Layout != expected.Layout || header.Entries != expected.Entries)
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)
+        || std::memcmp(header.Magic, expected.Magic, sizeof Magic) != 0 || header.Version != expected.Version
+        || header.ByteOrder != expected.ByteOrder || header.Columns != expected.Columns || header.Rows != expected.Rows
+        || header.Layout != expected.Layout || header.Entries != expected.Entries)
         return std::nullopt;
     TChecksum sum;
     for (auto& table : tables) {

@@ -18,8 +18,7 @@ struct TCellMasks {
     std::uint32_t NotLastColumn = 0;
     std::uint32_t Neighbours[TPatternDatabase::MaxCells] = {};
 
-    TCellMasks(int columns, int rows)
-        : Columns(columns), Cells(columns * rows)
+    TCellMasks(int columns, int rows) : Columns(columns), Cells(columns * rows)
     {
         for (int cell = 0; cell < Cells; ++cell) {
             const std::uint32_t bit = 1u << cell;
@@ -35,8 +34,8 @@ struct TCellMasks {
 
     std::uint32_t Spread(std::uint32_t mask) const
     {
-        return mask | ((mask << 1) & NotFirstColumn) | ((mask >> 1) & NotLastColumn) | ((mask << Columns) & All) |
-               (mask >> Columns);
+        return mask | ((mask << 1) & NotFirstColumn) | ((mask >> 1) & NotLastColumn) | ((mask << Columns) & All)
+            | (mask >> Columns);
     }
 
     // The cells the blank can reach from a cell through open cells.
@@ -95,11 +94,14 @@ std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
 class TTableBuilder {
 public:
     TTableBuilder(const TCellMasks& masks, const std::vector<std::uint8_t>& tiles, const std::atomic<bool>& cancel)
-        : FMasks(masks), FTiles(tiles), FCancel(cancel), FTileCount(int(tiles.size())),
-          FSideBits(TPatternDatabase::SideBits(masks.Cells, FTileCount)),
-          FUnreached((1u << (16 - FSideBits)) - 1),
-          FEntries(TPatternDatabase::PlacementCount(masks.Cells, FTileCount), std::uint16_t(FUnreached << FSideBits)),
-          FReached(FEntries.size(), 0)
+        : FMasks(masks)
+        , FTiles(tiles)
+        , FCancel(cancel)
+        , FTileCount(int(tiles.size()))
+        , FSideBits(TPatternDatabase::SideBits(masks.Cells, FTileCount))
+        , FUnreached((1u << (16 - FSideBits)) - 1)
+        , FEntries(TPatternDatabase::PlacementCount(masks.Cells, FTileCount), std::uint16_t(FUnreached << FSideBits))
+        , FReached(FEntries.size(), 0)
     {
         // A digit's weight is the number of placements of the tiles after it.
         for (int j = FTileCount - 1, weight = 1; j >= 0; --j) {
@@ -198,8 +200,8 @@ private:
                     shift += std::int64_t((from < cells[i]) - (to < cells[i])) * FWeights[i];
                 const std::uint32_t next = std::uint32_t(std::int64_t(index) + shift);
                 __builtin_prefetch(&FReached[next], 1);
-                const std::uint32_t after = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j)) |
-                                            (std::uint32_t(from) << BlankShift) | (std::uint32_t(j) << MovedShift);
+                const std::uint32_t after = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j))
+                    | (std::uint32_t(from) << BlankShift) | (std::uint32_t(j) << MovedShift);
                 steps.push_back({next, after, (open | (1u << from)) & ~(1u << to), 0});
             }
         }
@@ -340,7 +342,10 @@ bool LayoutFits(const TCellMasks& masks, const TPatternDatabase::TLayout& layout
 } // namespace
 
 TPatternDatabase::TPatternDatabase(int columns, int rows, TLayout layout, TTables tables)
-    : FColumns(columns), FRows(rows), FLayout(std::move(layout)), FTables(std::move(tables))
+    : FColumns(columns)
+    , FRows(rows)
+    , FLayout(std::move(layout))
+    , FTables(std::move(tables))
 {
 }
 
@@ -385,8 +390,8 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
         // bottom left, and the rest of the right column: one large table for
         // two thirds of the tiles.
         layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11}};
-        layout.Partitions = {{Image(0, layout.Groups[0], IdentityMap()),
-                              Image(0, layout.Groups[0], RowsReversed(4, 4)), Image(1, layout.Groups[1], IdentityMap())}};
+        layout.Partitions = {{Image(0, layout.Groups[0], IdentityMap()), Image(0, layout.Groups[0], RowsReversed(4, 4)),
+                              Image(1, layout.Groups[1], IdentityMap())}};
     } else {
         AddWalkGroups(columns, rows, MaxGroupTiles, layout);
         // On a long board two cells across, tiles pass each other only by

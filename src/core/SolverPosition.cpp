@@ -61,8 +61,8 @@ bool CanBeSolved(const TSolverPosition& position)
             exchanges += length - 1;
     }
     const int home = cells - 1;
-    const int blankDistance = std::abs(position.Blank % position.Columns - home % position.Columns) +
-                              std::abs(position.Blank / position.Columns - home / position.Columns);
+    const int blankDistance = std::abs(position.Blank % position.Columns - home % position.Columns)
+        + std::abs(position.Blank / position.Columns - home / position.Columns);
     return exchanges % 2 == blankDistance % 2;
 }
 

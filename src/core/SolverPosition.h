@@ -13,7 +13,7 @@ struct TSolverPosition {
     int Columns = 0;
     int Rows = 0;
     std::vector<std::uint8_t> Tiles; // the tile in each cell
-    int Blank = 0;                   // the blank's cell
+    int Blank = 0; // the blank's cell
 
     int CellCount() const { return Columns * Rows; }
     std::uint8_t BlankTile() const { return std::uint8_t(Columns * Rows - 1); }

@@ -20,8 +20,13 @@ bool RowFirst(int columns, int rows)
 class TReducer {
 public:
     explicit TReducer(const TSolverPosition& start)
-        : FColumns(start.Columns), FRows(start.Rows), FTiles(start.Tiles), FBlank(start.Blank),
-          FCellOf(FTiles.size()), FFixed(FTiles.size(), false), FLocal(FTiles.size(), -1)
+        : FColumns(start.Columns)
+        , FRows(start.Rows)
+        , FTiles(start.Tiles)
+        , FBlank(start.Blank)
+        , FCellOf(FTiles.size())
+        , FFixed(FTiles.size(), false)
+        , FLocal(FTiles.size(), -1)
     {
         for (size_t cell = 0; cell < FTiles.size(); ++cell)
             FCellOf[FTiles[cell]] = int(cell);
@@ -132,9 +137,8 @@ private:
             if (!Contains(window, FBlank) && !BringBlank(window, first, second))
                 return false;
             const int tiles[] = {first, second};
-            if (!Search(window, tiles, 2, [first, second](const int* cells, int) {
-                    return cells[0] == first && cells[1] == second;
-                }))
+            if (!Search(window, tiles, 2,
+                        [first, second](const int* cells, int) { return cells[0] == first && cells[1] == second; }))
                 return false;
         }
         FFixed[size_t(first)] = true;
@@ -164,8 +168,8 @@ private:
         }
         const int tiles[] = {tile};
         auto arrived = [target](const int* cells, int) { return cells[0] == target; };
-        return Search(Free(left, right, top, bottom), tiles, 1, arrived) ||
-               Search(Free(0, FColumns - 1, 0, FRows - 1), tiles, 1, arrived);
+        return Search(Free(left, right, top, bottom), tiles, 1, arrived)
+            || Search(Free(0, FColumns - 1, 0, FRows - 1), tiles, 1, arrived);
     }
 
     // Brings the blank into the window without moving the two tiles.

@@ -64,7 +64,9 @@ int SearchThreads()
 class TDeepeningSearch {
 public:
     TDeepeningSearch(const TPatternDatabase& tables, const TSolverPosition& start, const std::atomic<bool>& cancel)
-        : FCancel(cancel), FColumns(start.Columns), FCellCount(start.CellCount())
+        : FCancel(cancel)
+        , FColumns(start.Columns)
+        , FCellCount(start.CellCount())
     {
         FState.Blank = start.Blank;
         for (int cell = 0; cell < FCellCount; ++cell) {
@@ -98,10 +100,9 @@ public:
                 for (int j = 0; j < lookup.Size; ++j)
                     cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
                 const int blank = lookup.CellMap[FState.Blank];
-                const std::uint16_t entry =
-                    lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
-                FState.Value[p][l] =
-                    std::uint8_t(TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
+                const std::uint16_t entry = lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
+                FState.Value[p][l] = std::uint8_t(
+                    TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
                 FState.Sum[p] += FState.Value[p][l];
             }
         }
@@ -268,8 +269,8 @@ private:
     {
         if (FState.Sum[0] == 0)
             return true;
-        if (++FNodes % 4096 == 0 &&
-            (FCancel.load(std::memory_order_relaxed) || (FStop && FStop->load(std::memory_order_relaxed))))
+        if (++FNodes % 4096 == 0
+            && (FCancel.load(std::memory_order_relaxed) || (FStop && FStop->load(std::memory_order_relaxed))))
             FCancelled = true;
         if (FCancelled)
             return false;
@@ -305,9 +306,8 @@ private:
             child.Estimate = 0;
             for (int p = 0; p < FPartitionCount; ++p) {
                 child.Values[p] = std::uint8_t(ProbedValue(p, child.Tile, probes[c][p]));
-                child.Estimate = std::max(child.Estimate, FState.Sum[p] -
-                                                              FState.Value[p][FLookupOf[p][child.Tile]] +
-                                                              child.Values[p]);
+                child.Estimate = std::max(child.Estimate,
+                                          FState.Sum[p] - FState.Value[p][FLookupOf[p][child.Tile]] + child.Values[p]);
             }
             for (int earlier = c; earlier > 0 && children[earlier].Estimate < children[earlier - 1].Estimate; --earlier)
                 std::swap(children[earlier], children[earlier - 1]);

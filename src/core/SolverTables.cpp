@@ -11,8 +11,7 @@
 namespace {
 
 // One shared table: empty, being built by one caller, or ready.
-template <class T>
-class TSharedSlot {
+template <class T> class TSharedSlot {
 public:
     bool Ready() const
     {
@@ -20,8 +19,7 @@ public:
         return FValue != nullptr;
     }
 
-    template <class TBuild>
-    std::shared_ptr<const T> Get(const std::atomic<bool>& cancel, const TBuild& build)
+    template <class TBuild> std::shared_ptr<const T> Get(const std::atomic<bool>& cancel, const TBuild& build)
     {
         std::unique_lock<std::mutex> lock(FLock);
         for (;;) {
@@ -68,8 +66,7 @@ private:
 // One slot per shape: sides from 2 to 8 cover every board of up to 16 cells.
 constexpr int MaxSide = 8;
 
-template <class T>
-TSharedSlot<T>* SlotFor(int columns, int rows)
+template <class T> TSharedSlot<T>* SlotFor(int columns, int rows)
 {
     static TSharedSlot<T> slots[MaxSide - 1][MaxSide - 1];
     if (columns < 2 || rows < 2 || columns > MaxSide || rows > MaxSide)
@@ -99,9 +96,8 @@ std::shared_ptr<const TDistanceTable> SharedDistanceTable(int columns, int rows,
     auto* slot = columns * rows <= TDistanceTable::MaxCells ? SlotFor<TDistanceTable>(columns, rows) : nullptr;
     if (!slot)
         return nullptr;
-    return slot->Get(cancel, [columns, rows](const std::atomic<bool>& flag) {
-        return TDistanceTable::Build(columns, rows, flag);
-    });
+    return slot->Get(
+        cancel, [columns, rows](const std::atomic<bool>& flag) { return TDistanceTable::Build(columns, rows, flag); });
 }
 
 bool SharedDistanceTableReady(int columns, int rows)

@@ -54,8 +54,7 @@ QString InstalledDataFolder(const QString& name)
     const QDir programFolder = QFileInfo(ProgramFilePath()).absoluteDir();
     if (programFolder.dirName() != QLatin1String("bin"))
         return QString();
-    const QString folder =
-        QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../share/tessivo2/") + name));
+    const QString folder = QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../share/tessivo2/") + name));
     return QFileInfo(folder).isDir() ? folder + QLatin1Char('/') : QString();
 }
 

@@ -13,8 +13,7 @@ namespace {
 // 16 bits go through a table of every value they can take.
 class TColorBits {
 public:
-    explicit TColorBits(quint32 mask)
-        : FMask(mask), FShift(mask ? std::countr_zero(mask) : 0), FLargest(mask >> FShift)
+    explicit TColorBits(quint32 mask) : FMask(mask), FShift(mask ? std::countr_zero(mask) : 0), FLargest(mask >> FShift)
     {
         if (FLargest <= 0xFFFF) {
             FTable.resize(FLargest + 1);
@@ -47,8 +46,7 @@ struct TColors {
     TColorBits Blue;
 };
 
-template <typename TPixel>
-void DecodeRow(const char* from, QRgb* to, int width, const TColors& colors)
+template <typename TPixel> void DecodeRow(const char* from, QRgb* to, int width, const TColors& colors)
 {
     for (int x = 0; x < width; ++x) {
         const quint32 pixel = qFromLittleEndian<TPixel>(from + qsizetype(x) * qsizetype(sizeof(TPixel)));

@@ -55,16 +55,11 @@ bool KnownForm(int bitCount, quint32 compression)
 {
     switch (compression) {
     case CompressionNone:
-        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24
-            || bitCount == 32;
-    case CompressionRle8:
-        return bitCount == 8;
-    case CompressionRle4:
-        return bitCount == 4;
-    case CompressionBitFields:
-        return bitCount == 16 || bitCount == 32;
-    default:
-        return false;
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+    case CompressionRle8: return bitCount == 8;
+    case CompressionRle4: return bitCount == 4;
+    case CompressionBitFields: return bitCount == 16 || bitCount == 32;
+    default: return false;
     }
 }
 
@@ -163,22 +158,16 @@ bool HoldsAllRows(const TBmpHeader& header, qint64 fileSize)
 TPixelFormat PixelFormatOf(const TBmpHeader& header)
 {
     switch (header.BitCount) {
-    case 1:
-        return TPixelFormat::pf1bit;
-    case 4:
-        return TPixelFormat::pf4bit;
-    case 8:
-        return TPixelFormat::pf8bit;
+    case 1: return TPixelFormat::pf1bit;
+    case 4: return TPixelFormat::pf4bit;
+    case 8: return TPixelFormat::pf8bit;
     case 16:
         // Plain 16-bit pixels hold 5 bits of each colour; bit fields may give
         // green a sixth.
-        return header.Compression == CompressionBitFields && header.Fields.Green != 0x03E0
-            ? TPixelFormat::pf16bit
-            : TPixelFormat::pf15bit;
-    case 24:
-        return TPixelFormat::pf24bit;
-    default:
-        return TPixelFormat::pf32bit;
+        return header.Compression == CompressionBitFields && header.Fields.Green != 0x03E0 ? TPixelFormat::pf16bit
+                                                                                           : TPixelFormat::pf15bit;
+    case 24: return TPixelFormat::pf24bit;
+    default: return TPixelFormat::pf32bit;
     }
 }
 

@@ -178,8 +178,8 @@ void TCanvas::CopyRect(const TRect& logicalDest, TCanvas& source, const TRect& l
             return;
         snapshot = FPixels.copy(inside.Left, inside.Top, inside.Width(), inside.Height());
         from = &snapshot;
-        fromRect = Rect(sourceRect.Left - inside.Left, sourceRect.Top - inside.Top,
-                        sourceRect.Right - inside.Left, sourceRect.Bottom - inside.Top);
+        fromRect = Rect(sourceRect.Left - inside.Left, sourceRect.Top - inside.Top, sourceRect.Right - inside.Left,
+                        sourceRect.Bottom - inside.Top);
     }
     const bool scaled = dest.Width() != fromRect.Width() || dest.Height() != fromRect.Height();
     const uchar* inBits = from->constBits();

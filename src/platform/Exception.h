@@ -8,8 +8,7 @@
 // user. It ends the handler it is raised in; the application's guard shows it.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message)
-        : FMessage(std::move(message)), FUtf8(FMessage.toStdString()) {}
+    explicit Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toStdString()) {}
 
     const QString& Message() const noexcept { return FMessage; }
     const char* what() const noexcept override { return FUtf8.c_str(); }

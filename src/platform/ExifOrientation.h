@@ -7,14 +7,14 @@
 // picture that the stored first row shows, the second the side that the stored
 // first column shows. The numbers are the tag's.
 enum class TOrientation {
-    otTopLeft = 1,  // stored upright
-    otTopRight,     // mirrored left to right
-    otBottomRight,  // turned half round
-    otBottomLeft,   // mirrored top to bottom
-    otLeftTop,      // rows and columns swapped
-    otRightTop,     // to be turned a quarter clockwise
-    otRightBottom,  // rows and columns swapped across the other diagonal
-    otLeftBottom    // to be turned a quarter anticlockwise
+    otTopLeft = 1, // stored upright
+    otTopRight, // mirrored left to right
+    otBottomRight, // turned half round
+    otBottomLeft, // mirrored top to bottom
+    otLeftTop, // rows and columns swapped
+    otRightTop, // to be turned a quarter clockwise
+    otRightBottom, // rows and columns swapped across the other diagonal
+    otLeftBottom // to be turned a quarter anticlockwise
 };
 
 // The orientation an EXIF block gives: the contents of a JPEG APP1 marker,

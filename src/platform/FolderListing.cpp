@@ -6,8 +6,7 @@
 QStringList ListFolder(const QString& folder)
 {
     const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDir::NoSort);
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
 }
 
 int CompareText(const QString& a, const QString& b)

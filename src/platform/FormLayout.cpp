@@ -43,8 +43,7 @@ void TFormLayout::Apply(QWidget* form, const QSize& designClientSize) const
             const double centre = d.y() + d.height() / 2.0;
             rects.emplace_back(QPoint(x(d.x()), qRound(centre * scaleY - natural.height() / 2.0)), natural);
         } else {
-            rects.emplace_back(QPoint(x(d.x()), y(d.y())),
-                               QPoint(x(d.x() + d.width()) - 1, y(d.y() + d.height()) - 1));
+            rects.emplace_back(QPoint(x(d.x()), y(d.y())), QPoint(x(d.x() + d.width()) - 1, y(d.y() + d.height()) - 1));
         }
     }
     QSize formSize(x(designClientSize.width()), y(designClientSize.height()));
@@ -65,8 +64,7 @@ void TFormLayout::MakeRoomForGroupTitles(const QWidget* form, std::vector<QRect>
     // is seen by the next.
     std::vector<size_t> order(FItems.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return rects[a].top() < rects[b].top(); });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rects[a].top() < rects[b].top(); });
     for (const size_t g : order) {
         const auto* group = qobject_cast<const QGroupBox*>(FItems[g].Component);
         if (!group)

@@ -9,8 +9,7 @@
 
 // A component of a window, owned by its parent and named after its field, so
 // that it can be found by its name.
-template <class TComponent, class... TArgs>
-TComponent* NewComponent(QWidget* parent, const char* name, TArgs&&... args)
+template <class TComponent, class... TArgs> TComponent* NewComponent(QWidget* parent, const char* name, TArgs&&... args)
 {
     auto* component = new TComponent(std::forward<TArgs>(args)..., parent);
     component->setObjectName(QLatin1String(name));

@@ -96,9 +96,9 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect device(int(std::floor(area.left() * scale)), int(std::floor(area.top() * scale)),
                        int(std::ceil((area.right() + 1) * scale)) - int(std::floor(area.left() * scale)),
                        int(std::ceil((area.bottom() + 1) * scale)) - int(std::floor(area.top() * scale)));
-    painter.drawImage(QRectF(device.left() / scale, device.top() / scale, device.width() / scale,
-                             device.height() / scale),
-                      pixels, device);
+    painter.drawImage(
+        QRectF(device.left() / scale, device.top() / scale, device.width() / scale, device.height() / scale), pixels,
+        device);
 }
 
 void TImage::PointerAt(const QPointF& position)

@@ -15,8 +15,8 @@
 #include <new>
 #include <utility>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 // libjpeg reports an error by calling error_exit, which must not return. Ours
 // jumps back to the libjpeg call that failed. The functions that set the jump
@@ -62,8 +62,7 @@ void LimitScans(j_common_ptr info)
 
 // Qt's RGB32 pixel 0xffRRGGBB as bytes in memory; libjpeg writes 0xff into the
 // alpha byte, so its rows are the image's rows without any copying.
-constexpr J_COLOR_SPACE Rgb32ColorSpace =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE Rgb32ColorSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 bool IsCmyk(const jpeg_decompress_struct& info)
 {
@@ -195,7 +194,6 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
         std::fill(row, row + info.output_width, qRgb(128, 128, 128));
         rows.Done(y);
     }
-    const TPixelFormat format =
-        info.jpeg_color_space == JCS_GRAYSCALE ? TPixelFormat::pf8bit : TPixelFormat::pf24bit;
+    const TPixelFormat format = info.jpeg_color_space == JCS_GRAYSCALE ? TPixelFormat::pf8bit : TPixelFormat::pf24bit;
     bitmap.Assign(std::move(image), format);
 }

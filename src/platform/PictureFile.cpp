@@ -29,16 +29,13 @@ void CheckPictureSize(qint64 width, qint64 height)
 
 TPictureFile::TPictureFile(const QString& fileName)
 {
-    const auto cannotOpen = [&fileName] {
-        return Exception(QStringLiteral("Cannot open file ") + fileName);
-    };
+    const auto cannotOpen = [&fileName] { return Exception(QStringLiteral("Cannot open file ") + fileName); };
     // A name with a NUL in it would open a different, shorter name.
     if (fileName.isEmpty() || fileName.contains(QChar(0)))
         throw cannotOpen();
     // Non-blocking, so that opening a pipe does not wait for a writer; it is
     // refused just below, and reads from a regular file never block anyway.
-    const int handle = ::open(QFile::encodeName(fileName).constData(),
-                              O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int handle = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (handle < 0)
         throw cannotOpen();
     struct stat status;

@@ -26,8 +26,7 @@ void SetPicturePixelLimitForTesting(qint64 pixels);
 
 // The little-endian number of type T at a byte offset of a file's header;
 // 0 where the header is too short to hold it.
-template <typename T>
-T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
+template <typename T> T LittleEndianAt(const QByteArray& bytes, qsizetype offset)
 {
     if (offset < 0 || bytes.size() - offset < qsizetype(sizeof(T)))
         return T(0);

@@ -51,7 +51,8 @@ bool IsIcon(const TPictureFile& file)
 bool IsMetafile(const TPictureFile& file)
 {
     const QByteArray header = file.ReadAt(0, 44);
-    if (header.size() >= 44 && LittleEndianAt<quint32>(header, 0) == 1 && LittleEndianAt<quint32>(header, 40) == 0x464D4520)
+    if (header.size() >= 44 && LittleEndianAt<quint32>(header, 0) == 1
+        && LittleEndianAt<quint32>(header, 40) == 0x464D4520)
         return true;
     if (header.size() >= 22 && LittleEndianAt<quint32>(header, 0) == 0x9AC6CDD7)
         return true;
@@ -84,12 +85,8 @@ void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
     const TPictureFile file(fileName);
     TBitmap picture;
     switch (kind) {
-    case TPictureKind::Bitmap:
-        ReadBmpPicture(file, picture);
-        break;
-    case TPictureKind::Jpeg:
-        ReadJpegPicture(file, picture);
-        break;
+    case TPictureKind::Bitmap: ReadBmpPicture(file, picture); break;
+    case TPictureKind::Jpeg: ReadJpegPicture(file, picture); break;
     case TPictureKind::Icon:
         if (!IsIcon(file))
             throw Exception(QStringLiteral("Icon image is not valid"));

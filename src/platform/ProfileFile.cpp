@@ -138,8 +138,7 @@ TKeyPlace Locate(const std::vector<TLine>& lines, const QByteArray& section, con
     return place;
 }
 
-QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QByteArray& key,
-                     const QByteArray& value)
+QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QByteArray& key, const QByteArray& value)
 {
     std::vector<TLine> lines = SplitLines(data);
     const QByteArray lineEnd = LineEndOf(lines);
@@ -204,8 +203,7 @@ QByteArray ReadProfileString(const QString& file, const QByteArray& section, con
     return AsReadThroughBuffer(ValueOf(lines[size_t(place.Key)].Text));
 }
 
-void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
-                        const QByteArray& value)
+void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value)
 {
     const QByteArray before = ContentsToReplace(file);
 

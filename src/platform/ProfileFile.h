@@ -22,8 +22,7 @@ QByteArray ReadProfileString(const QString& file, const QByteArray& section, con
 // left half-written. A value ends at its first line break. Throws Exception
 // "Unable to write to <full path>" when the file cannot be written, and then
 // leaves it as it was.
-void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
-                        const QByteArray& value);
+void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value);
 
 // Removes section/key from the file, and the section with it when nothing
 // else is left in it. A file without the key is not touched. Throws as

@@ -33,8 +33,8 @@ inline TRect United(const TRect& a, const TRect& b)
         return b;
     if (b.IsEmpty())
         return a;
-    return Rect(a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
-                a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom);
+    return Rect(a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top, a.Right > b.Right ? a.Right : b.Right,
+                a.Bottom > b.Bottom ? a.Bottom : b.Bottom);
 }
 
 struct TPoint {
@@ -53,6 +53,6 @@ inline int DevicePixels(int logical, double scale)
 
 inline TRect DeviceRect(const TRect& logical, double scale)
 {
-    return Rect(DevicePixels(logical.Left, scale), DevicePixels(logical.Top, scale),
-                DevicePixels(logical.Right, scale), DevicePixels(logical.Bottom, scale));
+    return Rect(DevicePixels(logical.Left, scale), DevicePixels(logical.Top, scale), DevicePixels(logical.Right, scale),
+                DevicePixels(logical.Bottom, scale));
 }

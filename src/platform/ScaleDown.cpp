@@ -41,7 +41,7 @@ struct TCover {
 struct TSide {
     std::vector<TCover> Covers;
     std::int32_t WholeShare = 0; // of a source pixel covered whole
-    std::int32_t Total = 0;      // the shares of one result pixel together
+    std::int32_t Total = 0; // the shares of one result pixel together
 };
 
 TSide SideOf(int sourceLength, int length)
@@ -76,8 +76,7 @@ struct TRowShare {
 // into vector operations at any optimisation level.
 constexpr std::size_t Piece = 256;
 
-template <std::size_t Count>
-void SumPiece(const std::vector<TRowShare>& rows, std::size_t start, double* to)
+template <std::size_t Count> void SumPiece(const std::vector<TRowShare>& rows, std::size_t start, double* to)
 {
     float piece[Count];
     const TRowShare& first = rows.front();
@@ -156,8 +155,8 @@ QImage ScaleDownByArea(const QImage& source, int width, int height)
     if (source.isNull() || width < 1 || height < 1 || width > source.width() || height > source.height()
         || source.width() > MaxSourceSide || source.height() > MaxSourceSide)
         return QImage();
-    const QImage pixels =
-        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = source.format() == QImage::Format_RGB32 ? source
+                                                                  : source.convertToFormat(QImage::Format_RGB32);
     QImage result = NewPixelImage(width, height);
     if (pixels.isNull() || result.isNull())
         return QImage();
@@ -171,8 +170,9 @@ QImage ScaleDownByArea(const QImage& source, int width, int height)
         const TCover& cover = rows.Covers[std::size_t(y)];
         rowShares.clear();
         for (int sourceY = cover.First; sourceY <= cover.Last; ++sourceY) {
-            const std::int32_t share =
-                sourceY == cover.First ? cover.FirstShare : sourceY == cover.Last ? cover.LastShare : rows.WholeShare;
+            const std::int32_t share = sourceY == cover.First ? cover.FirstShare
+                : sourceY == cover.Last                       ? cover.LastShare
+                                                              : rows.WholeShare;
             rowShares.push_back({pixels.constScanLine(sourceY), float(share)});
         }
         SumRows(rowShares, sums);

@@ -4,12 +4,12 @@
 
 // The desktop's colour scheme, taken from the application palette.
 enum class TSystemColor {
-    WindowText,   // text on windows; the blank cell and number outlines
-    Window,       // the face of text fields; the face of numbers
+    WindowText, // text on windows; the blank cell and number outlines
+    Window, // the face of text fields; the face of numbers
     BtnHighlight, // lit edge of a raised frame
-    DkShadow3D,   // outer shadow edge of a raised frame
-    BtnShadow,    // inner shadow edge of a raised frame
-    BtnFace,      // the background of windows and dialogs
+    DkShadow3D, // outer shadow edge of a raised frame
+    BtnShadow, // inner shadow edge of a raised frame
+    BtnFace, // the background of windows and dialogs
 };
 
 inline constexpr TSystemColor clWindowText = TSystemColor::WindowText;

@@ -11,9 +11,10 @@ constexpr int BandRows = 16;
 } // namespace
 
 TUprightRows::TUprightRows(QImage& upright, TOrientation orientation)
-    : FImage(upright), FOrientation(orientation),
-      FStoredWidth(SwapsSides(orientation) ? upright.height() : upright.width()),
-      FStoredHeight(SwapsSides(orientation) ? upright.width() : upright.height())
+    : FImage(upright)
+    , FOrientation(orientation)
+    , FStoredWidth(SwapsSides(orientation) ? upright.height() : upright.width())
+    , FStoredHeight(SwapsSides(orientation) ? upright.width() : upright.height())
 {
     if (SwapsSides(orientation))
         FBand.resize(std::size_t(BandRows) * std::size_t(FStoredWidth));
@@ -23,8 +24,7 @@ QRgb* TUprightRows::Row(int y)
 {
     if (SwapsSides(FOrientation))
         return FBand.data() + std::size_t(y % BandRows) * std::size_t(FStoredWidth);
-    const bool upsideDown =
-        FOrientation == TOrientation::otBottomRight || FOrientation == TOrientation::otBottomLeft;
+    const bool upsideDown = FOrientation == TOrientation::otBottomRight || FOrientation == TOrientation::otBottomLeft;
     const int uprightY = upsideDown ? FStoredHeight - 1 - y : y;
     return reinterpret_cast<QRgb*>(FImage.bits() + qsizetype(uprightY) * FImage.bytesPerLine());
 }

@@ -64,8 +64,7 @@ inline std::vector<int> CellsOf(const TBoard& board)
 
 // A board from its cells in reading order; 0, or columns x rows, is the
 // blank.
-template <class TCells>
-TBoard BoardOfCells(int columns, int rows, const TCells& cells)
+template <class TCells> TBoard BoardOfCells(int columns, int rows, const TCells& cells)
 {
     TBoard board(columns, rows);
     int cell = 0;
@@ -128,7 +127,9 @@ inline TPositions BreadthFirst(int columns, int rows)
 class TPlainSearch {
 public:
     explicit TPlainSearch(const TBoard& board)
-        : FColumns(board.Columns()), FCount(board.CellCount()), FCells(CellsOf(board))
+        : FColumns(board.Columns())
+        , FCount(board.CellCount())
+        , FCells(CellsOf(board))
     {
         while (FCells[size_t(FBlank)] != FCount)
             ++FBlank;

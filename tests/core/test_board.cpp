@@ -133,18 +133,26 @@ private slots:
         QTest::addColumn<QString>("slide"); // from cell, to cell
         // 3 x 3, blank in the middle: each direction moves its neighbour.
         const QString middle = QStringLiteral("1 2 3 4 0 5 6 7 8");
-        QTest::newRow("up") << middle << int(sdUp) << true << "1 2 3 4 7 5 6 0 8" << "1,2 1,1";
-        QTest::newRow("down") << middle << int(sdDown) << true << "1 0 3 4 2 5 6 7 8" << "1,0 1,1";
-        QTest::newRow("left") << middle << int(sdLeft) << true << "1 2 3 4 5 0 6 7 8" << "2,1 1,1";
-        QTest::newRow("right") << middle << int(sdRight) << true << "1 2 3 0 4 5 6 7 8" << "0,1 1,1";
+        QTest::newRow("up") << middle << int(sdUp) << true << "1 2 3 4 7 5 6 0 8"
+                            << "1,2 1,1";
+        QTest::newRow("down") << middle << int(sdDown) << true << "1 0 3 4 2 5 6 7 8"
+                              << "1,0 1,1";
+        QTest::newRow("left") << middle << int(sdLeft) << true << "1 2 3 4 5 0 6 7 8"
+                              << "2,1 1,1";
+        QTest::newRow("right") << middle << int(sdRight) << true << "1 2 3 0 4 5 6 7 8"
+                               << "0,1 1,1";
         QTest::newRow("code 0") << middle << 0 << false << middle << "";
         QTest::newRow("code 5") << middle << 5 << false << middle << "";
         QTest::newRow("code 255") << middle << 255 << false << middle << "";
         // Toward each edge the blank lies on: nothing.
-        QTest::newRow("up, bottom row") << "1 2 3 4 5 6 7 8 0" << int(sdUp) << false << "1 2 3 4 5 6 7 8 0" << "";
-        QTest::newRow("left, last column") << "1 2 3 4 5 6 7 8 0" << int(sdLeft) << false << "1 2 3 4 5 6 7 8 0" << "";
-        QTest::newRow("down, top row") << "0 1 2 3 4 5 6 7 8" << int(sdDown) << false << "0 1 2 3 4 5 6 7 8" << "";
-        QTest::newRow("right, first column") << "0 1 2 3 4 5 6 7 8" << int(sdRight) << false << "0 1 2 3 4 5 6 7 8" << "";
+        QTest::newRow("up, bottom row") << "1 2 3 4 5 6 7 8 0" << int(sdUp) << false << "1 2 3 4 5 6 7 8 0"
+                                        << "";
+        QTest::newRow("left, last column") << "1 2 3 4 5 6 7 8 0" << int(sdLeft) << false << "1 2 3 4 5 6 7 8 0"
+                                           << "";
+        QTest::newRow("down, top row") << "0 1 2 3 4 5 6 7 8" << int(sdDown) << false << "0 1 2 3 4 5 6 7 8"
+                                       << "";
+        QTest::newRow("right, first column") << "0 1 2 3 4 5 6 7 8" << int(sdRight) << false << "0 1 2 3 4 5 6 7 8"
+                                             << "";
     }
     void slides()
     {

@@ -21,21 +21,17 @@ private slots:
         const TSize laptop{1366, 768};
         QTest::newRow("12 MP photo") << TSize{4032, 3024} << laptop << 4 << 24 << 22 << TSize{957, 718};
         QTest::newRow("portrait photo") << TSize{3024, 4032} << laptop << 4 << 24 << 22 << TSize{538, 718};
-        QTest::newRow("wallpaper, wider than the room") << TSize{2560, 1600} << laptop << 4 << 24 << 22
-                                                        << TSize{1148, 718};
-        QTest::newRow("panorama, width decides") << TSize{8000, 1000} << laptop << 4 << 24 << 22
-                                                 << TSize{1358, 169};
-        QTest::newRow("smaller than the screen stays") << TSize{800, 600} << laptop << 4 << 24 << 22
-                                                       << TSize{800, 600};
-        QTest::newRow("exactly the room stays") << TSize{1358, 718} << laptop << 4 << 24 << 22
-                                                << TSize{1358, 718};
+        QTest::newRow("wallpaper, wider than the room")
+            << TSize{2560, 1600} << laptop << 4 << 24 << 22 << TSize{1148, 718};
+        QTest::newRow("panorama, width decides") << TSize{8000, 1000} << laptop << 4 << 24 << 22 << TSize{1358, 169};
+        QTest::newRow("smaller than the screen stays") << TSize{800, 600} << laptop << 4 << 24 << 22 << TSize{800, 600};
+        QTest::newRow("exactly the room stays") << TSize{1358, 718} << laptop << 4 << 24 << 22 << TSize{1358, 718};
         QTest::newRow("one pixel too tall") << TSize{1358, 719} << laptop << 4 << 24 << 22 << TSize{1356, 718};
-        QTest::newRow("no window manager") << TSize{4000, 3000} << TSize{1920, 1080} << 0 << 0 << 20
-                                           << TSize{1413, 1060};
-        QTest::newRow("a thin line stays a pixel high") << TSize{60000, 2} << laptop << 4 << 24 << 22
-                                                        << TSize{1358, 1};
-        QTest::newRow("a screen smaller than the chrome") << TSize{500, 500} << TSize{20, 20} << 4 << 24 << 22
-                                                          << TSize{1, 1};
+        QTest::newRow("no window manager")
+            << TSize{4000, 3000} << TSize{1920, 1080} << 0 << 0 << 20 << TSize{1413, 1060};
+        QTest::newRow("a thin line stays a pixel high") << TSize{60000, 2} << laptop << 4 << 24 << 22 << TSize{1358, 1};
+        QTest::newRow("a screen smaller than the chrome")
+            << TSize{500, 500} << TSize{20, 20} << 4 << 24 << 22 << TSize{1, 1};
     }
     void fittedSizes()
     {

@@ -48,17 +48,13 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("done");
         QTest::addColumn<bool>("canRedo");
-        QTest::newRow("one slide back")
-            << QStringList{"+u", "U=d"} << "" << true;
-        QTest::newRow("a click run back whole")
-            << QStringList{"+l", "+uuu", "U=ddd"} << "l" << true;
-        QTest::newRow("back and again")
-            << QStringList{"+l", "+uuu", "U=ddd", "R=uuu"} << "luuu" << false;
-        QTest::newRow("two back, one again")
-            << QStringList{"+l", "+rr", "+d", "U=u", "U=ll", "R=rr"} << "lrr" << true;
+        QTest::newRow("one slide back") << QStringList{"+u", "U=d"} << "" << true;
+        QTest::newRow("a click run back whole") << QStringList{"+l", "+uuu", "U=ddd"} << "l" << true;
+        QTest::newRow("back and again") << QStringList{"+l", "+uuu", "U=ddd", "R=uuu"} << "luuu" << false;
+        QTest::newRow("two back, one again") << QStringList{"+l", "+rr", "+d", "U=u", "U=ll", "R=rr"} << "lrr" << true;
         QTest::newRow("everything back, everything again")
-            << QStringList{"+l", "+rr", "+d", "U=u", "U=ll", "U=r", "U=", "R=l", "R=rr", "R=d", "R="}
-            << "lrrd" << false;
+            << QStringList{"+l", "+rr", "+d", "U=u", "U=ll", "U=r", "U=", "R=l", "R=rr", "R=d", "R="} << "lrrd"
+            << false;
         QTest::newRow("a new slide forgets the replay")
             << QStringList{"+l", "+rr", "U=ll", "+u", "R="} << "lu" << false;
         QTest::newRow("mixed runs in reverse order")

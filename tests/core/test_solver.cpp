@@ -17,14 +17,12 @@ namespace {
 using TClock = std::chrono::steady_clock;
 
 // A search started on a worker thread, to be cancelled from the test.
-template <class TResult>
-struct TCancelledRun {
+template <class TResult> struct TCancelledRun {
     std::atomic<bool> Cancel{false};
     TResult Result{};
     TClock::duration Lag{};
 
-    template <class TCall>
-    void Run(TCall call, std::chrono::milliseconds before)
+    template <class TCall> void Run(TCall call, std::chrono::milliseconds before)
     {
         TClock::time_point returned;
         std::thread worker([&] {

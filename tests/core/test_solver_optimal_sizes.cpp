@@ -12,8 +12,14 @@ private slots:
 
     void hintsTakeTheFewestMoves_data()
     {
-        AddShapeRows({{3, 4, {1, 2}}, {4, 3, {1, 2}}, {2, 6, {1, 2}}, {6, 2, {1, 2}}, {2, 7, {1, 2}}, {7, 2, {2, 6}},
-                      {3, 5, {1, 4}}, {5, 3, {4, 6}}});
+        AddShapeRows({{3, 4, {1, 2}},
+                      {4, 3, {1, 2}},
+                      {2, 6, {1, 2}},
+                      {6, 2, {1, 2}},
+                      {2, 7, {1, 2}},
+                      {7, 2, {2, 6}},
+                      {3, 5, {1, 4}},
+                      {5, 3, {4, 6}}});
     }
     void hintsTakeTheFewestMoves() { CheckShape(); }
 };

@@ -4,17 +4,16 @@
 #include "platform/Canvas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QScopeGuard>
 #include <QTest>
-#include <QDialog>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 // A dialog shown as the program shows it, with its components found by their
 // names.
-template <class TForm>
-class TShownForm {
+template <class TForm> class TShownForm {
 public:
     TShownForm() : FForm(std::make_unique<TForm>())
     {
@@ -24,8 +23,7 @@ public:
 
     TForm& Form() const { return *FForm; }
 
-    template <class T>
-    T* Get(const char* name) const
+    template <class T> T* Get(const char* name) const
     {
         T* component = FForm->template findChild<T*>(QLatin1String(name));
         if (!component)
@@ -50,8 +48,7 @@ inline void AddFontSizeRows()
 
 // What check(shown) gives for a dialog shown with the application font at a
 // size; the program's own font is put back afterwards.
-template <class TShown, class TCheck>
-auto AtFontSize(int pixels, bool bold, const TCheck& check)
+template <class TShown, class TCheck> auto AtFontSize(int pixels, bool bold, const TCheck& check)
 {
     QFont font = DefaultUIFont();
     font.setPixelSize(pixels);
@@ -64,8 +61,7 @@ auto AtFontSize(int pixels, bool bold, const TCheck& check)
 
 // What LayoutFaults finds in a dialog shown with the application font at a
 // size.
-template <class TShown>
-QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
+template <class TShown> QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
 {
     return AtFontSize<TShown>(pixels, bold, [](const TShown& shown) { return LayoutFaults(&shown.Form()); });
 }
@@ -73,8 +69,7 @@ QStringList LayoutFaultsAtFontSize(int pixels, bool bold)
 // Runs a dialog modally, as the main window does, while `act` plays the user
 // inside its loop. Should `act` leave it open, the caller learns so through
 // leftOpen and the dialog is closed, so the test fails rather than hangs.
-template <class TForm>
-int RunModal(const TShownForm<TForm>& shown, const std::function<void()>& act, bool& leftOpen)
+template <class TForm> int RunModal(const TShownForm<TForm>& shown, const std::function<void()>& act, bool& leftOpen)
 {
     QDialog& dialog = shown.Form();
     leftOpen = false;

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QtEndian>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -184,8 +184,8 @@ void DrawBalloon(QPainter& painter, QPointF centre, double radius)
         envelope.closeSubpath();
     }
 
-    const QColor gores[] = {QColor(220, 40, 50), QColor(250, 200, 40), QColor(40, 110, 200),
-                            QColor(250, 250, 245), QColor(40, 160, 80), QColor(240, 120, 30)};
+    const QColor gores[] = {QColor(220, 40, 50),   QColor(250, 200, 40), QColor(40, 110, 200),
+                            QColor(250, 250, 245), QColor(40, 160, 80),  QColor(240, 120, 30)};
     constexpr int GoreCount = 8;
     painter.save();
     painter.setClipPath(envelope);
@@ -353,7 +353,8 @@ void DrawFrameTree(QPainter& painter, SceneRandom& random, double height)
     for (int i = 0; i < 46; ++i) {
         const double angle = random.Range(0, 2 * Pi);
         const double distance = std::sqrt(random.Unit());
-        const QPointF c(foot.x() + 20 + std::cos(angle) * distance * 135, height * 0.13 + std::sin(angle) * distance * 95);
+        const QPointF c(foot.x() + 20 + std::cos(angle) * distance * 135,
+                        height * 0.13 + std::sin(angle) * distance * 95);
         const double r = random.Range(24, 42);
         const double sunny = Clamp01(0.5 + (c.x() - foot.x()) / 300.0 - (c.y() - height * 0.13) / 250.0);
         const QColor leaf = Hsv(100 - 40 * sunny + random.Range(-8, 8), 0.75, 0.35 + 0.4 * sunny);
@@ -366,10 +367,9 @@ void DrawFrameTree(QPainter& painter, SceneRandom& random, double height)
     }
 }
 
-void DrawFields(QPainter& painter, SceneRandom& random, const Ridge& ridge, double width, double height,
-                double vanishX)
+void DrawFields(QPainter& painter, SceneRandom& random, const Ridge& ridge, double width, double height, double vanishX)
 {
-    const QColor crops[] = {QColor(230, 200, 80), QColor(130, 175, 60), QColor(160, 105, 60), QColor(160, 125, 200),
+    const QColor crops[] = {QColor(230, 200, 80),  QColor(130, 175, 60), QColor(160, 105, 60), QColor(160, 125, 200),
                             QColor(190, 215, 100), QColor(225, 155, 60), QColor(90, 150, 70)};
     const double top = ridge.At(vanishX) - 40;
     const double bottom = height;
@@ -469,8 +469,8 @@ void DrawHouse(QPainter& painter, QPointF foot, double size)
     painter.drawPath(roof);
     // Door and windows.
     painter.setBrush(QColor(110, 60, 30));
-    painter.drawRect(QRectF(front.left() + front.width() * 0.38, front.bottom() - wallHeight * 0.55, front.width() * 0.24,
-                            wallHeight * 0.55));
+    painter.drawRect(QRectF(front.left() + front.width() * 0.38, front.bottom() - wallHeight * 0.55,
+                            front.width() * 0.24, wallHeight * 0.55));
     painter.setBrush(QColor(90, 150, 210));
     for (int i = 0; i < 2; ++i)
         painter.drawRect(QRectF(side.left() + side.width() * (0.15 + 0.45 * i), side.top() + wallHeight * 0.25,
@@ -520,8 +520,8 @@ void DrawMeadow(QPainter& painter, SceneRandom& random, const Ridge& ridge, doub
             painter.drawLine(QPointF(x, y), QPointF(x + blade * size * 0.25, y - size));
     }
     // Flowers in drifts of one colour each.
-    const QColor blossoms[] = {QColor(230, 40, 40), QColor(250, 220, 50), QColor(250, 250, 250), QColor(120, 90, 220),
-                               QColor(250, 140, 200), QColor(250, 140, 30)};
+    const QColor blossoms[] = {QColor(230, 40, 40),  QColor(250, 220, 50),  QColor(250, 250, 250),
+                               QColor(120, 90, 220), QColor(250, 140, 200), QColor(250, 140, 30)};
     for (int drift = 0; drift < 14; ++drift) {
         const QColor colour = blossoms[drift % 6];
         const double cx = random.Range(0, width);
@@ -589,7 +589,8 @@ QImage DrawHills(int width, int height)
     DrawCloud(painter, random, QPointF(w * 0.95, h * 0.42), w * 0.14, h * 0.05, QColor(210, 170, 150));
     DrawBalloon(painter, QPointF(w * 0.56, h * 0.11), h * 0.065);
     for (int bird = 0; bird < 5; ++bird)
-        DrawBird(painter, QPointF(w * (0.3 + 0.035 * bird), h * (0.36 - 0.02 * bird + 0.012 * (bird % 2))), 8 - bird * 0.6);
+        DrawBird(painter, QPointF(w * (0.3 + 0.035 * bird), h * (0.36 - 0.02 * bird + 0.012 * (bird % 2))),
+                 8 - bird * 0.6);
     DrawMountains(painter, random, w, horizon, light);
 
     // Hills from far to near: hazier and bluer far away.

@@ -72,10 +72,10 @@ QColor Tint(double height)
         double height;
         QColor colour;
     };
-    static const Stop stops[] = {{0.5, QColor(235, 220, 160)},  {0.52, QColor(150, 205, 110)},
-                                 {0.58, QColor(110, 180, 80)},  {0.64, QColor(190, 200, 100)},
-                                 {0.70, QColor(210, 175, 95)},  {0.76, QColor(175, 120, 75)},
-                                 {0.82, QColor(140, 100, 90)},  {0.88, QColor(245, 245, 250)}};
+    static const Stop stops[] = {{0.5, QColor(235, 220, 160)}, {0.52, QColor(150, 205, 110)},
+                                 {0.58, QColor(110, 180, 80)}, {0.64, QColor(190, 200, 100)},
+                                 {0.70, QColor(210, 175, 95)}, {0.76, QColor(175, 120, 75)},
+                                 {0.82, QColor(140, 100, 90)}, {0.88, QColor(245, 245, 250)}};
     const Stop* chosen = &stops[0];
     for (const Stop& stop : stops)
         if (height >= stop.height)
@@ -116,7 +116,7 @@ void PaintRelief(QImage& image, const Terrain& terrain)
             else
                 inkShare = 0.6 * (1 - SmoothStep(0.3, 1.1, distance));
             const QColor ink = height >= SeaLevel || std::abs(level - SeaLevel) < 1e-9 ? QColor(70, 50, 40)
-                                                                                    : QColor(230, 245, 255);
+                                                                                       : QColor(230, 245, 255);
             const double r = Clamp01(colour.redF() * shade) * (1 - inkShare) + ink.redF() * inkShare;
             const double g = Clamp01(colour.greenF() * shade) * (1 - inkShare) + ink.greenF() * inkShare;
             const double b = Clamp01(colour.blueF() * shade) * (1 - inkShare) + ink.blueF() * inkShare;

@@ -153,8 +153,9 @@ void DrawMotif(QPainter& painter, const QRectF& cell, int motif, const Palette& 
         for (int i = 0; i < 4; ++i) {
             const double dx = i % 2 ? 1 : -1;
             const double dy = i / 2 ? 1 : -1;
-            painter.fillRect(QRectF(c.x() + dx * s * 0.3 - s * 0.09, c.y() + dy * s * 0.3 - s * 0.09, s * 0.18, s * 0.18),
-                             colours.accent);
+            painter.fillRect(
+                QRectF(c.x() + dx * s * 0.3 - s * 0.09, c.y() + dy * s * 0.3 - s * 0.09, s * 0.18, s * 0.18),
+                colours.accent);
         }
         break;
     }

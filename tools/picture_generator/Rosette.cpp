@@ -58,7 +58,8 @@ void DrawSpirals(QImage& image, QPointF centre)
                 }
             }
             constexpr double Scale = 255.0 / (Samples * Samples);
-            line[x] = qRgb(static_cast<int>(red * Scale), static_cast<int>(green * Scale), static_cast<int>(blue * Scale));
+            line[x] = qRgb(static_cast<int>(red * Scale), static_cast<int>(green * Scale),
+                           static_cast<int>(blue * Scale));
         }
     }
 }

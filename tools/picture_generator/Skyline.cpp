@@ -107,8 +107,7 @@ void DrawBlock(QPainter& painter, SceneRandom& random, const QRectF& body, const
         painter.drawPath(cone);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     DrawWindows(painter, random, body.adjusted(3, 6, -3, -4), cell, cell * 1.3, litShare, colour.darker(140));
 }
@@ -373,7 +372,8 @@ void DrawRiver(QImage& image, int waterline)
         const QColor water = Mix(QColor(70, 40, 90), QColor(8, 12, 40), depth);
         const double mirror = 0.75 - 0.35 * depth;
         for (int x = 0; x < width; ++x) {
-            const double wave = (1.5 + 9 * depth) * std::sin(y * 0.45 + x * 0.012) + 3 * depth * std::sin(y * 1.7 + x * 0.05);
+            const double wave = (1.5 + 9 * depth) * std::sin(y * 0.45 + x * 0.012)
+                + 3 * depth * std::sin(y * 1.7 + x * 0.05);
             const int sx = std::clamp(x + static_cast<int>(wave), 0, width - 1);
             // Bands of brighter and darker water along the ripples.
             const double band = 0.8 + 0.35 * ValueNoise(x / (25.0 + 60 * depth), y / (1.2 + 3 * depth), 77);
@@ -511,12 +511,14 @@ void DrawBoat(QPainter& painter, QPointF at, double length, const QColor& hull, 
         painter.setBrush(QColor(230, 230, 240));
         painter.drawRect(cabin);
         painter.setBrush(QColor(220, 220, 230));
-        painter.drawRect(QRectF(cabin.left() + length * 0.1, cabin.top() - length * 0.09, length * 0.35, length * 0.09));
+        painter.drawRect(
+            QRectF(cabin.left() + length * 0.1, cabin.top() - length * 0.09, length * 0.35, length * 0.09));
         painter.setBrush(QColor(255, 210, 110));
         for (double x = cabin.left() + 3; x < cabin.right() - 5; x += 8)
             painter.drawRect(QRectF(x, cabin.top() + 3, 5, 5));
         painter.setBrush(QColor(230, 60, 50));
-        painter.drawRect(QRectF(cabin.left() + length * 0.35, cabin.top() - length * 0.2, length * 0.07, length * 0.11));
+        painter.drawRect(
+            QRectF(cabin.left() + length * 0.35, cabin.top() - length * 0.2, length * 0.07, length * 0.11));
     } else {
         painter.setPen(QPen(QColor(220, 210, 200), 1.5));
         painter.drawLine(at + QPointF(-length * 0.05, 0), at + QPointF(-length * 0.05, -length * 0.8));
@@ -556,7 +558,8 @@ QImage DrawSkyline(int width, int height)
         for (double x = -10; x < w; x += random.Range(18, 45)) {
             const double top = waterline - random.Range(40, 150);
             const double bw = random.Range(22, 50);
-            const QColor haze = Mix(QColor(150, 70, 120), QColor(230, 120, 110), Clamp01(1 - std::abs(x - sun.x()) / 400));
+            const QColor haze = Mix(QColor(150, 70, 120), QColor(230, 120, 110),
+                                    Clamp01(1 - std::abs(x - sun.x()) / 400));
             DrawBlock(painter, random, QRectF(x, top, bw, waterline - top), haze, 0.12, 7, sunColour);
         }
         // Landmarks.

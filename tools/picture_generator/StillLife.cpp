@@ -451,12 +451,12 @@ void DrawBouquet(QPainter& painter, SceneRandom& random, QPointF mouth)
         QColor colour;
     };
     const std::vector<Bloom> blooms = {
-        {{150, 70}, 30, 0, QColor(250, 250, 245)},  {{235, 50}, 34, 2, QColor(230, 60, 100)},
-        {{318, 78}, 28, 1, QColor(240, 90, 30)},    {{110, 150}, 26, 3, QColor(70, 90, 230)},
-        {{200, 130}, 30, 1, QColor(250, 210, 40)},  {{280, 150}, 32, 0, QColor(255, 200, 220)},
-        {{355, 170}, 24, 3, QColor(150, 70, 210)},  {{160, 210}, 26, 2, QColor(250, 130, 60)},
-        {{250, 222}, 24, 3, QColor(40, 150, 230)},  {{330, 245}, 22, 1, QColor(200, 30, 40)},
-        {{185, 20}, 22, 1, QColor(200, 60, 170)},   {{290, 12}, 20, 0, QColor(250, 235, 120)},
+        {{150, 70}, 30, 0, QColor(250, 250, 245)}, {{235, 50}, 34, 2, QColor(230, 60, 100)},
+        {{318, 78}, 28, 1, QColor(240, 90, 30)},   {{110, 150}, 26, 3, QColor(70, 90, 230)},
+        {{200, 130}, 30, 1, QColor(250, 210, 40)}, {{280, 150}, 32, 0, QColor(255, 200, 220)},
+        {{355, 170}, 24, 3, QColor(150, 70, 210)}, {{160, 210}, 26, 2, QColor(250, 130, 60)},
+        {{250, 222}, 24, 3, QColor(40, 150, 230)}, {{330, 245}, 22, 1, QColor(200, 30, 40)},
+        {{185, 20}, 22, 1, QColor(200, 60, 170)},  {{290, 12}, 20, 0, QColor(250, 235, 120)},
     };
     // Stems first, then leaves, then the blooms over them.
     painter.setBrush(Qt::NoBrush);
@@ -475,18 +475,10 @@ void DrawBouquet(QPainter& painter, SceneRandom& random, QPointF mouth)
     }
     for (const Bloom& bloom : blooms) {
         switch (bloom.kind) {
-        case 0:
-            DrawDaisy(painter, bloom.at, bloom.radius, bloom.colour, random.Range(0, Pi));
-            break;
-        case 1:
-            DrawTulip(painter, bloom.at, bloom.radius, bloom.colour);
-            break;
-        case 2:
-            DrawRose(painter, bloom.at, bloom.radius, bloom.colour);
-            break;
-        default:
-            DrawCornflower(painter, bloom.at, bloom.radius, bloom.colour);
-            break;
+        case 0: DrawDaisy(painter, bloom.at, bloom.radius, bloom.colour, random.Range(0, Pi)); break;
+        case 1: DrawTulip(painter, bloom.at, bloom.radius, bloom.colour); break;
+        case 2: DrawRose(painter, bloom.at, bloom.radius, bloom.colour); break;
+        default: DrawCornflower(painter, bloom.at, bloom.radius, bloom.colour); break;
         }
     }
 }
@@ -497,7 +489,8 @@ void DrawJug(QPainter& painter, QPointF foot, double height)
     const double cx = foot.x();
     auto profile = [&](double y) {
         const double t = (y - top) / height;
-        return height * (0.2 + 0.16 * std::sin(std::min(1.0, t * 1.15) * Pi * 0.9) - 0.05 * (t < 0.1 ? 1 - t / 0.1 : 0));
+        return height
+            * (0.2 + 0.16 * std::sin(std::min(1.0, t * 1.15) * Pi * 0.9) - 0.05 * (t < 0.1 ? 1 - t / 0.1 : 0));
     };
     // The handle, behind on the left.
     painter.setBrush(Qt::NoBrush);
@@ -583,7 +576,8 @@ void DrawFruitBowl(QPainter& painter, QPointF centre, double radius)
     painter.setBrush(inside);
     painter.drawEllipse(rim);
     // Fruit heaped in it, back to front.
-    DrawBall(painter, centre + QPointF(-radius * 0.45, -radius * 0.3), radius * 0.34, radius * 0.33, QColor(240, 140, 20));
+    DrawBall(painter, centre + QPointF(-radius * 0.45, -radius * 0.3), radius * 0.34, radius * 0.33,
+             QColor(240, 140, 20));
     QPainterPath pear(centre + QPointF(radius * 0.3, -radius * 0.95));
     pear.cubicTo(centre + QPointF(radius * 0.5, -radius * 0.9), centre + QPointF(radius * 0.45, -radius * 0.55),
                  centre + QPointF(radius * 0.6, -radius * 0.35));
@@ -596,8 +590,10 @@ void DrawFruitBowl(QPainter& painter, QPointF centre, double radius)
     DrawRoundShaded(painter, pear, pear.boundingRect(), QColor(180, 200, 60), 0.4);
     painter.setPen(QPen(QColor(90, 60, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(radius * 0.3, -radius * 0.95), centre + QPointF(radius * 0.36, -radius * 1.08));
-    DrawBall(painter, centre + QPointF(-radius * 0.05, -radius * 0.2), radius * 0.36, radius * 0.34, QColor(200, 30, 35));
-    DrawBall(painter, centre + QPointF(-radius * 0.6, -radius * 0.02), radius * 0.3, radius * 0.28, QColor(120, 190, 50));
+    DrawBall(painter, centre + QPointF(-radius * 0.05, -radius * 0.2), radius * 0.36, radius * 0.34,
+             QColor(200, 30, 35));
+    DrawBall(painter, centre + QPointF(-radius * 0.6, -radius * 0.02), radius * 0.3, radius * 0.28,
+             QColor(120, 190, 50));
     // A banana across the front.
     QPainterPath banana(centre + QPointF(-radius * 0.75, -radius * 0.05));
     banana.cubicTo(centre + QPointF(-radius * 0.3, radius * 0.25), centre + QPointF(radius * 0.5, radius * 0.2),

@@ -93,8 +93,8 @@ int main(int argc, char* argv[])
         const QString path = folder.filePath(QString::fromLatin1(picture.fileName));
         const QImage image = picture.draw(picture.width, picture.height);
         QString error;
-        const QByteArray bytes
-            = picture.type == FileType::Jpeg ? EncodeJpeg(image, JpegQuality, error) : EncodeBmp(image);
+        const QByteArray bytes = picture.type == FileType::Jpeg ? EncodeJpeg(image, JpegQuality, error)
+                                                                : EncodeBmp(image);
         if (bytes.isEmpty() || !SaveBytes(bytes, path, error) || !Verify(path, image, picture.type, error)) {
             std::fprintf(stderr, "picture_generator: %s: %s\n", qPrintable(path), qPrintable(error));
             status = 1;

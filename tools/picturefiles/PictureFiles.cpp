@@ -96,14 +96,14 @@ QByteArray ExifOrientationBlock(int orientation, bool bigEndian)
     };
     bytes.append(bigEndian ? "MM" : "II");
     put(42, 2);
-    put(8, 4);      // the first directory, right after this header
-    put(1, 2);      // one entry
+    put(8, 4); // the first directory, right after this header
+    put(1, 2); // one entry
     put(0x0112, 2); // orientation
-    put(3, 2);      // SHORT
-    put(1, 4);      // one value
+    put(3, 2); // SHORT
+    put(1, 4); // one value
     put(static_cast<std::uint32_t>(orientation), 2);
-    put(0, 2);      // the value field's unused half
-    put(0, 4);      // no next directory
+    put(0, 2); // the value field's unused half
+    put(0, 4); // no next directory
     return bytes;
 }
 
@@ -126,9 +126,9 @@ QByteArray EncodeBmp(const QImage& source)
     PutLittleEndian(bytes, 14, 40, 4);
     PutLittleEndian(bytes, 18, static_cast<std::uint32_t>(width), 4);
     PutLittleEndian(bytes, 22, static_cast<std::uint32_t>(height), 4); // positive: bottom-up
-    PutLittleEndian(bytes, 26, 1, 2);  // planes
+    PutLittleEndian(bytes, 26, 1, 2); // planes
     PutLittleEndian(bytes, 28, 24, 2); // bits per pixel
-    PutLittleEndian(bytes, 30, 0, 4);  // BI_RGB, no compression
+    PutLittleEndian(bytes, 30, 0, 4); // BI_RGB, no compression
     PutLittleEndian(bytes, 34, static_cast<std::uint32_t>(pixelSize), 4);
     PutLittleEndian(bytes, 38, 2835, 4); // 72 dots per inch, in dots per metre
     PutLittleEndian(bytes, 42, 2835, 4);
