@@ -41,11 +41,13 @@ QImage NewPixelImage(int width, int height)
         return QImage();
     const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
     const std::uintptr_t aligned = (address + HugePage - 1) / HugePage * HugePage;
-    ::madvise(reinterpret_cast<void*>(aligned), length - (aligned - address), MADV_HUGEPAGE);
+    // Only whole huge pages of pixels: a last part in one would hold up to
+    // 2 MB that no pixel uses. It takes ordinary pages.
+    ::madvise(reinterpret_cast<void*>(aligned), bytes / HugePage * HugePage, MADV_HUGEPAGE);
     // Owned by the image from here on: Unmap frees it with the pixels.
     auto* mapping = new TMapping{start, length};
-    QImage image(reinterpret_cast<uchar*>(aligned), width, height, qsizetype(bytesPerLine),
-                 QImage::Format_RGB32, Unmap, mapping);
+    QImage image(reinterpret_cast<uchar*>(aligned), width, height, qsizetype(bytesPerLine), QImage::Format_RGB32, Unmap,
+                 mapping);
     if (image.isNull())
         Unmap(mapping);
     return image;
