@@ -5,7 +5,8 @@
 //                                    the game's window takes with its picture
 // With TESSIVO_LAUNCHED_NS set to the CLOCK_MONOTONIC time at which it was
 // launched, it prints the nanoseconds from launch to that first paint, the
-// window's width and height, and the bytes of the game's board image.
+// window's width and height, the bytes of the game's board image, and the
+// kilobytes of memory the process has written (see PrivateDirtyKilobytes).
 #include "Main.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -39,6 +41,20 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    // The process's own written memory, in kilobytes: its heap, its pixels
+    // and the window's back buffer, without the pages of libraries and fonts
+    // that it reads from disk and shares with every other program.
+    static long long PrivateDirtyKilobytes()
+    {
+        QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+        if (!rollup.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : rollup.readAll().split('\n'))
+            if (line.startsWith("Private_Dirty:"))
+                return line.mid(14).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+
     // Prints the nanoseconds since launch and the window's size, and ends:
     // what happens after the first paint is not start-up.
     static void Finish(const QWidget* window)
@@ -48,8 +64,9 @@ public:
         const qint64 launched = qgetenv("TESSIVO_LAUNCHED_NS").toLongLong();
         const qint64 elapsed = launched > 0 ? qint64(now.tv_sec) * 1000000000 + now.tv_nsec - launched : 0;
         TImage* board = window->findChild<TImage*>(QStringLiteral("imgMain"));
-        std::printf("%lld %d %d %lld\n", static_cast<long long>(elapsed), window->width(), window->height(),
-                    board ? static_cast<long long>(board->Bitmap().Image().sizeInBytes()) : 0LL);
+        std::printf("%lld %d %d %lld %lld\n", static_cast<long long>(elapsed), window->width(), window->height(),
+                    board ? static_cast<long long>(board->Bitmap().Image().sizeInBytes()) : 0LL,
+                    PrivateDirtyKilobytes());
         std::fflush(stdout);
         std::_Exit(0);
     }

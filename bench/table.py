@@ -27,11 +27,12 @@ for row in report["benchmarks"]:
 
 def run_probe(*arguments):
     """Starts the probe once: milliseconds to its first paint, its window's
-    width and height, and the bytes of the game's board image."""
+    width and height, the bytes of the game's board image and the kilobytes
+    of memory it has written itself."""
     env = dict(os.environ, TESSIVO_LAUNCHED_NS=str(time.monotonic_ns()), QT_QPA_PLATFORM=probe_platform)
     out = subprocess.run([probe, *arguments], env=env, capture_output=True, text=True, check=True)
-    elapsed, width, height, board = out.stdout.split()
-    return int(elapsed) / 1e6, width, height, int(board)
+    elapsed, width, height, board, written = out.stdout.split()
+    return int(elapsed) / 1e6, width, height, int(board), int(written)
 
 
 def peak_memory_kb(*arguments):
@@ -45,15 +46,18 @@ def compare_startup(picture, pixels, runs=15):
     """The game with the picture against a minimal Qt program with an empty
     window of the same size (both pay the same for the window itself), started
     in turn: medians of the start-up times and of three peak memories."""
-    _, width, height, board_bytes = run_probe("game", picture)
+    _, width, height, board_bytes, _ = run_probe("game", picture)
     minimal_args = ("minimal", width, height)
     for _ in range(3):  # warm the caches
         run_probe(*minimal_args)
         run_probe("game", picture)
-    minimal, game = [], []
+    minimal, game, minimal_written, game_written = [], [], [], []
     for _ in range(runs):
-        minimal.append(run_probe(*minimal_args)[0])
-        game.append(run_probe("game", picture)[0])
+        minimal_run, game_run = run_probe(*minimal_args), run_probe("game", picture)
+        minimal.append(minimal_run[0])
+        game.append(game_run[0])
+        minimal_written.append(minimal_run[4])
+        game_written.append(game_run[4])
     minimal_kb = statistics.median(peak_memory_kb(*minimal_args) for _ in range(3))
     game_kb = statistics.median(peak_memory_kb("game", picture) for _ in range(3))
     return {
@@ -61,6 +65,7 @@ def compare_startup(picture, pixels, runs=15):
         "minimal": statistics.median(minimal),
         "game": statistics.median(game),
         "extra_mb": (game_kb - minimal_kb) / 1024,
+        "extra_written_mb": (statistics.median(game_written) - statistics.median(minimal_written)) / 1024,
         "minimal_mb": minimal_kb / 1024,
         "game_mb": game_kb / 1024,
         # The picture as the game keeps it (32-bit pixels) and the board image
@@ -119,3 +124,6 @@ for name, figures, decode in (("1.8 MP", small, medians["PlainDecodeSmallJpeg"])
     print(f"  {name}: game {figures['game']:.1f} ms, minimal Qt program {figures['minimal']:.1f} ms,"
           f" plain decode {decode:.1f} ms; peak memory game {figures['game_mb']:.0f} MB,"
           f" minimal {figures['minimal_mb']:.0f} MB")
+    print(f"    of the peak above the minimal program, written by the game itself {figures['extra_written_mb']:.1f} MB"
+          f" ({figures['extra_written_mb'] / figures['picture_board_mb']:.2f}x the picture and board image);"
+          f" the rest is pages of libraries and fonts read from disk (text, menus, JPEG decoding)")
