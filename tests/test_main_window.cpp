@@ -409,6 +409,17 @@ private slots:
         QCOMPARE(f.Image().Width(), 100);
     }
 
+    void theIconFollowsTheFirstPaint()
+    {
+        // Rendering the icon waits until the board is on the screen, and
+        // then the window has it.
+        QApplication::setWindowIcon(QIcon());
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        QTRY_VERIFY(!f.Window().windowIcon().pixmap(16).isNull());
+    }
+
     void theGameStartsOnlyAtTheFirstShowing()
     {
         TMainWindowFixture f;
