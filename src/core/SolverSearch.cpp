@@ -133,6 +133,10 @@ public:
         bound += (bound - parity) & 1;
         const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
+            // Short searches never note positions; most hints near the end
+            // of a game are short, and spare the notes' megabyte.
+            if (bound >= MinSeenRemaining && FSeen.empty())
+                FSeen.resize(std::size_t(1) << SeenBits);
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
             if (found)
@@ -446,7 +450,7 @@ private:
     TLookup FLookups[MaxLookups];
     int FLookupCount = 0;
     TTileLookups FTileLookups[MaxCells];
-    std::vector<TSeen> FSeen = std::vector<TSeen>(std::size_t(1) << SeenBits);
+    std::vector<TSeen> FSeen; // made once a round first needs it
     std::uint32_t FIteration = 0;
     std::vector<std::vector<std::uint8_t>>* FPieces = nullptr; // where a parallel round notes its pieces
     int FNextBound = 0;
