@@ -10,10 +10,11 @@
 //   deepening A* (SolverSearch) under additive pattern tables of up to six
 //   tiles a group (SolverPatternDatabase), built once per shape on first use
 //   and kept on disk (SolverPatternCache). The 4 x 4 board takes one table
-//   for two groups, the 3 x 2 block at the top left and its mirror image at
-//   the bottom left, and a small one for the rest of the right column, and
-//   the larger of that sum and the sum over the position mirrored across its
-//   diagonal: 11 MB, built in about a second and a half. The long thin
+//   for the 3 x 2 block at the top left and its mirror images at the bottom
+//   left and the top right, and two small ones for the three tiles that each
+//   pair of blocks leaves: the largest of two such sums and of the same sums
+//   over the position mirrored across its diagonal, 11 MB built in about a
+//   second and a half, on both cores where they are free. The long thin
 //   boards (2 x 7, 2 x 8) have the weakest bounds for their length; a few of
 //   their deals take the search minutes.
 // - Larger boards (SolverReduction): place the top row or left column of

@@ -2,7 +2,11 @@
 #include "core/SolverPatternDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <functional>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -78,6 +82,14 @@ std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
     return packed;
 }
 
+// The threads a table's search takes: it runs in the background while the
+// game waits for its first hint, so both cores of a small machine are fair
+// game, but more than a few only queue on the same memory.
+int BuildThreads()
+{
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
 // One group's table, by a breadth-first search over its placements. A state
 // is a placement with the region of free cells that holds the blank: the
 // blank wanders through its region for nothing, and a slide of a group tile
@@ -86,11 +98,14 @@ std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
 // depth at which the placement was first reached, and the regions reached at
 // that depth.
 //
-// The search is bound by memory, not by arithmetic: each slide looks at the
-// marks of a placement anywhere in megabytes. The marks of a batch of states'
-// slides are fetched ahead together, and the entries, needed only for
-// placements newly reached, live apart so that the marks take less room.
-// A second thread would only wait on the same memory.
+// Much of the time goes on memory: each slide looks at the marks of a
+// placement anywhere in megabytes. The marks of a batch of states' slides are
+// fetched ahead together; each layer is queued roughly in the order of its
+// placements, so that neighbouring states' slides look in the same few
+// places; and the entries, needed only for placements newly reached, live
+// apart so that the marks take less room and are written once a layer is
+// done. The cores share the large layers: a core claims a region's marks
+// with an atomic operation and queues the state it claimed.
 class TTableBuilder {
 public:
     TTableBuilder(const TCellMasks& masks, const std::vector<std::uint8_t>& tiles, const std::atomic<bool>& cancel)
@@ -124,31 +139,36 @@ public:
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
         std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
-        std::vector<std::uint32_t> next;
-        std::vector<TStep> steps;
-        steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
-        std::vector<TStep> fresh;
-        fresh.reserve(steps.capacity());
+        std::vector<TWorker> workers(static_cast<std::size_t>(BuildThreads()));
+        std::vector<std::uint32_t> counts((FEntries.size() >> KeyShift) + 1);
         for (int depth = 1; !layer.empty(); ++depth) {
             FDepth = std::min<std::uint32_t>(std::uint32_t(depth), FUnreached - 1);
-            for (std::size_t first = 0; first < layer.size(); first += BatchStates) {
-                if (FCancel.load(std::memory_order_relaxed))
-                    return std::nullopt;
-                steps.clear();
-                for (std::size_t i = first; i < std::min(first + BatchStates, layer.size()); ++i)
-                    AddSteps(layer[i], steps);
-                fresh.clear();
-                for (TStep& step : steps)
-                    if (Reach(step)) {
-                        __builtin_prefetch(&FEntries[step.Index], 1);
-                        fresh.push_back(step);
-                        next.push_back(step.Packed);
-                    }
-                for (const TStep& step : fresh)
-                    FEntries[step.Index] = std::uint16_t(Entry(FEntries[step.Index], step));
+            std::atomic<std::size_t> nextChunk{0};
+            std::atomic<bool> stop{false};
+            if (workers.size() > 1 && layer.size() >= ParallelStates) {
+                std::vector<std::jthread> helpers;
+                auto work = [&](TWorker& worker) { Expand<true>(layer, nextChunk, stop, worker); };
+                for (size_t t = 1; t < workers.size(); ++t)
+                    helpers.emplace_back(work, std::ref(workers[t]));
+                work(workers[0]);
+            } else {
+                Expand<false>(layer, nextChunk, stop, workers[0]);
             }
-            layer.swap(next);
-            next.clear();
+            if (stop.load(std::memory_order_relaxed))
+                return std::nullopt;
+            // Each placement first reached in this layer is in one core's
+            // list, and its marks now hold every region reached with it at
+            // this depth: the sides of its least value.
+            {
+                std::vector<std::jthread> helpers;
+                for (size_t t = 1; t < workers.size(); ++t)
+                    if (workers[t].Firsts.size() >= ParallelStates)
+                        helpers.emplace_back([this, &workers, t] { Record(workers[t].Firsts); });
+                    else
+                        Record(workers[t].Firsts);
+                Record(workers[0].Firsts);
+            }
+            NextLayer(workers, counts, layer);
         }
         return std::move(FEntries);
     }
@@ -158,9 +178,78 @@ private:
         std::uint32_t Index;
         std::uint32_t Packed;
         std::uint32_t Open;
-        std::uint32_t Region; // once reached
+    };
+    // What each core keeps for itself while it expands its share of a layer.
+    struct TWorker {
+        std::vector<TStep> Steps;
+        std::vector<std::uint32_t> Next;
+        std::vector<std::uint16_t> Keys; // Next's placements' indices, shifted by KeyShift
+        std::vector<std::uint64_t> Firsts; // the placements it reached first: index and cells
     };
     static constexpr std::size_t BatchStates = 32;
+    // The states a core takes from a layer at a time, and the fewest in a
+    // layer worth more than one core.
+    static constexpr std::size_t ChunkStates = 64 * BatchStates;
+    static constexpr std::size_t ParallelStates = 4 * ChunkStates;
+    // Placements whose indices share all but the low KeyShift bits count as
+    // neighbours in the layer's order.
+    static constexpr int KeyShift = 12;
+
+    // The states the cores queued, in the order of their placements'
+    // indices, roughly: the next layer's neighbouring states then look at
+    // marks in the same few places.
+    static void NextLayer(std::vector<TWorker>& workers, std::vector<std::uint32_t>& counts,
+                          std::vector<std::uint32_t>& layer)
+    {
+        std::fill(counts.begin(), counts.end(), 0);
+        std::size_t total = 0;
+        for (const TWorker& worker : workers) {
+            for (const std::uint16_t key : worker.Keys)
+                ++counts[key];
+            total += worker.Next.size();
+        }
+        for (std::uint32_t k = 0, start = 0; k < counts.size(); ++k)
+            start += std::exchange(counts[k], start);
+        layer.resize(total);
+        for (TWorker& worker : workers) {
+            for (std::size_t i = 0; i < worker.Next.size(); ++i)
+                layer[counts[worker.Keys[i]]++] = worker.Next[i];
+            worker.Next.clear();
+            worker.Keys.clear();
+            worker.Firsts.clear();
+        }
+    }
+
+    template <bool Shared>
+    void Expand(const std::vector<std::uint32_t>& layer, std::atomic<std::size_t>& nextChunk, std::atomic<bool>& stop,
+                TWorker& worker)
+    {
+        worker.Steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
+        for (;;) {
+            const std::size_t chunk = nextChunk.fetch_add(ChunkStates, std::memory_order_relaxed);
+            if (chunk >= layer.size())
+                return;
+            const std::size_t chunkEnd = std::min(chunk + ChunkStates, layer.size());
+            for (std::size_t first = chunk; first < chunkEnd; first += BatchStates) {
+                if (stop.load(std::memory_order_relaxed))
+                    return;
+                if (FCancel.load(std::memory_order_relaxed)) {
+                    stop.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                worker.Steps.clear();
+                for (std::size_t i = first; i < std::min(first + BatchStates, chunkEnd); ++i)
+                    AddSteps(layer[i], worker.Steps);
+                for (TStep& step : worker.Steps)
+                    if (const std::uint32_t old = Reach<Shared>(step); old != Claimed) {
+                        worker.Next.push_back(step.Packed);
+                        worker.Keys.push_back(std::uint16_t(step.Index >> KeyShift));
+                        if (old == 0)
+                            worker.Firsts.push_back((std::uint64_t(step.Index) << 32) | step.Packed);
+                    }
+            }
+        }
+    }
 
     // The slides of group tiles into the blank's region from one state.
     void AddSteps(std::uint32_t packed, std::vector<TStep>& steps) const
@@ -202,34 +291,56 @@ private:
                 __builtin_prefetch(&FReached[next], 1);
                 const std::uint32_t after = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j))
                     | (std::uint32_t(from) << BlankShift) | (std::uint32_t(j) << MovedShift);
-                steps.push_back({next, after, (open | (1u << from)) & ~(1u << to), 0});
+                steps.push_back({next, after, (open | (1u << from)) & ~(1u << to)});
             }
         }
     }
 
-    // Marks the step's region reached; false when it was already.
-    bool Reach(TStep& step)
+    // Claims the step's region of its placement and gives the marks it had
+    // before; Claimed when the region was claimed already, by this core or
+    // another.
+    static constexpr std::uint32_t Claimed = ~0u;
+    template <bool Shared> std::uint32_t Reach(TStep& step)
     {
         const int from = int((step.Packed >> BlankShift) & 15);
-        std::uint16_t& reached = FReached[step.Index];
-        if ((reached & (1u << from)) != 0)
-            return false;
-        step.Region = FMasks.Region(from, step.Open);
-        reached = std::uint16_t(reached | step.Region);
-        return true;
+        const std::uint32_t bit = 1u << from;
+        if constexpr (!Shared) {
+            std::uint16_t& reached = FReached[step.Index];
+            const std::uint16_t old = reached;
+            if ((old & bit) != 0)
+                return Claimed;
+            reached = std::uint16_t(old | FMasks.Region(from, step.Open));
+            return old;
+        } else {
+            std::atomic_ref<std::uint16_t> reached(FReached[step.Index]);
+            std::uint16_t old = reached.load(std::memory_order_relaxed);
+            if ((old & bit) != 0)
+                return Claimed;
+            const std::uint32_t region = FMasks.Region(from, step.Open);
+            // Regions of one placement never overlap, so the core that sets
+            // the region's bits is the one that claims it.
+            while (!reached.compare_exchange_weak(old, std::uint16_t(old | region), std::memory_order_relaxed))
+                if ((old & bit) != 0)
+                    return Claimed;
+            return old;
+        }
     }
 
-    // An entry once a region of the layer being expanded has reached it: the
-    // first layer to reach a placement sets its value, and it and only it
-    // marks the sides of the least value.
-    std::uint32_t Entry(std::uint32_t old, const TStep& step) const
+    // The entries of placements first reached at this depth.
+    void Record(const std::vector<std::uint64_t>& firsts)
     {
-        const std::uint32_t value = old >> FSideBits;
-        if (value == FUnreached)
-            return (FDepth << FSideBits) | Side(step.Region, FMasks.All & ~step.Open);
-        if (value == FDepth)
-            return old | Side(step.Region, FMasks.All & ~step.Open);
-        return old;
+        constexpr std::size_t Ahead = 16;
+        for (std::size_t i = 0; i < firsts.size(); ++i) {
+            if (i + Ahead < firsts.size()) {
+                __builtin_prefetch(&FReached[firsts[i + Ahead] >> 32]);
+                __builtin_prefetch(&FEntries[firsts[i + Ahead] >> 32], 1);
+            }
+            const std::uint32_t index = std::uint32_t(firsts[i] >> 32);
+            std::uint32_t occupied = 0;
+            for (int j = 0; j < FTileCount; ++j)
+                occupied |= 1u << ((firsts[i] >> (4 * j)) & 15);
+            FEntries[index] = std::uint16_t((FDepth << FSideBits) | Side(FReached[index], occupied));
+        }
     }
 
     std::uint32_t Side(std::uint32_t region, std::uint32_t occupied) const
@@ -263,6 +374,15 @@ TCellMap RowsReversed(int columns, int rows)
     TCellMap map = IdentityMap();
     for (int cell = 0; cell < columns * rows; ++cell)
         map[size_t(cell)] = std::uint8_t(cell % columns + (rows - 1 - cell / columns) * columns);
+    return map;
+}
+
+// The map that turns the board left to right.
+TCellMap ColumnsReversed(int columns, int rows)
+{
+    TCellMap map = IdentityMap();
+    for (int cell = 0; cell < columns * rows; ++cell)
+        map[size_t(cell)] = std::uint8_t(columns - 1 - cell % columns + (cell / columns) * columns);
     return map;
 }
 
@@ -388,10 +508,17 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
     if (columns == 4 && rows == 4) {
         // The 3 x 2 block at the top left, the same block upside down at the
         // bottom left, and the rest of the right column: one large table for
-        // two thirds of the tiles.
-        layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11}};
+        // two thirds of the tiles. The same table serves the block turned
+        // left to right at the top right, which leaves the bottom left block
+        // and three other tiles for a second sum; with their mirror images
+        // the search takes the largest of four sums, for a small table more,
+        // and searches about two fifths fewer positions on random deals.
+        layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11}, {0, 4, 11}};
         layout.Partitions = {{Image(0, layout.Groups[0], IdentityMap()), Image(0, layout.Groups[0], RowsReversed(4, 4)),
-                              Image(1, layout.Groups[1], IdentityMap())}};
+                              Image(1, layout.Groups[1], IdentityMap())},
+                             {Image(0, layout.Groups[0], ColumnsReversed(4, 4)),
+                              Image(0, layout.Groups[0], RowsReversed(4, 4)),
+                              Image(2, layout.Groups[2], IdentityMap())}};
     } else {
         AddWalkGroups(columns, rows, MaxGroupTiles, layout);
         // On a long board two cells across, tiles pass each other only by
@@ -403,7 +530,8 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
             AddWalkGroups(columns, rows, MaxGroupTiles - 2, layout);
     }
     if (columns == rows)
-        layout.Partitions.push_back(Mirrored(layout.Partitions[0], Transposed(columns)));
+        for (size_t p = 0, count = layout.Partitions.size(); p < count; ++p)
+            layout.Partitions.push_back(Mirrored(layout.Partitions[p], Transposed(columns)));
     return layout;
 }
 

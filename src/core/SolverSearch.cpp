@@ -11,13 +11,25 @@ namespace {
 constexpr int MaxCells = TPatternDatabase::MaxCells;
 constexpr int MaxTiles = TPatternDatabase::MaxGroupTiles;
 constexpr int MaxPartitions = 4;
+constexpr int MaxLookups = MaxPartitions * MaxCells;
 
+// One table seen through one map of the board's cells. Sums over different
+// groups often share a term (the same block of tiles seen the same way), and
+// the term is then looked up once for all of them.
 struct TLookup {
     const std::uint16_t* Entries = nullptr;
     int Size = 0;
     int SideBits = 0;
     std::uint8_t Tiles[MaxTiles] = {};
     std::uint8_t CellMap[MaxCells] = {};
+    std::uint32_t Partitions = 0; // a bit for each sum it is a term of
+};
+
+// The lookups that hold a tile: at most one a sum.
+struct TTileLookups {
+    int Count = 0;
+    std::uint8_t Lookup[MaxPartitions] = {};
+    std::uint8_t InPartition[MaxPartitions] = {}; // for each sum, which of Lookup is its term
 };
 
 // Where a lookup's entry lies once a tile has moved, worked out before the
@@ -32,7 +44,7 @@ struct TChild {
     int Target = 0;
     std::uint8_t Slide = 0;
     std::uint8_t Tile = 0;
-    std::uint8_t Values[MaxPartitions] = {};
+    std::uint8_t Values[MaxPartitions] = {}; // one for each of the tile's lookups
     int Estimate = 0;
 };
 
@@ -43,7 +55,7 @@ struct TState {
     std::uint8_t CellOf[MaxCells] = {};
     int Blank = 0;
     std::uint64_t Key = 0; // the tile in each cell, four bits a cell
-    std::uint8_t Value[MaxPartitions][MaxCells] = {};
+    std::uint8_t Value[MaxLookups] = {};
     int Sum[MaxPartitions] = {};
     std::vector<std::uint8_t> Path;
 };
@@ -83,28 +95,32 @@ public:
         }
         const auto& partitions = tables.Layout().Partitions;
         FPartitionCount = std::min(int(partitions.size()), MaxPartitions);
-        for (int p = 0; p < FPartitionCount; ++p) {
-            const auto& partition = partitions[size_t(p)];
-            for (size_t l = 0; l < partition.size(); ++l) {
-                TLookup& lookup = FLookups[p][l];
-                lookup.Entries = tables.Tables()[size_t(partition[l].Table)].data();
-                lookup.Size = int(partition[l].Tiles.size());
-                lookup.SideBits = TPatternDatabase::SideBits(FCellCount, lookup.Size);
-                for (int j = 0; j < lookup.Size; ++j) {
-                    lookup.Tiles[j] = partition[l].Tiles[size_t(j)];
-                    FLookupOf[p][lookup.Tiles[j]] = std::uint8_t(l);
+        for (int p = 0; p < FPartitionCount; ++p)
+            for (const auto& term : partitions[size_t(p)]) {
+                const int l = LookupFor(tables, term);
+                FLookups[l].Partitions |= 1u << p;
+                for (int j = 0; j < FLookups[l].Size; ++j) {
+                    TTileLookups& of = FTileLookups[FLookups[l].Tiles[j]];
+                    int k = 0;
+                    while (k < of.Count && of.Lookup[k] != l)
+                        ++k;
+                    if (k == of.Count)
+                        of.Lookup[of.Count++] = std::uint8_t(l);
+                    of.InPartition[p] = std::uint8_t(k);
                 }
-                for (int cell = 0; cell < MaxCells; ++cell)
-                    lookup.CellMap[cell] = partition[l].CellMap[size_t(cell)];
-                std::uint8_t cells[MaxTiles];
-                for (int j = 0; j < lookup.Size; ++j)
-                    cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
-                const int blank = lookup.CellMap[FState.Blank];
-                const std::uint16_t entry = lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
-                FState.Value[p][l] = std::uint8_t(
-                    TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
-                FState.Sum[p] += FState.Value[p][l];
             }
+        for (int l = 0; l < FLookupCount; ++l) {
+            const TLookup& lookup = FLookups[l];
+            std::uint8_t cells[MaxTiles];
+            for (int j = 0; j < lookup.Size; ++j)
+                cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
+            const int blank = lookup.CellMap[FState.Blank];
+            const std::uint16_t entry = lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
+            FState.Value[l] = std::uint8_t(
+                TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
+            for (int p = 0; p < FPartitionCount; ++p)
+                if ((lookup.Partitions >> p) & 1)
+                    FState.Sum[p] += FState.Value[l];
         }
     }
 
@@ -117,6 +133,10 @@ public:
         bound += (bound - parity) & 1;
         const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
+            // Short searches never note positions; most hints near the end
+            // of a game are short, and spare the notes' megabyte.
+            if (bound >= MinSeenRemaining && FSeen.empty())
+                FSeen.resize(std::size_t(1) << SeenBits);
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
             if (found)
@@ -193,13 +213,37 @@ private:
             const int blank = FState.Blank;
             const int target = BlankTarget(FColumns, FCellCount / FColumns, blank, slide);
             TChild child{target, slide, FState.Tiles[target], {}, 0};
-            for (int p = 0; p < FPartitionCount; ++p)
-                child.Values[p] = std::uint8_t(ProbedValue(p, child.Tile, Probe(p, child.Tile, target)));
+            const TTileLookups& of = FTileLookups[child.Tile];
+            for (int k = 0; k < of.Count; ++k)
+                child.Values[k] = std::uint8_t(ProbedValue(of.Lookup[k], Probe(of.Lookup[k], child.Tile, target)));
             std::uint8_t oldValues[MaxPartitions];
             Make(child, oldValues);
             cameFrom = blank;
         }
         return cameFrom;
+    }
+
+    // The lookup for a term of a sum: one already made for another sum when
+    // it is the same table seen the same way, else a new one.
+    int LookupFor(const TPatternDatabase& tables, const TPatternDatabase::TLookup& term)
+    {
+        TLookup wanted;
+        wanted.Entries = tables.Tables()[size_t(term.Table)].data();
+        wanted.Size = int(term.Tiles.size());
+        wanted.SideBits = TPatternDatabase::SideBits(FCellCount, wanted.Size);
+        for (int j = 0; j < wanted.Size; ++j)
+            wanted.Tiles[j] = term.Tiles[size_t(j)];
+        for (int cell = 0; cell < MaxCells; ++cell)
+            wanted.CellMap[cell] = term.CellMap[size_t(cell)];
+        for (int l = 0; l < FLookupCount; ++l) {
+            const TLookup& known = FLookups[l];
+            if (known.Entries == wanted.Entries && known.Size == wanted.Size
+                && std::equal(known.Tiles, known.Tiles + known.Size, wanted.Tiles)
+                && std::equal(known.CellMap, known.CellMap + MaxCells, wanted.CellMap))
+                return l;
+        }
+        FLookups[FLookupCount] = wanted;
+        return FLookupCount++;
     }
 
     int ManhattanParity() const
@@ -215,9 +259,9 @@ private:
 
     // The probe of the lookup that holds `tile` once the tile has moved from
     // `target` into the blank's cell, which moves the blank to `target`.
-    TProbe Probe(int partition, std::uint8_t tile, int target) const
+    TProbe Probe(int l, std::uint8_t tile, int target) const
     {
-        const TLookup& lookup = FLookups[partition][FLookupOf[partition][tile]];
+        const TLookup& lookup = FLookups[l];
         std::uint8_t cells[MaxTiles];
         const int blank = lookup.CellMap[target];
         int below = 0;
@@ -231,9 +275,9 @@ private:
         return probe;
     }
 
-    int ProbedValue(int partition, std::uint8_t tile, const TProbe& probe) const
+    int ProbedValue(int l, const TProbe& probe) const
     {
-        const TLookup& lookup = FLookups[partition][FLookupOf[partition][tile]];
+        const TLookup& lookup = FLookups[l];
         const std::uint16_t entry = lookup.Entries[probe.Index];
         if (lookup.SideBits == 0)
             return entry;
@@ -243,11 +287,15 @@ private:
     // Makes a slide, keeping the values it replaced.
     void Make(const TChild& child, std::uint8_t* oldValues)
     {
+        const TTileLookups& of = FTileLookups[child.Tile];
+        for (int k = 0; k < of.Count; ++k) {
+            std::uint8_t& value = FState.Value[of.Lookup[k]];
+            oldValues[k] = value;
+            value = child.Values[k];
+        }
         for (int p = 0; p < FPartitionCount; ++p) {
-            std::uint8_t& value = FState.Value[p][FLookupOf[p][child.Tile]];
-            oldValues[p] = value;
-            value = child.Values[p];
-            FState.Sum[p] += value - oldValues[p];
+            const int k = of.InPartition[p];
+            FState.Sum[p] += child.Values[k] - oldValues[k];
         }
         MoveTile(child.Tile, child.Target, FState.Blank);
         FState.Path.push_back(child.Slide);
@@ -258,11 +306,13 @@ private:
     {
         FState.Path.pop_back();
         MoveTile(child.Tile, blank, child.Target);
+        const TTileLookups& of = FTileLookups[child.Tile];
         for (int p = 0; p < FPartitionCount; ++p) {
-            std::uint8_t& value = FState.Value[p][FLookupOf[p][child.Tile]];
-            FState.Sum[p] += oldValues[p] - value;
-            value = oldValues[p];
+            const int k = of.InPartition[p];
+            FState.Sum[p] += oldValues[k] - child.Values[k];
         }
+        for (int k = 0; k < of.Count; ++k)
+            FState.Value[of.Lookup[k]] = oldValues[k];
     }
 
     bool Search(int depth, int bound, int cameFrom)
@@ -293,8 +343,9 @@ private:
             child.Target = target;
             child.Slide = FSlides[blank][n];
             child.Tile = FState.Tiles[target];
-            for (int p = 0; p < FPartitionCount; ++p)
-                probes[childCount][p] = Probe(p, child.Tile, target);
+            const TTileLookups& of = FTileLookups[child.Tile];
+            for (int k = 0; k < of.Count; ++k)
+                probes[childCount][k] = Probe(of.Lookup[k], child.Tile, target);
             if (bound - depth > MinSeenRemaining)
                 __builtin_prefetch(&FSeen[SeenSlot(FState.Key ^ Change(child.Tile, blank, target))]);
             ++childCount;
@@ -304,10 +355,12 @@ private:
         for (int c = 0; c < childCount; ++c) {
             TChild& child = children[c];
             child.Estimate = 0;
+            const TTileLookups& of = FTileLookups[child.Tile];
+            for (int k = 0; k < of.Count; ++k)
+                child.Values[k] = std::uint8_t(ProbedValue(of.Lookup[k], probes[c][k]));
             for (int p = 0; p < FPartitionCount; ++p) {
-                child.Values[p] = std::uint8_t(ProbedValue(p, child.Tile, probes[c][p]));
-                child.Estimate = std::max(child.Estimate,
-                                          FState.Sum[p] - FState.Value[p][FLookupOf[p][child.Tile]] + child.Values[p]);
+                const int k = of.InPartition[p];
+                child.Estimate = std::max(child.Estimate, FState.Sum[p] - FState.Value[of.Lookup[k]] + child.Values[k]);
             }
             for (int earlier = c; earlier > 0 && children[earlier].Estimate < children[earlier - 1].Estimate; --earlier)
                 std::swap(children[earlier], children[earlier - 1]);
@@ -394,9 +447,10 @@ private:
     std::uint8_t FSlides[MaxCells][4] = {};
     int FNeighbourCount[MaxCells] = {};
     int FPartitionCount = 0;
-    TLookup FLookups[MaxPartitions][MaxCells];
-    std::uint8_t FLookupOf[MaxPartitions][MaxCells] = {};
-    std::vector<TSeen> FSeen = std::vector<TSeen>(std::size_t(1) << SeenBits);
+    TLookup FLookups[MaxLookups];
+    int FLookupCount = 0;
+    TTileLookups FTileLookups[MaxCells];
+    std::vector<TSeen> FSeen; // made once a round first needs it
     std::uint32_t FIteration = 0;
     std::vector<std::vector<std::uint8_t>>* FPieces = nullptr; // where a parallel round notes its pieces
     int FNextBound = 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -97,7 +98,8 @@ struct TPositions {
     std::unordered_map<std::uint64_t, int> Distance;
 };
 
-inline TPositions BreadthFirst(int columns, int rows)
+// Every position of a board, or those up to `radius` slides from home.
+inline TPositions BreadthFirst(int columns, int rows, int radius = std::numeric_limits<int>::max())
 {
     const int count = columns * rows;
     TPositions positions;
@@ -109,6 +111,8 @@ inline TPositions BreadthFirst(int columns, int rows)
     for (size_t head = 0; head < positions.Cells.size(); ++head) {
         const std::vector<int> cells = positions.Cells[head];
         const int distance = positions.Distance[Key(cells)];
+        if (distance == radius)
+            break;
         int blank = 0;
         while (cells[size_t(blank)] != count)
             ++blank;

@@ -83,6 +83,17 @@ private slots:
         }
     }
 
+    // Every position up to 12 slides from home: there the tables' sums come
+    // nearest the true distance, and a sum that overstates it by one costs a
+    // shortest solution.
+    void fourByFourPositionsNearHomeTakeTheFewestMoves()
+    {
+        const TPositions near = BreadthFirst(4, 4, 12);
+        const std::atomic<bool> cancel{false};
+        for (const auto& cells : near.Cells)
+            QCOMPARE(FewestMoves(BoardOfCells(4, 4, cells), cancel).value_or(-1), near.Distance.at(Key(cells)));
+    }
+
     // Positions some 20 to 40 slides from home, where the plain search takes
     // well under a second.
     void fourByFourHintsTakeThePlainSearchsLength_data()
