@@ -259,8 +259,6 @@ void TfrmMain::FormCreate()
         if (IniSettings.PictureFile.isEmpty())
             UpdatePictureList(here);
     }
-    // The picture is read while the window is made.
-    FPuzzle->ReadAhead(IniSettings.PicturePath + IniSettings.PictureFile);
     move(IniSettings.XPos, IniSettings.YPos);
     ArrangeDisplayLabels();
     setAcceptDrops(true);

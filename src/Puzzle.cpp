@@ -2,7 +2,6 @@
 #include "Puzzle.h"
 
 #include "platform/Clock.h"
-#include "platform/PictureReadAhead.h"
 #include "platform/Random.h"
 
 TPuzzle::TPuzzle(TImage* image)

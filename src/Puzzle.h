@@ -11,8 +11,6 @@
 #include <functional>
 #include <memory>
 
-class TPictureReadAhead;
-
 class TImage;
 
 // The sliding puzzle as the player sees it: the board and its rules (the
@@ -70,9 +68,6 @@ public:
     void SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers,
                     const TFit& fit);
     bool LoadPicture(const QString& fileName);
-    // Starts reading a picture that LoadPicture is soon to be asked for, so
-    // that it is read while the program does other work.
-    void ReadAhead(const QString& fileName);
     // Draws the whole board image again, as when the screen's density changed.
     void Redraw() { DrawBoard(); }
     QString GetTimeText();
@@ -169,7 +164,6 @@ private:
     qint32 FBorderX = 0;
     qint32 FBorderY = 0;
     std::unique_ptr<TBitmap> FBitmap;
-    std::unique_ptr<TPictureReadAhead> FReadAhead;
     TImage* FImage = nullptr;
     bool FPlaying = false;
     double FStartTime = 0;

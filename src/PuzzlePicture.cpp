@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 #include "platform/Exception.h"
 #include "platform/PictureLoader.h"
-#include "platform/PictureReadAhead.h"
 #include "platform/Trim.h"
 
 #include <cmath>
@@ -54,22 +53,13 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
         DrawBoard();
 }
 
-void TPuzzle::ReadAhead(const QString& fileName)
-{
-    FReadAhead.reset();
-    if (!Trim(fileName).isEmpty())
-        FReadAhead = std::make_unique<TPictureReadAhead>(fileName);
-}
-
 bool TPuzzle::LoadPicture(const QString& fileName)
 {
     if (Trim(fileName).isEmpty())
         throw Exception(QStringLiteral("Please specify a picture filename to load."));
     // The loader gets the name as given, blanks and all.
     TBitmap picture;
-    const std::unique_ptr<TPictureReadAhead> readAhead = std::move(FReadAhead);
-    if (!readAhead || !readAhead->Take(fileName, picture))
-        LoadPictureFile(fileName, picture);
+    LoadPictureFile(fileName, picture);
     ReserveBoardImage(picture.Width(), picture.Height(), ViewOf(picture.Width(), picture.Height(), FZoom, FFit));
     FBitmap->TakeOver(picture);
     FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);

@@ -4,7 +4,6 @@
 #include "platform/Exception.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLoader.h"
-#include "platform/PictureReadAhead.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,19 +33,6 @@ QString LoadError(const QString& fileName, TBitmap& bitmap)
 {
     try {
         LoadPictureFile(fileName, bitmap);
-    } catch (const Exception& error) {
-        return error.Message();
-    }
-    return QString();
-}
-
-// The same, read ahead on a thread and taken under the same name.
-QString ReadAheadError(const QString& fileName, TBitmap& bitmap)
-{
-    TPictureReadAhead readAhead(fileName);
-    try {
-        if (!readAhead.Take(fileName, bitmap))
-            return QStringLiteral("not taken");
     } catch (const Exception& error) {
         return error.Message();
     }
@@ -972,53 +958,6 @@ private slots:
         QCOMPARE(bitmap.PixelFormat(), TPixelFormat::pf32bit);
         QVERIFY(!LoadError(PathOf("missing.jpg"), bitmap).isEmpty());
         QCOMPARE(FirstDifference(bitmap.Image(), before), QString());
-    }
-
-    // ---- Reading ahead on a thread ------------------------------------------
-
-    void readAheadGivesWhatTheLoaderGives_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray jpeg = PatternJpeg(24, 16);
-        QByteArray noTable = jpeg;
-        noTable[SegmentStart(jpeg, 0xC0) + 12] = 3;
-        TBmp bmp;
-        bmp.Width = 2;
-        bmp.BitCount = 32;
-        bmp.Pixels = Words32({0x123456, 0xabcdef});
-        QTest::newRow("JPEG") << "ahead.jpg" << jpeg;
-        QTest::newRow("bitmap") << "ahead.bmp" << Encode(bmp);
-        QTest::newRow("JPEG failing while decoding") << "ahead-broken.jpg" << noTable;
-        QTest::newRow("unknown extension") << "ahead.png" << jpeg;
-        QTest::newRow("missing file") << "ahead-missing.jpg" << QByteArray();
-    }
-    void readAheadGivesWhatTheLoaderGives()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        const QString path = bytes.isEmpty() ? PathOf(name) : Write(name, bytes);
-        TBitmap loaded, readAhead;
-        const QString message = LoadError(path, loaded);
-        QCOMPARE(ReadAheadError(path, readAhead), message);
-        QCOMPARE(readAhead.Empty(), loaded.Empty());
-        if (message.isEmpty())
-            QCOMPARE(FirstDifference(readAhead.Image(), loaded.Image()), QString());
-        QCOMPARE(readAhead.PixelFormat(), loaded.PixelFormat());
-    }
-
-    void aReadAheadOfAnotherFileIsNotTaken()
-    {
-        const QString path = Write(QStringLiteral("other.jpg"), PatternJpeg(8, 8));
-        TPictureReadAhead readAhead(path);
-        TBitmap bitmap;
-        QVERIFY(!readAhead.Take(PathOf(QStringLiteral("different.jpg")), bitmap));
-        QVERIFY(bitmap.Empty());
-        QVERIFY(readAhead.Take(path, bitmap));
-        QCOMPARE(bitmap.Width(), 8);
-        // Taken once: the picture is the caller's now.
-        TBitmap again;
-        QVERIFY(!readAhead.Take(path, again));
     }
 };
 
