@@ -101,7 +101,7 @@ void TfrmMain::FollowBoard()
         return;
     FSolver->KeepHintFor(FPuzzle->Board());
     // Until the window first shows, the machine's time goes to showing it.
-    if (FPainted && FPuzzle->CanRestart() && FPuzzle->DealNumber() != FFewestMovesDeal) {
+    if (imgMain->Painted() && FPuzzle->CanRestart() && FPuzzle->DealNumber() != FFewestMovesDeal) {
         FFewestMovesDeal = FPuzzle->DealNumber();
         FFewestPossible = 0;
         FSolver->FindFewestMoves(FPuzzle->DealtBoard(), [this](int moves) { FFewestPossible = moves; });
@@ -142,8 +142,8 @@ void TfrmMain::CreateComponents()
     imgMain->OnResize = [this] { UpdateClientSize(); };
     imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
     imgMain->OnFirstPaint = [this] {
-        FPainted = true;
-        // Rendering the icon for the window manager waits as well.
+        // What waited for the board to be on the screen: the icon for the
+        // window manager, and the search for the deal's fewest moves.
         QApplication::setWindowIcon(ApplicationIcon());
         FollowBoard();
     };

@@ -149,6 +149,5 @@ private:
     QStringList FPictureList;
     std::array<TLabel*, 9> FDisplayLabels{};
     bool FShown = false;
-    bool FPainted = false; // the board has been on the screen
     bool FFirstStart = false; // no settings file was there to read
 };

@@ -39,32 +39,6 @@ QString LoadError(const QString& fileName, TBitmap& bitmap)
     return QString();
 }
 
-// Where two pictures first differ, or an empty text when every pixel is the
-// same. The loaded bitmap's pixels are read as stored, so a stored alpha byte
-// other than 0xff shows as a difference.
-QString FirstDifference(const QImage& loaded, const QImage& expected)
-{
-    if (loaded.format() != QImage::Format_RGB32)
-        return QStringLiteral("format %1").arg(int(loaded.format()));
-    if (loaded.size() != expected.size())
-        return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(loaded.width())
-            .arg(loaded.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < loaded.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(loaded.constScanLine(y));
-        for (int x = 0; x < loaded.width(); ++x)
-            if (row[x] != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(row[x], 8, 16, QLatin1Char('0'))
-                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
-    }
-    return QString();
-}
-
 QImage Picture(const QList<QList<QRgb>>& rows)
 {
     QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);

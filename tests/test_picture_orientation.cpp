@@ -82,26 +82,6 @@ QImage TurnedUpright(const QImage& stored, int orientation)
     }
 }
 
-// Where two pictures first differ; empty when they are the same.
-QString FirstDifference(const QImage& loaded, const QImage& expected)
-{
-    if (loaded.size() != expected.size())
-        return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(loaded.width())
-            .arg(loaded.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < loaded.height(); ++y)
-        for (int x = 0; x < loaded.width(); ++x)
-            if (loaded.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(loaded.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return QString();
-}
-
 } // namespace
 
 class TestPictureOrientation : public QObject {

@@ -22,6 +22,8 @@ public:
     void SetHeight(int height);
 
     TBitmap& Bitmap() { return FBitmap; }
+    // The control has painted itself at least once.
+    bool Painted() const { return FPainted; }
     TCanvas& Canvas() { return FBitmap.Canvas(); }
 
     // The pointer moved over the control, at (x, y) in its pixels.

@@ -125,3 +125,26 @@ TFileSizeLimit::~TFileSizeLimit()
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, FOldHandler);
 }
+
+QString FirstDifference(const QImage& loaded, const QImage& expected)
+{
+    if (loaded.format() != QImage::Format_RGB32)
+        return QStringLiteral("format %1").arg(int(loaded.format()));
+    if (loaded.size() != expected.size())
+        return QStringLiteral("size %1 x %2, expected %3 x %4")
+            .arg(loaded.width())
+            .arg(loaded.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < loaded.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(loaded.constScanLine(y));
+        for (int x = 0; x < loaded.width(); ++x)
+            if (row[x] != expected.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(row[x], 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+    }
+    return QString();
+}

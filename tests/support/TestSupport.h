@@ -45,6 +45,10 @@ bool WriteJpeg(const QString& path, const QImage& image, int quality = 95, bool 
 // A test picture whose every pixel is distinct enough to tell where it came from:
 // red from x, green from y, blue from both.
 QImage PatternImage(int width, int height);
+// Where a loaded picture first differs from the expected one, or an empty
+// text when every pixel is the same. The loaded pixels are read as stored, so
+// a stored alpha byte other than 0xff shows as a difference.
+QString FirstDifference(const QImage& loaded, const QImage& expected);
 
 // The whole contents of a file; empty when it cannot be read.
 QByteArray ReadWholeFile(const QString& path);
