@@ -1,10 +1,10 @@
 // The solver's figures beside their goals: building the 4 x 4 tables, hints
 // on the game's own 4 x 4 deals, a hint from every 3 x 3 position, and whole
 // solutions of 15 x 15 deals beside their lower bound.
-#include "core/HintPlanner.h"
-#include "core/Solver.h"
-#include "core/SolverPatternCache.h"
-#include "core/SolverPosition.h"
+#include "core/solver/HintPlanner.h"
+#include "core/solver/Solver.h"
+#include "core/solver/SolverPatternCache.h"
+#include "core/solver/SolverPosition.h"
 
 #include <algorithm>
 #include <chrono>

@@ -53,7 +53,7 @@ struct TGame {
     int Moves = 0;
 };
 
-void Act(TGame& game, std::uint8_t direction, int count)
+void Act(TGame& game, TDirection direction, int count)
 {
     const TBoard before = game.Board;
     int made = 0;
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1:
-        case 2: Act(game, input.Byte() % 6, 1); break;
+        case 2: Act(game, TDirection(input.Byte() % 6), 1); break;
         case 3: {
             const int col = input.Byte() % 17 - 1, row = input.Byte() % 17 - 1;
             std::uint8_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
@@ -119,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 4: {
-            const std::vector<std::uint8_t> slides = game.History.TakeBack();
+            const std::vector<TDirection> slides = game.History.TakeBack();
             if (slides.empty() != game.Before.empty())
                 Fail("taking back disagrees with what was done");
-            for (const std::uint8_t slide : slides)
+            for (const TDirection slide : slides)
                 if (!game.Board.Slide(slide))
                     Fail("a slide taken back could not be made");
             game.Moves -= int(slides.size());
@@ -136,10 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 5: {
             const TBoard before = game.Board;
-            const std::vector<std::uint8_t> slides = game.History.Replay();
+            const std::vector<TDirection> slides = game.History.Replay();
             if (slides.empty() != game.Undone.empty())
                 Fail("making again disagrees with what was taken back");
-            for (const std::uint8_t slide : slides)
+            for (const TDirection slide : slides)
                 if (!game.Board.Slide(slide))
                     Fail("a slide made again could not be made");
             game.Moves += int(slides.size());

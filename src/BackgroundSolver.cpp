@@ -1,6 +1,6 @@
 #include "BackgroundSolver.h"
 
-#include "core/Solver.h"
+#include "core/solver/Solver.h"
 
 #include <QMetaObject>
 #include <optional>
@@ -44,7 +44,7 @@ void TBackgroundSolver::Run(std::function<void()> work)
                                finished});
 }
 
-void TBackgroundSolver::FindHint(const TBoard& board, std::function<void(std::uint8_t)> found)
+void TBackgroundSolver::FindHint(const TBoard& board, std::function<void(TDirection)> found)
 {
     Abandon(FHint);
     FHint = std::make_unique<TSearch>(TSearch{board});
@@ -52,7 +52,7 @@ void TBackgroundSolver::FindHint(const TBoard& board, std::function<void(std::ui
     // The thread is joined before this object goes, and what it posts back is
     // dropped with the object, so it may name it.
     Run([this, board, cancel, planner = FPlanner, found = std::move(found)]() mutable {
-        const std::optional<std::uint8_t> slide = planner.NextSlide(board, *cancel);
+        const std::optional<TDirection> slide = planner.NextSlide(board, *cancel);
         // Back on the window's thread, and only for the search still wanted.
         QMetaObject::invokeMethod(
             this,

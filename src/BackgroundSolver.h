@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Board.h"
-#include "core/HintPlanner.h"
+#include "core/solver/HintPlanner.h"
 
 #include <QObject>
 #include <atomic>
@@ -26,7 +26,7 @@ public:
     // Looks for the next slide of a solution from this board; found(slide)
     // follows unless the search is abandoned first. Hint after hint follows
     // one solution, found once.
-    void FindHint(const TBoard& board, std::function<void(std::uint8_t slide)> found);
+    void FindHint(const TBoard& board, std::function<void(TDirection slide)> found);
     bool HintPending() const { return FHint != nullptr; }
     // Abandons the hint search unless it started from this board.
     void KeepHintFor(const TBoard& board);

@@ -37,7 +37,7 @@ namespace {
 // The direction a key gives: the arrows, and 8, 2, 4 and 6 of the numeric pad
 // with Num Lock on (with it off the pad sends arrows). The digits of the main
 // keyboard give none.
-quint8 DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
+std::optional<TDirection> DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     switch (key) {
@@ -45,11 +45,11 @@ quint8 DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Down: return sdDown;
     case Qt::Key_Left: return sdLeft;
     case Qt::Key_Right: return sdRight;
-    case Qt::Key_8: return keypad ? sdUp : 0;
-    case Qt::Key_2: return keypad ? sdDown : 0;
-    case Qt::Key_4: return keypad ? sdLeft : 0;
-    case Qt::Key_6: return keypad ? sdRight : 0;
-    default: return 0;
+    case Qt::Key_8: return keypad ? std::optional(sdUp) : std::nullopt;
+    case Qt::Key_2: return keypad ? std::optional(sdDown) : std::nullopt;
+    case Qt::Key_4: return keypad ? std::optional(sdLeft) : std::nullopt;
+    case Qt::Key_6: return keypad ? std::optional(sdRight) : std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -347,8 +347,8 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
 
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (const quint8 direction = DirectionForKey(key, modifiers))
-        FPuzzle->SlideTile(direction);
+    if (const std::optional<TDirection> direction = DirectionForKey(key, modifiers))
+        FPuzzle->SlideTile(*direction);
     if (IniSettings.ShowMoves == 1)
         UpdateDisplay();
 }
@@ -415,10 +415,10 @@ void TfrmMain::miHintClick(QAction*)
     // One search at a time: a second hint while it runs asks nothing more.
     if (!FPuzzle->Playing() || FSolver->HintPending())
         return;
-    FSolver->FindHint(FPuzzle->Board(), [this](std::uint8_t slide) { Handle([=, this] { HintFound(slide); }); });
+    FSolver->FindHint(FPuzzle->Board(), [this](TDirection slide) { Handle([=, this] { HintFound(slide); }); });
 }
 
-void TfrmMain::HintFound(quint8 slide)
+void TfrmMain::HintFound(TDirection slide)
 {
     // A hint is a slide like any other, made for the player.
     if (FPuzzle->HintSlide(slide) && IniSettings.ShowMoves == 1)

@@ -52,7 +52,7 @@ private:
     // Searches that no longer fit the board are abandoned, and a new deal
     // has its fewest moves worked out.
     void FollowBoard();
-    void HintFound(quint8 slide);
+    void HintFound(TDirection slide);
     void UpdateClientSize();
 
     // Window events.

@@ -35,7 +35,7 @@ void TPuzzle::NewGame()
     DrawBoard();
 }
 
-bool TPuzzle::MakeSlide(quint8 direction, bool startsAction)
+bool TPuzzle::MakeSlide(TDirection direction, bool startsAction)
 {
     if (!FPlaying)
         return false;
@@ -50,7 +50,7 @@ bool TPuzzle::MakeSlide(quint8 direction, bool startsAction)
     return true;
 }
 
-bool TPuzzle::SlideTile(quint8 direction)
+bool TPuzzle::SlideTile(TDirection direction)
 {
     return MakeSlide(direction, true);
 }
@@ -69,7 +69,7 @@ void TPuzzle::ClickAt(qint32 x, qint32 y)
         MakeSlide(run.Direction, i == 0);
 }
 
-bool TPuzzle::ReplaySlide(quint8 direction, qint32 moveChange)
+bool TPuzzle::ReplaySlide(TDirection direction, qint32 moveChange)
 {
     TSlide slide;
     if (!FBoard.Slide(direction, &slide))
@@ -85,7 +85,7 @@ bool TPuzzle::Undo()
         return false;
     // Every position taken back to was one the game was in play at, so
     // taking back never ends the game; only a slide forward can.
-    for (const quint8 direction : FHistory.TakeBack())
+    for (const TDirection direction : FHistory.TakeBack())
         ReplaySlide(direction, -1);
     return true;
 }
@@ -94,14 +94,14 @@ bool TPuzzle::Redo()
 {
     if (!CanRedo())
         return false;
-    for (const quint8 direction : FHistory.Replay())
+    for (const TDirection direction : FHistory.Replay())
         ReplaySlide(direction, +1);
     if (FBoard.IsSolved())
         ShowCompleted();
     return true;
 }
 
-bool TPuzzle::HintSlide(quint8 direction)
+bool TPuzzle::HintSlide(TDirection direction)
 {
     if (!MakeSlide(direction, true))
         return false;

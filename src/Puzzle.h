@@ -28,7 +28,7 @@ public:
 
     // Board, moves and new game.
     void NewGame();
-    bool SlideTile(quint8 direction);
+    bool SlideTile(TDirection direction);
     void ClickAt(qint32 x, qint32 y);
 
     // Play aids. Restart goes back to the arrangement dealt, with no moves, the
@@ -43,7 +43,7 @@ public:
     void Restart();
     bool Undo();
     bool Redo();
-    bool HintSlide(quint8 direction);
+    bool HintSlide(TDirection direction);
     bool Helped() const { return FHelped; }
     // The arrangement dealt, and a number that changes with every deal.
     const TBoard& DealtBoard() const { return FDealtBoard; }
@@ -127,10 +127,10 @@ private:
 
     // A slide of the player's (or a hint's): counted, drawn, recorded to be
     // taken back, and the end of the game when it solves the board.
-    bool MakeSlide(quint8 direction, bool startsAction);
+    bool MakeSlide(TDirection direction, bool startsAction);
     // A slide that takes back or makes again what was recorded: counted up or
     // down and drawn, not recorded again.
-    bool ReplaySlide(quint8 direction, qint32 moveChange);
+    bool ReplaySlide(TDirection direction, qint32 moveChange);
 
     void ReserveBoardImage(qint32 w, qint32 h, const TView& view);
     void CalcLayout(qint32 width, qint32 height, qint32 zoom);

@@ -25,7 +25,7 @@ bool Hint(TMainWindowFixture& f)
 }
 
 // A shortest way home, by breadth-first search over the positions.
-std::vector<std::uint8_t> ShortestRoute(const TBoard& start)
+std::vector<TDirection> ShortestRoute(const TBoard& start)
 {
     const auto key = [](const TBoard& board) {
         QByteArray text;
@@ -34,18 +34,18 @@ std::vector<std::uint8_t> ShortestRoute(const TBoard& start)
                 text += char(board.Cell(c, r));
         return text;
     };
-    std::map<QByteArray, std::pair<QByteArray, std::uint8_t>> cameFrom{{key(start), {QByteArray(), 0}}};
+    std::map<QByteArray, std::pair<QByteArray, TDirection>> cameFrom{{key(start), {QByteArray(), TDirection{}}}};
     std::deque<TBoard> queue{start};
     while (!queue.empty()) {
         const TBoard board = queue.front();
         queue.pop_front();
         if (board.IsSolved()) {
-            std::vector<std::uint8_t> route;
+            std::vector<TDirection> route;
             for (QByteArray at = key(board); !cameFrom[at].first.isEmpty(); at = cameFrom[at].first)
                 route.insert(route.begin(), cameFrom[at].second);
             return route;
         }
-        for (std::uint8_t direction = sdUp; direction <= sdRight; ++direction) {
+        for (const TDirection direction : AllDirections) {
             TBoard next = board;
             if (next.Slide(direction) && cameFrom.emplace(key(next), std::make_pair(key(board), direction)).second)
                 queue.push_back(next);
@@ -107,11 +107,11 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=3\nygrid=2\n");
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        const std::vector<std::uint8_t> route = ShortestRoute(puzzle.Board());
+        const std::vector<TDirection> route = ShortestRoute(puzzle.Board());
         QTest::qWait(100); // the fewest possible is worked out beside the window
         const Qt::Key keys[] = {Qt::Key_unknown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
-        for (const std::uint8_t slide : route)
-            QTest::keyClick(&f.Window(), keys[slide]);
+        for (const TDirection slide : route)
+            QTest::keyClick(&f.Window(), keys[int(slide)]);
         QVERIFY(!puzzle.Playing());
         const QJsonObject record = OnlyRecord(f);
         QCOMPARE(record.value(QStringLiteral("fewestMoves")).toInt(), int(route.size()));

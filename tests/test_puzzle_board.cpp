@@ -27,7 +27,7 @@ QString Arrangement2x2(const TPuzzle& puzzle)
 // Walks the blank around the 2 x 2 loop until the game ends.
 int Solve2x2(TPuzzle& puzzle)
 {
-    const quint8 loop[] = {sdDown, sdRight, sdUp, sdLeft};
+    const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
     int slides = 0;
     for (int i = 0; puzzle.Playing() && i < 100; ++i)
         slides += puzzle.SlideTile(loop[i % 4]);
@@ -44,8 +44,8 @@ private slots:
         TPuzzleFixture f;
         QVERIFY(!f.Puzzle().Playing());
         QCOMPARE(f.Puzzle().Cell(0, 0), quint8(0));
-        for (quint8 code = 0; code <= 5; ++code)
-            QVERIFY(!f.Puzzle().SlideTile(code));
+        for (int code = 0; code <= 5; ++code)
+            QVERIFY(!f.Puzzle().SlideTile(TDirection(code)));
         f.Puzzle().ClickAt(10, 10);
         QCOMPARE(f.Puzzle().Moves(), 0);
         QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
@@ -96,7 +96,7 @@ private slots:
         f.LoadPicture(PatternImage(160, 120));
         const QImage before = f.Image().Bitmap().Image().copy();
         // The blank starts in the bottom-right corner.
-        for (quint8 code : {sdUp, sdLeft, quint8(0), quint8(5), quint8(255)}) {
+        for (TDirection code : {sdUp, sdLeft, TDirection(0), TDirection(5), TDirection(255)}) {
             QVERIFY(!f.Puzzle().SlideTile(code));
             QCOMPARE(f.Puzzle().Moves(), 0);
             QCOMPARE(f.Blank(), QPoint(3, 3));
@@ -119,7 +119,7 @@ private slots:
 
     void eachDirectionMovesTheRightTile_data()
     {
-        QTest::addColumn<quint8>("direction");
+        QTest::addColumn<TDirection>("direction");
         QTest::addColumn<QPoint>("tileFrom");
         // From a blank at (1, 1) on a 3 x 3 board.
         QTest::newRow("up") << sdUp << QPoint(1, 2);
@@ -129,7 +129,7 @@ private slots:
     }
     void eachDirectionMovesTheRightTile()
     {
-        QFETCH(quint8, direction);
+        QFETCH(TDirection, direction);
         QFETCH(QPoint, tileFrom);
         TPuzzleFixture f;
         f.Puzzle().SetOptions(2, 2, 0, 2, true, true);
@@ -236,7 +236,7 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(1, 1, 0, 2, true, true);
         f.Puzzle().NewGame();
-        const quint8 loop[] = {sdDown, sdRight, sdUp, sdLeft};
+        const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
         bool last = false;
         for (int i = 0; f.Puzzle().Playing() && i < 100; ++i)
             last = f.Puzzle().SlideTile(loop[i % 4]);

@@ -286,7 +286,7 @@ private slots:
         f.Puzzle().SetOptions(1, 1, 20, 2, true, true);
         const QImage pattern = PatternImage(120, 80);
         f.LoadPicture(pattern);
-        const quint8 loop[] = {sdDown, sdRight, sdUp, sdLeft};
+        const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
         for (int i = 0; f.Puzzle().Playing() && i < 100; ++i)
             f.Puzzle().SlideTile(loop[i % 4]);
         QVERIFY(!f.Puzzle().Playing());

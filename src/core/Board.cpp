@@ -4,17 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-std::uint8_t OppositeDirection(std::uint8_t direction)
-{
-    switch (direction) {
-    case sdUp: return sdDown;
-    case sdDown: return sdUp;
-    case sdLeft: return sdRight;
-    case sdRight: return sdLeft;
-    default: return 0;
-    }
-}
-
 TBoard::TBoard(int columns, int rows)
 {
     SetMaxima(std::uint8_t(std::clamp(columns, MinSide, MaxSide) - 1),
@@ -88,7 +77,7 @@ void TBoard::Deal(const std::function<int(int)>& random)
         std::swap(FCells[0][0], FCells[1][0]);
 }
 
-bool TBoard::Slide(std::uint8_t direction, TSlide* slide)
+bool TBoard::Slide(TDirection direction, TSlide* slide)
 {
     std::uint8_t bc = 0, br = 0;
     if (!FindBlank(bc, br))
@@ -111,7 +100,6 @@ bool TBoard::Slide(std::uint8_t direction, TSlide* slide)
         if (bc > 0)
             nc = bc - 1;
         break;
-    default: break;
     }
     if (nc == bc && nr == br)
         return false;

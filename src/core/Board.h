@@ -1,19 +1,10 @@
 #pragma once
 
+#include "core/Direction.h"
 #include "core/Limits.h"
 
 #include <cstdint>
 #include <functional>
-
-// The way a tile travels into the blank; the blank travels the other way.
-inline constexpr std::uint8_t sdUp = 1; // the tile below the blank moves up
-inline constexpr std::uint8_t sdDown = 2; // the tile above the blank moves down
-inline constexpr std::uint8_t sdLeft = 3; // the tile right of the blank moves left
-inline constexpr std::uint8_t sdRight = 4; // the tile left of the blank moves right
-
-// The slide that takes a slide back: the same tile travelling the other way.
-// Codes other than 1 to 4 give 0.
-std::uint8_t OppositeDirection(std::uint8_t direction);
 
 // One tile moved: the cell it left (where the blank now is) and the cell it
 // entered (where the blank was).
@@ -27,7 +18,7 @@ struct TSlide {
 // The run of slides a click on a cell makes: the same direction, Count times.
 // Count is 0 when the click moves nothing.
 struct TClickRun {
-    std::uint8_t Direction = 0;
+    TDirection Direction{};
     int Count = 0;
 };
 
@@ -76,9 +67,9 @@ public:
     // row are left as they were and the result is false.
     bool FindBlank(std::uint8_t& col, std::uint8_t& row) const;
     // Moves the tile next to the blank in a direction into it. False, with
-    // nothing changed, when the blank lies at the edge on that side, the code
-    // is not 1 to 4 or the board has not been dealt.
-    bool Slide(std::uint8_t direction, TSlide* slide = nullptr);
+    // nothing changed, when the blank lies at the edge on that side, the value
+    // is not a direction or the board has not been dealt.
+    bool Slide(TDirection direction, TSlide* slide = nullptr);
     // The slides a click on a cell makes: the cell must lie in the blank's row
     // or column, not on the blank itself, on a dealt board.
     TClickRun ClickRun(int col, int row) const;

@@ -1,36 +1,34 @@
 #include "core/MoveHistory.h"
 
-#include "core/Board.h"
-
 void TMoveHistory::Clear()
 {
     FDone.clear();
     FUndone.clear();
 }
 
-void TMoveHistory::Record(std::uint8_t direction, bool startsAction)
+void TMoveHistory::Record(TDirection direction, bool startsAction)
 {
     FUndone.clear();
-    FDone.push_back(std::uint8_t((direction & DirectionBits) | (startsAction ? StartsAction : 0)));
+    FDone.push_back(std::uint8_t((std::uint8_t(direction) & DirectionBits) | (startsAction ? StartsAction : 0)));
 }
 
-std::vector<std::uint8_t> TMoveHistory::TakeBack()
+std::vector<TDirection> TMoveHistory::TakeBack()
 {
-    std::vector<std::uint8_t> undo;
+    std::vector<TDirection> undo;
     while (!FDone.empty()) {
         const std::uint8_t slide = FDone.back();
         FDone.pop_back();
         FUndone.push_back(slide);
-        undo.push_back(OppositeDirection(slide & DirectionBits));
+        undo.push_back(OppositeDirection(TDirection(slide & DirectionBits)));
         if (slide & StartsAction)
             break;
     }
     return undo;
 }
 
-std::vector<std::uint8_t> TMoveHistory::Replay()
+std::vector<TDirection> TMoveHistory::Replay()
 {
-    std::vector<std::uint8_t> redo;
+    std::vector<TDirection> redo;
     while (!FUndone.empty()) {
         const std::uint8_t slide = FUndone.back();
         // The next action's first slide ends this one.
@@ -38,16 +36,16 @@ std::vector<std::uint8_t> TMoveHistory::Replay()
             break;
         FUndone.pop_back();
         FDone.push_back(slide);
-        redo.push_back(slide & DirectionBits);
+        redo.push_back(TDirection(slide & DirectionBits));
     }
     return redo;
 }
 
-std::vector<std::uint8_t> TMoveHistory::Slides() const
+std::vector<TDirection> TMoveHistory::Slides() const
 {
-    std::vector<std::uint8_t> slides;
+    std::vector<TDirection> slides;
     slides.reserve(FDone.size());
     for (const std::uint8_t slide : FDone)
-        slides.push_back(slide & DirectionBits);
+        slides.push_back(TDirection(slide & DirectionBits));
     return slides;
 }

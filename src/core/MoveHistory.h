@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Direction.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,7 +16,7 @@ public:
 
     // A slide just made. The first slide of an action starts it; any new
     // slide forgets what could have been done again.
-    void Record(std::uint8_t direction, bool startsAction);
+    void Record(TDirection direction, bool startsAction);
 
     bool CanUndo() const { return !FDone.empty(); }
     bool CanRedo() const { return !FUndone.empty(); }
@@ -22,15 +24,15 @@ public:
     // Takes the last action back: the slides that undo it, in the order to
     // make them (the last slide first, each in the opposite direction).
     // Empty when there is nothing to take back.
-    std::vector<std::uint8_t> TakeBack();
+    std::vector<TDirection> TakeBack();
     // Does the action last taken back again: its slides in their order.
     // Empty when there is nothing to do again.
-    std::vector<std::uint8_t> Replay();
+    std::vector<TDirection> Replay();
 
     // How many slides are done (made and not taken back).
     std::size_t Size() const { return FDone.size(); }
     // The slides made, oldest first.
-    std::vector<std::uint8_t> Slides() const;
+    std::vector<TDirection> Slides() const;
 
 private:
     static constexpr std::uint8_t StartsAction = 0x80;

@@ -4,8 +4,8 @@
 // followed to the end, and plain searches that check the solver's lengths
 // without using any of its code.
 #include "core/Board.h"
-#include "core/HintPlanner.h"
-#include "core/Solver.h"
+#include "core/solver/HintPlanner.h"
+#include "core/solver/Solver.h"
 
 #include <QtTest>
 
@@ -226,7 +226,7 @@ inline void CheckShape()
             for (int c = 0; c < columns; ++c)
                 board.SetCell(c, r, board.HomeNumber(c, r));
         for (int made = 0; made < walk;)
-            made += board.Slide(std::uint8_t(1 + random() % 4));
+            made += board.Slide(TDirection(1 + random() % 4));
         const int shortest = TPlainSearch(board).ShortestLength();
         QCOMPARE(FewestMoves(board, never).value_or(-1), shortest);
         QCOMPARE(HintedSlides(board, shortest + 1), shortest);

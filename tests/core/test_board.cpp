@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, slide);
         TBoard board = BoardOf(3, 3, before);
         TSlide made;
-        QCOMPARE(board.Slide(std::uint8_t(direction), &made), moved);
+        QCOMPARE(board.Slide(TDirection(direction), &made), moved);
         QCOMPARE(CellsOf(board), after);
         if (moved)
             QCOMPARE(QStringLiteral("%1,%2 %3,%4").arg(made.FromCol).arg(made.FromRow).arg(made.ToCol).arg(made.ToRow),
@@ -172,7 +172,7 @@ private slots:
 
     void aSlideAndItsOppositeRestoreTheBoard()
     {
-        for (std::uint8_t direction = sdUp; direction <= sdRight; ++direction) {
+        for (const TDirection direction : AllDirections) {
             TBoard board = BoardOf(3, 3, QStringLiteral("1 2 3 4 0 5 6 7 8"));
             const TBoard before = board;
             QVERIFY(board.Slide(direction));
@@ -180,8 +180,8 @@ private slots:
             QVERIFY(board.Slide(OppositeDirection(direction)));
             QVERIFY(board == before);
         }
-        QCOMPARE(OppositeDirection(0), std::uint8_t(0));
-        QCOMPARE(OppositeDirection(7), std::uint8_t(0));
+        QCOMPARE(OppositeDirection(TDirection(0)), TDirection(0));
+        QCOMPARE(OppositeDirection(TDirection(7)), TDirection(0));
     }
 
     void clickRuns_data()

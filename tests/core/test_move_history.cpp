@@ -8,22 +8,22 @@ namespace {
 
 // Actions written as "u", "d", "l", "r" for one slide each; a group such as
 // "uu" is one action of two slides (a click run).
-std::uint8_t DirectionOf(QChar c)
+TDirection DirectionOf(QChar c)
 {
     switch (c.toLatin1()) {
     case 'u': return sdUp;
     case 'd': return sdDown;
     case 'l': return sdLeft;
     case 'r': return sdRight;
-    default: return 0;
+    default: return TDirection{0};
     }
 }
 
-QString Letters(const std::vector<std::uint8_t>& slides)
+QString Letters(const std::vector<TDirection>& slides)
 {
     QString text;
-    for (const std::uint8_t slide : slides)
-        text += QLatin1Char("?udlr"[slide <= 4 ? slide : 0]);
+    for (const TDirection slide : slides)
+        text += QLatin1Char("?udlr"[IsDirection(slide) ? int(slide) : 0]);
     return text;
 }
 
@@ -89,7 +89,7 @@ private slots:
         TMoveHistory history;
         std::vector<TBoard> positions{board};
         // A key slide, a run of two, a run of three.
-        const std::vector<std::vector<std::uint8_t>> actions{{sdDown}, {sdRight, sdRight}, {sdDown, sdDown}};
+        const std::vector<std::vector<TDirection>> actions{{sdDown}, {sdRight, sdRight}, {sdDown, sdDown}};
         for (const auto& action : actions) {
             for (size_t i = 0; i < action.size(); ++i) {
                 QVERIFY(board.Slide(action[i]));
@@ -98,12 +98,12 @@ private slots:
             positions.push_back(board);
         }
         for (size_t i = actions.size(); i-- > 0;) {
-            for (const std::uint8_t slide : history.TakeBack())
+            for (const TDirection slide : history.TakeBack())
                 QVERIFY(board.Slide(slide));
             QVERIFY(board == positions[i]);
         }
         for (size_t i = 1; i < positions.size(); ++i) {
-            for (const std::uint8_t slide : history.Replay())
+            for (const TDirection slide : history.Replay())
                 QVERIFY(board.Slide(slide));
             QVERIFY(board == positions[i]);
         }

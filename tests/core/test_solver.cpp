@@ -2,8 +2,8 @@
 // written here; cancelling; several callers at once; boards without a
 // solution.
 #include "SolverTestSupport.h"
-#include "core/HintPlanner.h"
-#include "core/Solver.h"
+#include "core/solver/HintPlanner.h"
+#include "core/solver/Solver.h"
 
 #include <QtTest>
 #include <chrono>
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(BuildPatternTables(4, 4, never));
         // 64 slides from home: a search of a second or more.
         const TBoard board = BoardOfCells(4, 4, std::vector<int>{15, 7, 9, 5, 11, 13, 10, 12, 8, 2, 14, 6, 1, 4, 3, 0});
-        TCancelledRun<std::optional<std::vector<std::uint8_t>>> solve;
+        TCancelledRun<std::optional<std::vector<TDirection>>> solve;
         solve.Run([&board](const std::atomic<bool>& cancel) { return Solve(board, cancel); }, 20ms);
         QVERIFY(!solve.Result);
         QVERIFY(solve.Lag < Prompt);
@@ -183,10 +183,10 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             TBoard board = BoardOfCells(i % 2 ? 4 : 3, i % 2 ? 3 : 4, solved);
             for (int made = 0; made < 30;)
-                made += board.Slide(std::uint8_t(1 + random() % 4));
+                made += board.Slide(TDirection(1 + random() % 4));
             boards.push_back(board);
         }
-        std::vector<std::optional<std::vector<std::uint8_t>>> solutions(boards.size());
+        std::vector<std::optional<std::vector<TDirection>>> solutions(boards.size());
         {
             std::vector<std::jthread> searches;
             for (size_t i = 0; i < boards.size(); ++i)
@@ -198,7 +198,7 @@ private slots:
         for (size_t i = 0; i < boards.size(); ++i) {
             QVERIFY(solutions[i]);
             TBoard board = boards[i];
-            for (const std::uint8_t slide : *solutions[i])
+            for (const TDirection slide : *solutions[i])
                 QVERIFY(board.Slide(slide));
             QVERIFY(board.IsSolved());
             QCOMPARE(int(solutions[i]->size()), TPlainSearch(boards[i]).ShortestLength());
@@ -310,9 +310,9 @@ private slots:
         QCOMPARE(planner.SlidesLeft(), left - 2);
         // A slide of the player's own leaves the plan: the next hint plans
         // afresh from there, and repeated hints still bring the board home.
-        std::uint8_t own = sdUp;
-        while (!board.Slide(own))
-            ++own;
+        for (const TDirection own : AllDirections)
+            if (board.Slide(own))
+                break;
         QVERIFY(HintedSlides(board, 100000) > 0);
     }
 };

@@ -1,8 +1,8 @@
 // Pattern tables kept on disk between runs: read back whole, and rebuilt,
 // never trusted, when the file is damaged.
-#include "core/Solver.h"
-#include "core/SolverPatternCache.h"
-#include "core/SolverTables.h"
+#include "core/solver/Solver.h"
+#include "core/solver/SolverPatternCache.h"
+#include "core/solver/SolverTables.h"
 
 #include <QtTest>
 #include <fstream>

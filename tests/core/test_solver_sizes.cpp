@@ -2,7 +2,7 @@
 // The boards of 11 to 16 cells, whose tables take longest, have tests of
 // their own (test_solver_optimal_sizes, test_solver_sixteen_cells).
 #include "SolverTestSupport.h"
-#include "core/Solver.h"
+#include "core/solver/Solver.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Large boards: place a line, shrink, repeat; finish a small rest exactly.
-#include "core/SolverReduction.h"
+#include "core/solver/SolverReduction.h"
 
 #include <algorithm>
 #include <array>
@@ -62,12 +62,12 @@ public:
             rest = Transposed(rest);
         if (table.Columns() != rest.Columns || table.Rows() != rest.Rows)
             return false;
-        for (const std::uint8_t slide : table.Solution(rest))
+        for (const TDirection slide : table.Solution(rest))
             MoveBlank(BlankTarget(FColumns, FRows, FBlank, transposed ? TransposedSlide(slide) : slide));
         return true;
     }
 
-    std::vector<std::uint8_t> Slides() { return std::move(FSlides); }
+    std::vector<TDirection> Slides() { return std::move(FSlides); }
 
 private:
     int Width() const { return FColumns - FLeft; }
@@ -222,7 +222,7 @@ private:
             const int cell = allowed[size_t(i)];
             neighbours[size_t(i)].fill(-1);
             int n = 0;
-            for (const std::uint8_t slide : {sdUp, sdDown, sdLeft, sdRight}) {
+            for (const TDirection slide : AllDirections) {
                 const int next = BlankTarget(FColumns, FRows, cell, slide);
                 if (next >= 0 && FLocal[size_t(next)] >= 0)
                     neighbours[size_t(i)][size_t(n++)] = FLocal[size_t(next)];
@@ -312,7 +312,7 @@ private:
     std::vector<int> FLocal; // a cell's number among the allowed cells, or -1
     int FLeft = 0;
     int FTop = 0;
-    std::vector<std::uint8_t> FSlides;
+    std::vector<TDirection> FSlides;
     std::vector<int> FParent;
     std::vector<int> FQueue;
 };
@@ -326,7 +326,7 @@ std::pair<int, int> ReductionRemainder(int columns, int rows)
     return {columns, rows};
 }
 
-std::optional<std::vector<std::uint8_t>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
+std::optional<std::vector<TDirection>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
                                                            const std::atomic<bool>& cancel)
 {
     if (!CanBeSolved(start))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SolverDistanceTable.h"
-#include "core/SolverPatternDatabase.h"
+#include "core/solver/SolverDistanceTable.h"
+#include "core/solver/SolverPatternDatabase.h"
 
 #include <atomic>
 #include <memory>

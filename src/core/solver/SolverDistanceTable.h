@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SolverPosition.h"
+#include "core/solver/SolverPosition.h"
 
 #include <atomic>
 #include <cstddef>
@@ -28,7 +28,7 @@ public:
     // cannot be solved.
     int Distance(const TSolverPosition& position) const;
     // A shortest solution: at every step, a slide to a position one nearer home.
-    std::vector<std::uint8_t> Solution(TSolverPosition position) const;
+    std::vector<TDirection> Solution(TSolverPosition position) const;
 
 private:
     TDistanceTable(int columns, int rows);

@@ -1,9 +1,9 @@
 // Hints that follow one solution while the player follows them.
-#include "core/HintPlanner.h"
+#include "core/solver/HintPlanner.h"
 
-#include "core/Solver.h"
+#include "core/solver/Solver.h"
 
-std::optional<std::uint8_t> THintPlanner::NextSlide(const TBoard& board, const std::atomic<bool>& cancel)
+std::optional<TDirection> THintPlanner::NextSlide(const TBoard& board, const std::atomic<bool>& cancel)
 {
     // The player may have made the planned slide themselves.
     if (FNext < FPlan.size() && !(board == FExpected)) {
@@ -23,7 +23,7 @@ std::optional<std::uint8_t> THintPlanner::NextSlide(const TBoard& board, const s
     }
     if (FNext >= FPlan.size())
         return std::nullopt;
-    const std::uint8_t slide = FPlan[FNext++];
+    const TDirection slide = FPlan[FNext++];
     FExpected.Slide(slide);
     return slide;
 }

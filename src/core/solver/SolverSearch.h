@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SolverPatternDatabase.h"
-#include "core/SolverPosition.h"
+#include "core/solver/SolverPatternDatabase.h"
+#include "core/solver/SolverPosition.h"
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +15,6 @@
 // Long rounds are shared by the cores. Nullopt when cancelled or when the
 // position cannot be solved. Where nodes is given, it receives the number
 // of positions searched.
-std::optional<std::vector<std::uint8_t>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
+std::optional<std::vector<TDirection>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
                                                           const std::atomic<bool>& cancel,
                                                           std::uint64_t* nodes = nullptr);

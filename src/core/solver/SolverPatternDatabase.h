@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SolverMemory.h"
-#include "core/SolverPosition.h"
+#include "core/solver/SolverMemory.h"
+#include "core/solver/SolverPosition.h"
 
 #include <array>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SolverDistanceTable.h"
-#include "core/SolverPosition.h"
+#include "core/solver/SolverDistanceTable.h"
+#include "core/solver/SolverPosition.h"
 
 #include <atomic>
 #include <cstdint>
@@ -23,5 +23,5 @@ std::pair<int, int> ReductionRemainder(int columns, int rows);
 // A solution of a position that can be solved; `finish` is the distance
 // table of ReductionRemainder's shape or of its transpose. Nullopt when
 // cancelled.
-std::optional<std::vector<std::uint8_t>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
+std::optional<std::vector<TDirection>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
                                                            const std::atomic<bool>& cancel);

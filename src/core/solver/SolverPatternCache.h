@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SolverPatternDatabase.h"
+#include "core/solver/SolverPatternDatabase.h"
 
 #include <atomic>
 #include <optional>

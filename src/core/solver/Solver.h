@@ -26,9 +26,9 @@ bool SolvesOptimally(int columns, int rows);
 // step out of its row or column to let others pass: no solution is shorter.
 int LowerBound(const TBoard& board);
 
-// A whole solution as slides (sdUp..sdRight, as TBoard::Slide takes them),
+// A whole solution as slides (as TBoard::Slide takes them),
 // the shortest where SolvesOptimally; empty for a solved board.
-std::optional<std::vector<std::uint8_t>> Solve(const TBoard& board, const std::atomic<bool>& cancel);
+std::optional<std::vector<TDirection>> Solve(const TBoard& board, const std::atomic<bool>& cancel);
 
 // The length of a shortest solution where SolvesOptimally; nullopt elsewhere.
 std::optional<int> FewestMoves(const TBoard& board, const std::atomic<bool>& cancel);

@@ -1,5 +1,5 @@
 // Additive pattern tables: one breadth-first search for each group of tiles.
-#include "core/SolverPatternDatabase.h"
+#include "core/solver/SolverPatternDatabase.h"
 
 #include <algorithm>
 #include <atomic>

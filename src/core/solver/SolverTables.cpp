@@ -1,7 +1,7 @@
 // The tables shared by every search, one of each kind per board shape.
-#include "core/SolverTables.h"
+#include "core/solver/SolverTables.h"
 
-#include "core/SolverPatternCache.h"
+#include "core/solver/SolverPatternCache.h"
 
 #include <chrono>
 #include <condition_variable>

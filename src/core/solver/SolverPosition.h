@@ -19,7 +19,7 @@ struct TSolverPosition {
     std::uint8_t BlankTile() const { return std::uint8_t(Columns * Rows - 1); }
     bool IsSolved() const;
     // Makes a slide (sdUp..sdRight); false, with nothing changed, at the edge.
-    bool Slide(std::uint8_t direction);
+    bool Slide(TDirection direction);
 };
 
 // The board as a solver position; nullopt unless its cells hold each number
@@ -36,14 +36,14 @@ bool CanBeSolved(const TSolverPosition& position);
 // mirrored too, so a board and its transpose share their tables.
 TSolverPosition Transposed(const TSolverPosition& position);
 // A slide mirrored across the diagonal: up and left, down and right trade.
-std::uint8_t TransposedSlide(std::uint8_t slide);
+TDirection TransposedSlide(TDirection slide);
 
 // The cell the blank moves to when a tile slides in a direction, or -1 when
 // the blank lies at that edge.
-int BlankTarget(int columns, int rows, int blank, std::uint8_t direction);
+int BlankTarget(int columns, int rows, int blank, TDirection direction);
 
 // The slide that moves the blank from a cell to the one next to it.
-std::uint8_t SlideMovingBlank(int columns, int from, int to);
+TDirection SlideMovingBlank(int columns, int from, int to);
 
 // The index of a placement of `count` distinct items (tiles) on `cellCount`
 // cells among all such placements, from 0 to cellCount! / (cellCount -

@@ -1,10 +1,9 @@
 // Every position of a small board and its distance home.
-#include "core/SolverDistanceTable.h"
+#include "core/solver/SolverDistanceTable.h"
 
 namespace {
 
 constexpr std::uint8_t Unreached = 0xFF;
-constexpr std::uint8_t Slides[] = {sdUp, sdDown, sdLeft, sdRight};
 
 // The queue holds each position as four bits a cell and the blank's cell
 // above them, so that nothing needs unranking.
@@ -49,7 +48,7 @@ std::optional<TDistanceTable> TDistanceTable::Build(int columns, int rows, const
             tiles[cell] = std::uint8_t((packed >> (4 * cell)) & 15);
         const int blank = int(packed >> BlankShift);
         const std::uint8_t next = std::uint8_t(table.FDistance[PlacementIndex(tiles, cells, cells)] + 1);
-        for (const std::uint8_t slide : Slides) {
+        for (const TDirection slide : AllDirections) {
             const int target = BlankTarget(columns, rows, blank, slide);
             if (target < 0)
                 continue;
@@ -72,14 +71,14 @@ int TDistanceTable::Distance(const TSolverPosition& position) const
     return distance == Unreached ? -1 : distance;
 }
 
-std::vector<std::uint8_t> TDistanceTable::Solution(TSolverPosition position) const
+std::vector<TDirection> TDistanceTable::Solution(TSolverPosition position) const
 {
-    std::vector<std::uint8_t> solution;
+    std::vector<TDirection> solution;
     int distance = Distance(position);
     if (distance < 0)
         return solution;
     while (distance > 0) {
-        for (const std::uint8_t slide : Slides) {
+        for (const TDirection slide : AllDirections) {
             TSolverPosition next = position;
             if (next.Slide(slide) && Distance(next) == distance - 1) {
                 solution.push_back(slide);

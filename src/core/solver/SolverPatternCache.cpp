@@ -1,5 +1,5 @@
 // Pattern tables on disk: a small header, the tables, a checksum.
-#include "core/SolverPatternCache.h"
+#include "core/solver/SolverPatternCache.h"
 
 #include <chrono>
 #include <cstring>

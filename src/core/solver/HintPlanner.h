@@ -21,7 +21,7 @@ class THintPlanner {
 public:
     // The slide to make next; nullopt when cancelled, when the board is
     // already solved, or when it cannot be solved.
-    std::optional<std::uint8_t> NextSlide(const TBoard& board, const std::atomic<bool>& cancel);
+    std::optional<TDirection> NextSlide(const TBoard& board, const std::atomic<bool>& cancel);
     // Forgets the solution being followed.
     void Clear();
     // The slides of the solution still to come after the last hint.
@@ -29,6 +29,6 @@ public:
 
 private:
     TBoard FExpected;
-    std::vector<std::uint8_t> FPlan;
+    std::vector<TDirection> FPlan;
     std::size_t FNext = 0;
 };

@@ -1,5 +1,5 @@
 // The solvers' view of a board: cells and tiles counted from 0.
-#include "core/SolverPosition.h"
+#include "core/solver/SolverPosition.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@ bool TSolverPosition::IsSolved() const
     return true;
 }
 
-bool TSolverPosition::Slide(std::uint8_t direction)
+bool TSolverPosition::Slide(TDirection direction)
 {
     const int target = BlankTarget(Columns, Rows, Blank, direction);
     if (target < 0)
@@ -81,18 +81,18 @@ TSolverPosition Transposed(const TSolverPosition& position)
     return mirrored;
 }
 
-std::uint8_t TransposedSlide(std::uint8_t slide)
+TDirection TransposedSlide(TDirection slide)
 {
     switch (slide) {
     case sdUp: return sdLeft;
     case sdLeft: return sdUp;
     case sdDown: return sdRight;
     case sdRight: return sdDown;
-    default: return 0;
     }
+    return TDirection{0};
 }
 
-int BlankTarget(int columns, int rows, int blank, std::uint8_t direction)
+int BlankTarget(int columns, int rows, int blank, TDirection direction)
 {
     const int col = blank % columns;
     const int row = blank / columns;
@@ -101,11 +101,11 @@ int BlankTarget(int columns, int rows, int blank, std::uint8_t direction)
     case sdDown: return row > 0 ? blank - columns : -1;
     case sdLeft: return col + 1 < columns ? blank + 1 : -1;
     case sdRight: return col > 0 ? blank - 1 : -1;
-    default: return -1;
     }
+    return -1;
 }
 
-std::uint8_t SlideMovingBlank(int columns, int from, int to)
+TDirection SlideMovingBlank(int columns, int from, int to)
 {
     if (to == from + columns)
         return sdUp;

@@ -22,11 +22,11 @@
 //   left, then finish those by their distance table. Short, not shortest.
 // Repeated hints follow one solution (THintPlanner), so they never go round
 // in circles even where solutions are not the shortest.
-#include "core/Solver.h"
+#include "core/solver/Solver.h"
 
-#include "core/SolverReduction.h"
-#include "core/SolverSearch.h"
-#include "core/SolverTables.h"
+#include "core/solver/SolverReduction.h"
+#include "core/solver/SolverSearch.h"
+#include "core/solver/SolverTables.h"
 
 #include <algorithm>
 #include <deque>
@@ -41,7 +41,7 @@ constexpr int MaxOptimalCells = TPatternDatabase::MaxCells;
 // in the foreground; whichever finishes first spares the other its search.
 class TRecentSolutions {
 public:
-    std::optional<std::vector<std::uint8_t>> Find(const TSolverPosition& position)
+    std::optional<std::vector<TDirection>> Find(const TSolverPosition& position)
     {
         std::lock_guard<std::mutex> lock(FLock);
         for (const auto& [start, solution] : FKnown)
@@ -50,7 +50,7 @@ public:
         return std::nullopt;
     }
 
-    void Remember(const TSolverPosition& position, const std::vector<std::uint8_t>& solution)
+    void Remember(const TSolverPosition& position, const std::vector<TDirection>& solution)
     {
         std::lock_guard<std::mutex> lock(FLock);
         FKnown.emplace_back(position, solution);
@@ -61,7 +61,7 @@ public:
 private:
     static constexpr size_t Kept = 8;
     std::mutex FLock;
-    std::deque<std::pair<TSolverPosition, std::vector<std::uint8_t>>> FKnown;
+    std::deque<std::pair<TSolverPosition, std::vector<TDirection>>> FKnown;
 };
 
 TRecentSolutions& RecentSolutions()
@@ -96,7 +96,7 @@ std::pair<int, int> NeededShape(int columns, int rows)
 }
 
 // A shortest solution of a position no wider than tall.
-std::optional<std::vector<std::uint8_t>> Shortest(const TSolverPosition& position, const std::atomic<bool>& cancel)
+std::optional<std::vector<TDirection>> Shortest(const TSolverPosition& position, const std::atomic<bool>& cancel)
 {
     if (position.CellCount() <= TDistanceTable::MaxCells) {
         const auto table = SharedDistanceTable(position.Columns, position.Rows, cancel);
@@ -128,13 +128,13 @@ int LowerBound(const TBoard& board)
     return position ? ManhattanWithConflicts(*position) : 0;
 }
 
-std::optional<std::vector<std::uint8_t>> Solve(const TBoard& board, const std::atomic<bool>& cancel)
+std::optional<std::vector<TDirection>> Solve(const TBoard& board, const std::atomic<bool>& cancel)
 {
     const auto position = SolvablePosition(board);
     if (!position)
         return std::nullopt;
     if (position->IsSolved())
-        return std::vector<std::uint8_t>();
+        return std::vector<TDirection>();
     if (!SolvesOptimally(position->Columns, position->Rows)) {
         const auto [columns, rows] = NeededShape(position->Columns, position->Rows);
         const auto table = SharedDistanceTable(columns, rows, cancel);
@@ -146,7 +146,7 @@ std::optional<std::vector<std::uint8_t>> Solve(const TBoard& board, const std::a
         return Shortest(*position, cancel);
     auto solution = Shortest(Transposed(*position), cancel);
     if (solution)
-        for (std::uint8_t& slide : *solution)
+        for (TDirection& slide : *solution)
             slide = TransposedSlide(slide);
     return solution;
 }

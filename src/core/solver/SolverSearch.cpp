@@ -1,5 +1,5 @@
 // Iterative deepening A* over the boards of up to 16 cells.
-#include "core/SolverSearch.h"
+#include "core/solver/SolverSearch.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,7 +42,7 @@ struct TProbe {
 // A slide from the position being searched, with the values it leads to.
 struct TChild {
     int Target = 0;
-    std::uint8_t Slide = 0;
+    TDirection Slide{};
     std::uint8_t Tile = 0;
     std::uint8_t Values[MaxPartitions] = {}; // one for each of the tile's lookups
     int Estimate = 0;
@@ -57,7 +57,7 @@ struct TState {
     std::uint64_t Key = 0; // the tile in each cell, four bits a cell
     std::uint8_t Value[MaxLookups] = {};
     int Sum[MaxPartitions] = {};
-    std::vector<std::uint8_t> Path;
+    std::vector<TDirection> Path;
 };
 
 // Rounds that searched fewer positions than this are not worth threads.
@@ -85,7 +85,7 @@ public:
             FState.Tiles[cell] = start.Tiles[size_t(cell)];
             FState.CellOf[FState.Tiles[cell]] = std::uint8_t(cell);
             FState.Key |= std::uint64_t(FState.Tiles[cell]) << (4 * cell);
-            for (const std::uint8_t slide : {sdUp, sdDown, sdLeft, sdRight}) {
+            for (const TDirection slide : AllDirections) {
                 const int target = BlankTarget(FColumns, start.Rows, cell, slide);
                 if (target >= 0) {
                     FNeighbours[cell][FNeighbourCount[cell]] = std::uint8_t(target);
@@ -124,7 +124,7 @@ public:
         }
     }
 
-    std::optional<std::vector<std::uint8_t>> Run()
+    std::optional<std::vector<TDirection>> Run()
     {
         // Every slide changes the tiles' summed distance from home by one, so
         // all solutions share its parity and the bound steps by two.
@@ -166,7 +166,7 @@ private:
     {
         FNextBound = std::numeric_limits<int>::max();
         ++FIteration;
-        std::vector<std::vector<std::uint8_t>> pieces;
+        std::vector<std::vector<TDirection>> pieces;
         FPieces = &pieces;
         const bool found = Search(0, bound, -1);
         FPieces = nullptr;
@@ -206,10 +206,10 @@ private:
     }
 
     // Makes the slides of a piece from the start; the cell the blank left last.
-    int Replay(const std::vector<std::uint8_t>& slides)
+    int Replay(const std::vector<TDirection>& slides)
     {
         int cameFrom = -1;
-        for (const std::uint8_t slide : slides) {
+        for (const TDirection slide : slides) {
             const int blank = FState.Blank;
             const int target = BlankTarget(FColumns, FCellCount / FColumns, blank, slide);
             TChild child{target, slide, FState.Tiles[target], {}, 0};
@@ -444,7 +444,7 @@ private:
     int FCellCount;
     TState FState;
     std::uint8_t FNeighbours[MaxCells][4] = {};
-    std::uint8_t FSlides[MaxCells][4] = {};
+    TDirection FSlides[MaxCells][4] = {};
     int FNeighbourCount[MaxCells] = {};
     int FPartitionCount = 0;
     TLookup FLookups[MaxLookups];
@@ -452,7 +452,7 @@ private:
     TTileLookups FTileLookups[MaxCells];
     std::vector<TSeen> FSeen; // made once a round first needs it
     std::uint32_t FIteration = 0;
-    std::vector<std::vector<std::uint8_t>>* FPieces = nullptr; // where a parallel round notes its pieces
+    std::vector<std::vector<TDirection>>* FPieces = nullptr; // where a parallel round notes its pieces
     int FNextBound = 0;
     std::uint64_t FNodes = 0;
     bool FCancelled = false;
@@ -460,7 +460,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
+std::optional<std::vector<TDirection>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
                                                           const std::atomic<bool>& cancel, std::uint64_t* nodes)
 {
     if (start.Columns != tables.Columns() || start.Rows != tables.Rows() || !CanBeSolved(start))
