@@ -1,12 +1,12 @@
 // The game's operations beside what the machine can do at best, in one run.
 #include "BenchPictures.h"
 #include "PictureFiles.h"
-#include "Puzzle.h"
-#include "platform/Canvas.h"
-#include "platform/ImageControl.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureLoader.h"
-#include "platform/ScaleDown.h"
+#include "app/Puzzle.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/formats/PictureLoader.h"
+#include "platform/widgets/ScaleDown.h"
 
 #include <QApplication>
 #include <QFile>

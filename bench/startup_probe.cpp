@@ -7,10 +7,10 @@
 // launched, it prints the nanoseconds from launch to that first paint, the
 // window's width and height, the bytes of the game's board image, and the
 // kilobytes of memory the process has written (see PrivateDirtyKilobytes).
-#include "Main.h"
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/ImageControl.h"
+#include "app/Main.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageControl.h"
 
 #include <QApplication>
 #include <QEvent>

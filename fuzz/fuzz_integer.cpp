@@ -3,7 +3,7 @@
 // hex digits as a 32-bit pattern; or an optional sign and decimal digits
 // within 32 bits; nothing after.
 #include "FuzzSupport.h"
-#include "platform/IntegerText.h"
+#include "platform/formats/IntegerText.h"
 
 #include <optional>
 #include <string>

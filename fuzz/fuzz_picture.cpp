@@ -2,10 +2,10 @@
 // "jpg"): the loader either gives a whole picture or a message, and leaves the
 // target bitmap alone when it fails.
 #include "FuzzSupport.h"
-#include "platform/Bitmap.h"
-#include "platform/Exception.h"
-#include "platform/PictureFile.h"
-#include "platform/PictureLoader.h"
+#include "platform/widgets/Bitmap.h"
+#include "platform/os/Exception.h"
+#include "platform/formats/PictureFile.h"
+#include "platform/formats/PictureLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,7 +1,7 @@
 // Any file as a profile, and one key written to it: the key reads back, a
 // second write of it changes nothing, and every other line stays as it was.
 #include "FuzzSupport.h"
-#include "platform/ProfileFile.h"
+#include "platform/formats/ProfileFile.h"
 
 #include <QFile>
 #include <QList>

@@ -2,7 +2,7 @@
 // saves again to the same bytes; whatever does not load is set aside whole
 // and leaves no records behind.
 #include "FuzzSupport.h"
-#include "Records.h"
+#include "game/Records.h"
 
 #include <QFile>
 

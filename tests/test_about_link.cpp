@@ -1,4 +1,4 @@
-#include "HelpAbout.h"
+#include "app/HelpAbout.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,11 @@
-#include "BestTimesDialog.h"
+#include "app/BestTimesDialog.h"
 #include "FormChecks.h"
-#include "Records.h"
+#include "game/RecordsFile.h"
+#include "settings/SettingsLocation.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
-#include "platform/Canvas.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/os/Screen.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 // damaged file is told once, and Ctrl+H shows them.
 #include "MainWindowFixture.h"
 
-#include "BestTimesDialog.h"
-#include "Puzzle.h"
+#include "app/BestTimesDialog.h"
+#include "app/Puzzle.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -12,6 +12,9 @@
 #include <QtTest>
 
 namespace {
+
+// A seed whose 2 x 2 deal needs solving; the fixture's own deals it solved.
+constexpr quint64 UnsolvedDeal = 20261216;
 
 // Walks the blank round a 2 x 2 board until the game ends; the slides made.
 int Solve2x2(TMainWindowFixture& f)
@@ -44,6 +47,7 @@ private slots:
     void aCompletedGameIsWrittenAtOnce()
     {
         TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
         f.AddPicture(QStringLiteral("Zürich = Ω].bmp"), 100, 100);
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         f.Start();
@@ -69,6 +73,7 @@ private slots:
     void aDamagedFileIsToldOnceAndKept()
     {
         TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
         f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         QVERIFY(WriteWholeFile(RecordsPath(f), "{ not records"));
@@ -82,6 +87,28 @@ private slots:
         Solve2x2(f);
         QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QCOMPARE(Records(f).first().toObject().value(QStringLiteral("completed")).toInt(), 2);
+    }
+
+    // A deal that came out solved is played and congratulated as any other,
+    // and counts for nothing: an honest record stays.
+    void aDealDealtSolvedSetsNoRecord()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        const QByteArray honest =
+            R"({"version": 1, "records": [{"picture": "a.bmp", "columns": 2, "rows": 2, "bestTime": 9,
+            "bestTimeMoves": 4, "bestTimeDate": "2026-03-01T10:00:00", "fewestMoves": 4, "fewestMovesTime": 9,
+            "fewestMovesDate": "2026-03-01T10:00:00", "fewestPossible": 0, "completed": 1}]})";
+        QVERIFY(WriteWholeFile(RecordsPath(f), honest));
+        f.Start();
+        QVERIFY(f.Window().Puzzle().Board().IsSolved());
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QTest::keyClick(&f.Window(), Qt::Key_Up);
+        QVERIFY(!f.Window().Puzzle().Playing());
+        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QCOMPARE(f.Boxes().Boxes().front().Text, QStringLiteral("Puzzle completed!\r\rTime: 00:00\rMoves: 2"));
+        QCOMPARE(ReadWholeFile(RecordsPath(f)), honest);
     }
 
     void theShortcutShowsTheBestTimes()

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Bitmap.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QApplication>
 #include <QPainter>

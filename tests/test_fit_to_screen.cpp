@@ -3,9 +3,9 @@
 // and kept in the settings file only while it is on.
 #include "MainWindowFixture.h"
 
-#include "Puzzle.h"
-#include "Settings.h"
-#include "platform/ImageControl.h"
+#include "app/Puzzle.h"
+#include "settings/Settings.h"
+#include "platform/widgets/ImageControl.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,11 +1,12 @@
 #include "FormChecks.h"
-#include "HelpAbout.h"
-#include "Settings.h"
+#include "app/HelpAbout.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
-#include "platform/Canvas.h"
-#include "platform/Desktop.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/os/Desktop.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+// The program's settings record, as the code under test is handed it.
+TIniSettings IniSettings;
 
 // The about box shown as the program shows it.
 class TShownAbout : public TShownForm<TfrmHelpAbout> {
@@ -149,7 +153,7 @@ private slots:
 
     void changesNoSetting()
     {
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         IniSettings.PicturePath = "/pics/";
         IniSettings.PictureFile = "cat.jpg";
         IniSettings.XGrid = 9;

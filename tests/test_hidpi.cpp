@@ -4,9 +4,9 @@
 #include "MainWindowFixture.h"
 #include "PuzzleFixture.h"
 
-#include "platform/Canvas.h"
-#include "platform/ImageControl.h"
-#include "platform/SystemColors.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/SystemColors.h"
 
 #include <QGuiApplication>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // the window and is abandoned when the board changes under it.
 #include "MainWindowFixture.h"
 
-#include "Puzzle.h"
+#include "app/Puzzle.h"
 
 #include <QAction>
 #include <QJsonArray>

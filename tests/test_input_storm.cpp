@@ -3,11 +3,11 @@
 // opened and dropped. After every event the game must still hold together.
 // TESSIVO_STORM_EVENTS sets the length (tools/storm.sh runs a long one).
 #include "MainWindowFixture.h"
-#include "Puzzle.h"
+#include "app/Puzzle.h"
 #include "PuzzleFixture.h"
-#include "Settings.h"
-#include "platform/ImageControl.h"
-#include "platform/Label.h"
+#include "settings/Settings.h"
+#include "platform/widgets/ImageControl.h"
+#include "app/StatusOverlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +75,7 @@ void TStorm::Event(int number)
         QTest::mouseClick(&image, Qt::LeftButton, Qt::NoModifier, at);
         break;
     }
-    case 6: QTest::mouseClick(&F.Label(1 + Random.bounded(9)), Qt::LeftButton); break;
+    case 6: QTest::mouseClick(&F.Overlay(), Qt::LeftButton); break;
     case 7: {
         static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400"};
         F.Item(items[Random.bounded(5)]).trigger();
@@ -168,15 +168,15 @@ QString TStorm::Broken() const
         if (w.centralWidget()->width() < image.width() || w.centralWidget()->height() < image.height())
             return QStringLiteral("the window is smaller than the board");
     }
-    if (IniSettings.Zoom > 4 || p.Zoom() != IniSettings.Zoom)
+    if (F.Settings().Zoom > 4 || p.Zoom() != F.Settings().Zoom)
         return QStringLiteral("the zoom in the settings is not the board's");
-    if (p.Fitted() && IniSettings.Fit != 1)
+    if (p.Fitted() && !F.Settings().Fit)
         return QStringLiteral("the board is fitted with fit off");
     int checked = 0;
     static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400", "miZoomFit"};
     for (int i = 0; i < 6; ++i)
         if (w.findChild<QAction*>(QLatin1String(items[i]))->isChecked())
-            checked += (IniSettings.Fit == 1 ? i == 5 : i == IniSettings.Zoom) ? 1 : 100;
+            checked += (F.Settings().Fit ? i == 5 : i == F.Settings().Zoom) ? 1 : 100;
     if (checked != 1)
         return QStringLiteral("the zoom menu does not check the zoom");
     const auto enabled = [&w](const char* item) { return w.findChild<QAction*>(QLatin1String(item))->isEnabled(); };
@@ -186,10 +186,7 @@ QString TStorm::Broken() const
     const bool several = w.PictureList().size() > 1;
     if (w.findChild<QAction*>(QStringLiteral("miNextPicture"))->isEnabled() != several)
         return QStringLiteral("Next is enabled for a list of %1").arg(w.PictureList().size());
-    const QString caption = F.Label(5).Caption();
-    for (int n = 1; n <= 9; ++n)
-        if (F.Label(n).Caption() != caption)
-            return QStringLiteral("the overlay labels disagree");
+    const QString caption = F.Overlay().Caption();
     static const QRegularExpression form(QStringLiteral("^(Time: \\d\\d+:\\d\\d\\r)?(Moves: \\d+)?$"));
     if (!form.match(caption).hasMatch())
         return QStringLiteral("the overlay reads ") + caption;
@@ -235,15 +232,15 @@ private slots:
             ? qEnvironmentVariableIntValue("TESSIVO_STORM_EVENTS")
             : 400;
         int errors = 0, completed = 0, moves = 0, loads = 0;
-        QString picture = IniSettings.PictureFile;
+        QString picture = f.Settings().PictureFile;
         for (int i = 0; i < events; ++i) {
             const int movesBefore = f.Window().Puzzle().Moves();
             storm.Event(i);
             const QString broken = storm.Broken();
             QVERIFY2(broken.isEmpty(), qPrintable(storm.LastEvent + QStringLiteral(": ") + broken));
             moves += std::max(0, f.Window().Puzzle().Moves() - movesBefore);
-            loads += IniSettings.PictureFile != picture;
-            picture = IniSettings.PictureFile;
+            loads += f.Settings().PictureFile != picture;
+            picture = f.Settings().PictureFile;
             for (const TShownBox& box : f.Boxes().Boxes())
                 (box.Kind == TMessageKind::Error ? errors : completed) += 1;
             f.Boxes().Clear();

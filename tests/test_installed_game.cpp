@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "Puzzle.h"
-#include "Settings.h"
-#include "platform/Application.h"
+#include "app/Puzzle.h"
+#include "settings/Settings.h"
+#include "platform/widgets/Application.h"
 
 #include <QAction>
 #include <QFile>
@@ -67,19 +67,19 @@ private slots:
 
         if (opensSample) {
             QVERIFY(f.Boxes().Boxes().empty());
-            QCOMPARE(IniSettings.PicturePath, Samples(f));
-            QCOMPARE(IniSettings.PictureFile, QStringLiteral("a-first.bmp"));
+            QCOMPARE(f.Settings().PicturePath, Samples(f));
+            QCOMPARE(f.Settings().PictureFile, QStringLiteral("a-first.bmp"));
             QVERIFY(f.Window().Puzzle().Playing());
             // Page Down goes on through the samples.
             QTest::keyClick(&f.Window(), Qt::Key_PageDown);
-            QCOMPARE(IniSettings.PictureFile, QStringLiteral("b-second.bmp"));
+            QCOMPARE(f.Settings().PictureFile, QStringLiteral("b-second.bmp"));
         } else if (pictureHere) {
             QVERIFY(f.Boxes().Boxes().empty());
-            QCOMPARE(IniSettings.PicturePath, QString());
-            QCOMPARE(IniSettings.PictureFile, QStringLiteral("here.bmp"));
+            QCOMPARE(f.Settings().PicturePath, QString());
+            QCOMPARE(f.Settings().PictureFile, QStringLiteral("here.bmp"));
         } else {
             QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Please specify a picture filename to load."});
-            QCOMPARE(IniSettings.PicturePath, QString());
+            QCOMPARE(f.Settings().PicturePath, QString());
             QVERIFY(!f.Item("miNextPicture").isEnabled());
         }
     }
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(WriteBmp24(named, PatternImage(96, 64)));
         f.Start({named});
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("named.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("named.bmp"));
     }
 
     void anInstallThePlayerCannotWriteEndsWithoutAnError()

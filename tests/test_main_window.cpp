@@ -1,9 +1,10 @@
 #include "MainWindowFixture.h"
-#include "Puzzle.h"
-#include "Settings.h"
-#include "platform/Application.h"
-#include "platform/ImageControl.h"
-#include "platform/Label.h"
+#include "app/Puzzle.h"
+#include "settings/Settings.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/ImageControl.h"
+#include "app/StatusOverlay.h"
+#include "platform/widgets/SystemColors.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,14 +13,18 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QLabel>
+#include <QPainter>
 #include <QtTest>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
 QString Overlay(TMainWindowFixture& f)
 {
-    return f.Label(5).Caption();
+    return f.Overlay().Caption();
 }
 
 } // namespace
@@ -34,8 +39,8 @@ private slots:
         f.AddPicture(QStringLiteral("A.bmp"));
         f.Start();
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(IniSettings.PicturePath, QString());
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("A.bmp"));
+        QCOMPARE(f.Settings().PicturePath, QString());
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("A.bmp"));
         QVERIFY(f.Window().Puzzle().Playing());
         QCOMPARE(f.Image().Width(), 160);
         QCOMPARE(f.Window().pos(), QPoint(100, 100));
@@ -65,8 +70,8 @@ private slots:
                         + "\nzoomfactor=200\n[puzzle]\nxgrid=5\nygrid=3\n"
                           "[options]\nshowtime=no\n[form]\nxpos=300\nypos=250\n");
         f.Start();
-        QCOMPARE(IniSettings.PicturePath, f.PictureFolder());
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("stored.bmp"));
+        QCOMPARE(f.Settings().PicturePath, f.PictureFolder());
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("stored.bmp"));
         QCOMPARE(f.Window().pos(), QPoint(300, 250));
         QVERIFY(f.Item("miZoom200").isChecked());
         QCOMPARE(f.Image().Width(), 400);
@@ -87,8 +92,8 @@ private slots:
         f.WriteSettings("[picture]\nfilename=" + f.PictureFolder().toUtf8() + "stored.bmp\n");
         f.Start({QStringLiteral("  ") + named + QStringLiteral(" \t"), QStringLiteral("ignored.bmp")});
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(IniSettings.PicturePath, f.ProgramFolder() + QStringLiteral("/elsewhere/"));
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("my picture.bmp"));
+        QCOMPARE(f.Settings().PicturePath, f.ProgramFolder() + QStringLiteral("/elsewhere/"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("my picture.bmp"));
         QCOMPARE(f.Window().PictureList(), QStringList{"my picture.bmp"});
         QCOMPARE(f.Image().Width(), 120);
     }
@@ -163,7 +168,7 @@ private slots:
         QCOMPARE(f.Window().Puzzle().Moves(), 6);
         f.ClickCell(0, 3);
         QCOMPARE(f.Blank(), QPoint(0, 3));
-        QTest::mouseClick(&f.Label(5), Qt::LeftButton);
+        QTest::mouseClick(&f.Overlay(), Qt::LeftButton);
         QCOMPARE(f.Window().Puzzle().Moves(), 9);
         QCOMPARE(f.Blank(), QPoint(0, 3));
     }
@@ -178,7 +183,7 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         for (int zoom : {4, 0, 3, 1, 2}) {
             f.Item(items[zoom]).trigger();
-            QCOMPARE(IniSettings.Zoom, quint8(zoom));
+            QCOMPARE(f.Settings().Zoom, quint8(zoom));
             QCOMPARE(f.Image().Width(), widths[zoom]);
             for (int other = 0; other < 5; ++other)
                 QCOMPARE(f.Item(items[other]).isChecked(), other == zoom);
@@ -186,7 +191,7 @@ private slots:
         QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
         // The window follows the board image, or the labels where they reach further.
         f.Item("miZoom25").trigger();
-        QCOMPARE(f.Window().centralWidget()->width(), f.Label(9).geometry().right() + 1);
+        QCOMPARE(f.Window().centralWidget()->width(), f.Overlay().TextExtent().right() + 1);
         QVERIFY(f.Window().centralWidget()->width() > 40);
     }
 
@@ -200,7 +205,7 @@ private slots:
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"The picture is too large to show at 400% (36000 x 160 pixels)"});
         QVERIFY(f.Item("miZoom50").isChecked());
         QVERIFY(!f.Item("miZoom400").isChecked());
-        QCOMPARE(IniSettings.Zoom, quint8(1));
+        QCOMPARE(f.Settings().Zoom, quint8(1));
         QCOMPARE(f.Image().Width(), 4500);
     }
 
@@ -235,20 +240,59 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Right);
         f.SetSeconds(65.5);
         f.Item("miZoom100").trigger(); // an unconditional refresh
-        for (int number = 1; number <= 9; ++number)
-            QCOMPARE(f.Label(number).Caption(), text);
+        QCOMPARE(f.Overlay().Caption(), text);
     }
 
-    void theLabelsOutlineTheText()
+    // The text is outlined as nine transparent labels would draw it: eight in
+    // the window-text colour one pixel around a ninth in the window colour,
+    // on top, the centre one at (4, 4).
+    void theOverlayOutlinesTheText_data()
     {
+        QTest::addColumn<QByteArray>("options");
+        QTest::newRow("time and moves") << QByteArray("showtime=yes\nshowmoves=yes");
+        QTest::newRow("moves only") << QByteArray("showtime=no\nshowmoves=yes");
+        QTest::newRow("neither") << QByteArray("showtime=no\nshowmoves=no");
+    }
+    void theOverlayOutlinesTheText()
+    {
+        QFETCH(QByteArray, options);
         TMainWindowFixture f;
         f.AddPicture(QStringLiteral("a.bmp"));
+        f.WriteSettings("[options]\n" + options + "\n");
         f.Start();
-        const QPoint offsets[] = {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}};
-        for (int number = 1; number <= 9; ++number)
-            QCOMPARE(f.Label(number).pos(), offsets[number - 1]);
-        // The centre label is painted last, on top of the others.
-        QCOMPARE(f.Window().centralWidget()->children().last(), &f.Label(5));
+        QWidget& client = *f.Window().centralWidget();
+        const QImage shown = client.grab().toImage();
+        const QString text = QString(f.Overlay().Caption()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        f.Overlay().hide();
+        {
+            // Row by row, the centre one last, so that it is painted on top.
+            const QPoint offsets[] = {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}, {4, 4}};
+            std::vector<std::unique_ptr<QLabel>> labels;
+            for (const QPoint& offset : offsets) {
+                auto& label = labels.emplace_back(std::make_unique<QLabel>(&client));
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                label->setMargin(0);
+                label->setIndent(0);
+                label->setAttribute(Qt::WA_TranslucentBackground);
+                QPalette colours = label->palette();
+                colours.setColor(QPalette::WindowText,
+                                 QColor::fromRgb(ColorToRGB(offset == QPoint(4, 4) ? clWindow : clWindowText)));
+                label->setPalette(colours);
+                label->setText(text);
+                label->adjustSize();
+                label->move(offset);
+                label->show();
+            }
+            const QImage expected = client.grab().toImage();
+            QCOMPARE(FirstDifference(shown, expected), QString());
+            // The window reaches as far as the labels do.
+            QRect reach;
+            for (const auto& label : labels)
+                reach |= label->geometry();
+            QCOMPARE(f.Overlay().TextExtent(), reach);
+        }
+        f.Overlay().show();
     }
 
     void theTimerRefreshesTheTime()
@@ -273,17 +317,17 @@ private slots:
             f.AddPicture(QLatin1String(name));
         f.Start();
         QCOMPARE(f.Window().PictureList(), (QStringList{"a.bmp", "B.bmp", "c.bmp"}));
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         f.Item("miPreviousPicture").trigger();
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("c.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
         f.Item("miNextPicture").trigger();
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QTest::keyClick(&f.Window(), Qt::Key_PageDown);
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("B.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("B.bmp"));
         QTest::keyClick(&f.Window(), Qt::Key_PageUp);
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(IniSettings.PicturePath, QString());
+        QCOMPARE(f.Settings().PicturePath, QString());
     }
 
     void aSinglePictureDisablesPreviousAndNext()
@@ -296,7 +340,7 @@ private slots:
         f.SetSeconds(5.5);
         QTest::keyClick(&f.Window(), Qt::Key_PageDown);
         QTest::keyClick(&f.Window(), Qt::Key_PageUp);
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("only.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("only.bmp"));
         // A disabled item's shortcut does nothing at all, not even a refresh.
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 0"));
     }
@@ -311,12 +355,12 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         f.Item("miNextPicture").trigger();
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Bitmap image is not valid."});
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
         f.Item("miNextPicture").trigger();
         QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
         f.Item("miPreviousPicture").trigger();
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("c.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
         QCOMPARE(f.Window().Puzzle().Moves(), 0);
     }
 
@@ -349,7 +393,7 @@ private slots:
         const QString second = f.AddPicture(QStringLiteral("b.bmp"));
         TOpenDialogAnswer answer(second);
         f.Item("miOpen").trigger();
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("b.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("b.bmp"));
         QCOMPARE(f.Window().PictureList().size(), 1); // same folder: not rebuilt
         QVERIFY(!f.Item("miNextPicture").isEnabled());
         // The same folder reached through a link is another folder's text.
@@ -375,13 +419,13 @@ private slots:
                      (QStringList{"All picture files (*.bmp *.jpg *.jpe *.jpeg)", "Bitmap files (*.bmp)",
                                   "JPEG files (*.jpg *.jpe *.jpeg)", "All files (*)"}));
         }
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         const QString second = f.AddPicture(QStringLiteral("b.bmp"));
         {
             TOpenDialogAnswer choose(second);
             f.Item("miOpen").trigger();
         }
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("b.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("b.bmp"));
         TOpenDialogAnswer again{QString()};
         f.Item("miOpen").trigger();
         QCOMPARE(again.OfferedName(), second);
@@ -405,7 +449,7 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&f.Window(), &drop);
         QVERIFY(drop.isAccepted());
-        QTRY_COMPARE(IniSettings.PictureFile, QStringLiteral("dropped.bmp"));
+        QTRY_COMPARE(f.Settings().PictureFile, QStringLiteral("dropped.bmp"));
         QCOMPARE(f.Image().Width(), 100);
     }
 
@@ -446,7 +490,7 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         f.Item("miSettings").trigger();
-        QCOMPARE(IniSettings.XGrid, quint8(6));
+        QCOMPARE(f.Settings().XGrid, quint8(6));
         QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(5)); // a new deal at once
         QCOMPARE(f.Window().Puzzle().Moves(), 0);
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\r"));
@@ -465,8 +509,8 @@ private slots:
         });
         f.Item("miSettings").trigger();
         // A width of 1 stays 1, and the puzzle, which plays it as 2, deals again.
-        QCOMPARE(IniSettings.XGrid, quint8(1));
-        QCOMPARE(IniSettings.BorderSize, quint8(50));
+        QCOMPARE(f.Settings().XGrid, quint8(1));
+        QCOMPARE(f.Settings().BorderSize, quint8(50));
         QCOMPARE(f.Window().Puzzle().Moves(), 0);
         QCOMPARE(f.Window().Puzzle().BorderSize(), 50);
     }
@@ -485,7 +529,7 @@ private slots:
         f.Item("miSettings").trigger();
         AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
         f.Item("miAbout").trigger();
-        QCOMPARE(IniSettings.XGrid, quint8(4));
+        QCOMPARE(f.Settings().XGrid, quint8(4));
         QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(3));
         QCOMPARE(f.Window().Puzzle().Moves(), 1);
         QVERIFY(timer->isActive());
@@ -503,7 +547,7 @@ private slots:
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Unknown picture file extension (.png)"});
         QCOMPARE(f.Boxes().Boxes().back().Caption, QStringLiteral("Tessivo2"));
         QCOMPARE(f.Window().Puzzle().Moves(), 1);
-        QCOMPARE(IniSettings.PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QTest::keyClick(&f.Window(), Qt::Key_Right);
         QCOMPARE(f.Window().Puzzle().Moves(), 2);
     }

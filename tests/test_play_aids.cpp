@@ -3,10 +3,10 @@
 #include "MainWindowFixture.h"
 #include "PuzzleFixture.h"
 
-#include "Puzzle.h"
-#include "platform/Canvas.h"
-#include "platform/ImageControl.h"
-#include "platform/Label.h"
+#include "app/Puzzle.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageControl.h"
+#include "app/StatusOverlay.h"
 
 #include <QAction>
 #include <QtTest>
@@ -79,10 +79,20 @@ private slots:
                                                          << "" << 0 << false << false;
         QTest::newRow("a click that moves nothing records nothing") << "dc00U"
                                                                     << "" << 0 << false << true;
-        QTest::newRow("restart forgets everything") << "drc20UT"
-                                                    << "" << 0 << false << false;
+        QTest::newRow("restart is one more action") << "drc20UT"
+                                                    << "" << 0 << true << false;
         QTest::newRow("restart, then play on") << "drTr"
                                                << "r" << 1 << true << false;
+        QTest::newRow("a restart taken back") << "drc20UTU"
+                                              << "dr" << 2 << true << true;
+        QTest::newRow("a restart taken back, then made again") << "drc20UTUR"
+                                                               << "" << 0 << true << false;
+        QTest::newRow("back past a restart") << "drTdUUU"
+                                             << "d" << 1 << true << true;
+        QTest::newRow("again past a restart") << "drTdUUUURRRR"
+                                              << "d" << 1 << true << false;
+        QTest::newRow("a slide after a restart taken back forgets it") << "drTUlR"
+                                                                      << "drl" << 3 << true << false;
     }
     void sequencesMatchTheirPlainEquivalents()
     {
@@ -208,16 +218,16 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(puzzle.Board() == dealt);
-        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
         QTest::keyClick(&f.Window(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(puzzle.Moves(), 3);
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(puzzle.Moves(), 4);
-        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 4"));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 4"));
         f.SetSeconds(70);
         QTest::keyClick(&f.Window(), Qt::Key_F5);
         QVERIFY(puzzle.Board() == dealt);
-        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
         QVERIFY(f.Boxes().Boxes().empty());
     }
 
@@ -229,14 +239,14 @@ private slots:
         f.Start();
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         f.Item("miUndo").trigger();
-        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Moves: 0"));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Moves: 0"));
         // Redo is offered; its shortcut makes the slide again. Once used up,
         // the same key is nobody's: nothing moves and nothing is counted.
         QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(f.Window().Puzzle().Moves(), 1);
         QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(f.Window().Puzzle().Moves(), 1);
-        QCOMPARE(f.Label(5).Caption(), QStringLiteral("Moves: 1"));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Moves: 1"));
     }
 
     void aCompletedGameOffersOnlyRestart()

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "platform/Exception.h"
-#include "platform/ProfileFile.h"
+#include "platform/os/Exception.h"
+#include "platform/formats/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

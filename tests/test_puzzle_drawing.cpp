@@ -1,6 +1,6 @@
 #include "PuzzleFixture.h"
-#include "platform/Canvas.h"
-#include "platform/SystemColors.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/SystemColors.h"
 
 #include <QtTest>
 

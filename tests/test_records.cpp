@@ -1,6 +1,7 @@
-#include "Records.h"
+#include "game/RecordsFile.h"
+#include "settings/SettingsLocation.h"
 #include "TestSupport.h"
-#include "platform/Application.h"
+#include "platform/widgets/Application.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ QDateTime At(int day, int hour, int minute = 0, int second = 0)
 TCompletedGame Game(const QString& picture, qint32 seconds, qint32 moves, bool helped = false, qint32 possible = 0,
                     const QDateTime& when = At(1, 12))
 {
-    return {picture, 4, 4, seconds, moves, possible, helped, when};
+    return {picture, 4, 4, seconds, moves, possible, helped, when, QString(), false};
 }
 
 // A file with one record that loads, for the tests that only need a file.
@@ -75,6 +76,28 @@ QByteArray WithField(const char* field, const char* json)
     QByteArray text =
         QJsonDocument(QJsonObject{{"version", 1}, {"records", QJsonArray{record}}}).toJson(QJsonDocument::Compact);
     return text.replace("[{", QByteArray("[{\"") + field + "\":" + json + ",");
+}
+
+// The good file with a second record, of picture "b.jpg", whose field is
+// given as raw JSON text; no field gives a second record that is a list.
+QByteArray WithSecond(const char* field = nullptr, const char* json = nullptr)
+{
+    QByteArray second = "[]";
+    if (field) {
+        QJsonObject record = QJsonDocument::fromJson(GoodFile)["records"][0].toObject();
+        record.insert(QStringLiteral("picture"), QStringLiteral("b.jpg"));
+        record.remove(QLatin1String(field));
+        second = QJsonDocument(record).toJson(QJsonDocument::Compact);
+        second.replace("{", QByteArray("{\"") + field + "\":" + json + ",");
+    }
+    QByteArray text = GoodFile;
+    return text.replace("}]}", "}, " + second + "]}");
+}
+
+TCompletedGame WithId(TCompletedGame game, const QString& id)
+{
+    game.PictureId = id;
+    return game;
 }
 
 // While it lives, a folder takes no new files and no renames, for root too.
@@ -109,7 +132,18 @@ class TestRecords : public QObject {
     std::unique_ptr<QTemporaryDir> FFolder;
     QString FFile;
 
-    QString Damaged() const { return FFile + QStringLiteral(".damaged"); }
+    // The name of the n-th copy set aside.
+    QString Damaged(int n = 1) const
+    {
+        return FFile + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+    }
+    // The good file on its own, in a file of its own.
+    QString GoodFileCopy() const
+    {
+        const QString copy = FFolder->filePath(QStringLiteral("good.json"));
+        WriteWholeFile(copy, GoodFile);
+        return copy;
+    }
 
 private slots:
     void init()
@@ -290,6 +324,8 @@ private slots:
         QCOMPARE(FolderEntries(FFolder->path()), QStringList());
     }
 
+    // A file that is not a list of records at all goes aside whole, under a
+    // name of its own: an earlier copy set aside is never replaced.
     void damagedFile_data()
     {
         QTest::addColumn<QByteArray>("contents");
@@ -303,49 +339,25 @@ private slots:
         QTest::newRow("no records") << QByteArray(R"({"version": 1})") << "it is not a list of records";
         QTest::newRow("records not a list")
             << QByteArray(R"({"version": 1, "records": {}})") << "it is not a list of records";
-        QTest::newRow("a later version") << QByteArray(R"({"version": 2, "records": []})")
-                                         << "it is of version 2, which this program does not know";
         QTest::newRow("version as text") << QByteArray(R"({"version": "1", "records": []})")
                                          << "it is not a list of records";
-        QTest::newRow("record not an object")
-            << QByteArray(R"({"version": 1, "records": [[]]})") << "record 1 is not a record";
-        QTest::newRow("columns as text") << WithField("columns", "\"4\"") << "record 1 has a wrong \"columns\"";
-        QTest::newRow("one row") << WithField("rows", "1") << "record 1 has a wrong \"rows\"";
-        QTest::newRow("sixteen columns") << WithField("columns", "16") << "record 1 has a wrong \"columns\"";
-        QTest::newRow("half a move") << WithField("bestTimeMoves", "4.5") << "record 1 has a wrong \"bestTimeMoves\"";
-        QTest::newRow("negative time") << WithField("bestTime", "-1") << "record 1 has a wrong \"bestTime\"";
-        QTest::newRow("beyond 32 bits") << WithField("completed", "4294967296") << "record 1 has a wrong \"completed\"";
-        QTest::newRow("never completed") << WithField("completed", "0") << "record 1 has a wrong \"completed\"";
-        QTest::newRow("no picture") << WithField("picture", "null") << "record 1 has a wrong \"picture\"";
-        QTest::newRow("picture with a folder")
-            << WithField("picture", "\"pics/a.jpg\"") << "record 1 has a wrong \"picture\"";
-        QTest::newRow("best time without fewest moves")
-            << WithField("fewestMoves", "null") << "record 1 has a wrong \"fewestMoves\"";
-        QTest::newRow("no month 13") << WithField("bestTimeDate", "\"2026-13-01T10:00:00\"")
-                                     << "record 1 has a wrong \"bestTimeDate\"";
-        QTest::newRow("date not in local time")
-            << WithField("fewestMovesDate", "\"2026-03-01T10:00:00Z\"") << "record 1 has a wrong \"fewestMovesDate\"";
-        QTest::newRow("date as a number")
-            << WithField("bestTimeDate", "20260301") << "record 1 has a wrong \"bestTimeDate\"";
-        QByteArray twice = GoodFile;
-        twice.replace("}]}", "}, " + GoodFile.mid(GoodFile.indexOf("{\"picture\"")));
-        QTest::newRow("a record twice") << twice << "record 2 repeats an earlier one";
     }
     void damagedFile()
     {
         QFETCH(QByteArray, contents);
         QFETCH(QString, reason);
         QVERIFY(WriteWholeFile(FFile, contents));
-        // An older damaged file gives way to the newer one.
+        // An earlier damaged file stays as it is.
         QVERIFY(WriteWholeFile(Damaged(), "older"));
 
         TRecords records(FFile);
         QCOMPARE(records.Load(),
                  QStringLiteral("The best times in %1 could not be read (%2). The file has been renamed to "
-                                "tessivo2-records.json.damaged, and the best times start afresh.")
+                                "tessivo2-records.json.damaged-2, and the best times start afresh.")
                      .arg(FFile, reason));
         QVERIFY(records.Items().empty());
-        QCOMPARE(ReadWholeFile(Damaged()), contents);
+        QCOMPARE(ReadWholeFile(Damaged()), QByteArray("older"));
+        QCOMPARE(ReadWholeFile(Damaged(2)), contents);
         QVERIFY(!QFile::exists(FFile));
         // Told once only.
         QCOMPARE(records.Load(), QString());
@@ -354,7 +366,156 @@ private slots:
         QCOMPARE(ReadBack(FFile),
                  QStringList{"new.jpg 4x4 completed 1, best 10 s/20 moves at 2026-03-05T06:00:00, "
                              "fewest 20 moves/10 s at 2026-03-05T06:00:00, possible 0"});
+        QCOMPARE(ReadWholeFile(Damaged(2)), contents);
+    }
+
+    // Damaged again and again between games: every copy is kept, each under
+    // a name of its own, and the message names the one just made.
+    void damagedAgainAndAgainKeepsEveryCopy()
+    {
+        const QByteArray damage[] = {GoodFile.left(GoodFile.size() / 2), "garbage bytes!", "{\"version\": 1"};
+        for (int time = 1; time <= 3; ++time) {
+            QVERIFY(WriteWholeFile(FFile, damage[time - 1]));
+            TRecords records(FFile);
+            const QString aside = QFileInfo(Damaged(time)).fileName();
+            QVERIFY2(records.Load().contains(QStringLiteral("renamed to %1,").arg(aside)), qPrintable(aside));
+            records.Add(Game("a.jpg", 10 * time, 20));
+            QCOMPARE(ReadBack(FFile).size(), 1);
+        }
+        for (int time = 1; time <= 3; ++time)
+            QCOMPARE(ReadWholeFile(Damaged(time)), damage[time - 1]);
+        QVERIFY(!QFile::exists(Damaged(4)));
+    }
+
+    // Records that cannot be read are left out one by one; the others are
+    // kept, and so is a copy of the file as it was, before it is rewritten.
+    void badEntriesAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("record not an object") << WithSecond() << "record 2 is not a record";
+        QTest::newRow("columns as text") << WithSecond("columns", R"("4")") << "record 2 has a wrong \"columns\"";
+        QTest::newRow("one row") << WithSecond("rows", R"(1)") << "record 2 has a wrong \"rows\"";
+        QTest::newRow("sixteen columns") << WithSecond("columns", R"(16)") << "record 2 has a wrong \"columns\"";
+        QTest::newRow("half a move") << WithSecond("bestTimeMoves", R"(4.5)")
+                                     << "record 2 has a wrong \"bestTimeMoves\"";
+        QTest::newRow("negative time") << WithSecond("bestTime", R"(-1)") << "record 2 has a wrong \"bestTime\"";
+        QTest::newRow("beyond 32 bits") << WithSecond("completed", R"(4294967296)")
+                                        << "record 2 has a wrong \"completed\"";
+        QTest::newRow("never completed") << WithSecond("completed", R"(0)") << "record 2 has a wrong \"completed\"";
+        QTest::newRow("no picture") << WithSecond("picture", R"(null)") << "record 2 has a wrong \"picture\"";
+        QTest::newRow("picture with a folder")
+            << WithSecond("picture", R"("pics/a.jpg")") << "record 2 has a wrong \"picture\"";
+        QTest::newRow("best time without fewest moves")
+            << WithSecond("fewestMoves", R"(null)") << "record 2 has a wrong \"fewestMoves\"";
+        QTest::newRow("no month 13") << WithSecond("bestTimeDate", R"("2026-13-01T10:00:00")")
+                                     << "record 2 has a wrong \"bestTimeDate\"";
+        QTest::newRow("date not in local time") << WithSecond("fewestMovesDate", R"("2026-03-01T10:00:00Z")")
+                                                << "record 2 has a wrong \"fewestMovesDate\"";
+        QTest::newRow("date as a number")
+            << WithSecond("bestTimeDate", R"(20260301)") << "record 2 has a wrong \"bestTimeDate\"";
+        QTest::newRow("a digest too short")
+            << WithSecond("pictureId", R"("abc")") << "record 2 has a wrong \"pictureId\"";
+        QTest::newRow("a record twice") << WithSecond("picture", R"("a.jpg")") << "record 2 repeats an earlier one";
+    }
+    void badEntriesAreLeftOut()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        QVERIFY(WriteWholeFile(FFile, contents));
+        TRecords records(FFile);
+        QCOMPARE(records.Load(),
+                 QStringLiteral("1 of the best times in %1 could not be read (%2) and were left out; the others "
+                                "are kept. The file as it was is kept as tessivo2-records.json.damaged.")
+                     .arg(FFile, reason));
+        QCOMPARE(Described(records.Items()), ReadBack(GoodFileCopy()));
         QCOMPARE(ReadWholeFile(Damaged()), contents);
+        QCOMPARE(ReadWholeFile(FFile), contents);
+        records.Add(Game("new.jpg", 10, 20));
+        QCOMPARE(ReadBack(FFile).size(), 2);
+        QCOMPARE(ReadWholeFile(Damaged()), contents);
+    }
+
+    // A file of a layout this program does not know is a later version's:
+    // it stays exactly as it is, and the games of this session are counted
+    // without being written.
+    void aLaterVersionsFileIsNeverTouched()
+    {
+        const QByteArray later = R"({"version": 2, "records": [{"picture": "a.jpg", "stars": 3}]})";
+        QVERIFY(WriteWholeFile(FFile, later));
+        TRecords records(FFile);
+        const QString message = records.Load();
+        QVERIFY2(message.contains(QStringLiteral("later version")), qPrintable(message));
+        QVERIFY(message.contains(FFile));
+        records.Add(Game("a.jpg", 10, 20));
+        records.Clear();
+        records.Add(Game("b.jpg", 30, 40));
+        QCOMPARE(Described(records.Items()),
+                 QStringList{"b.jpg 4x4 completed 1, best 30 s/40 moves at 2026-03-01T12:00:00, "
+                             "fewest 40 moves/30 s at 2026-03-01T12:00:00, possible 0"});
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(ReadWholeFile(FFile), later);
+        QCOMPARE(FolderEntries(FFolder->path()), QStringList{"tessivo2-records.json"});
+    }
+
+    // Records belong to what a picture holds: a copy moved or renamed keeps
+    // them, another picture of the same name has its own.
+    void recordsFollowThePicture()
+    {
+        const QString hills(64, QLatin1Char('a')), other(64, QLatin1Char('b'));
+        TRecords records(FFile);
+        records.Add(WithId(Game("hills.jpg", 100, 50), hills));
+        records.Add(WithId(Game("hills.jpg", 40, 30), other));
+        records.Add(WithId(Game("renamed.jpg", 90, 60), hills));
+        QCOMPARE(ReadBack(FFile),
+                 (QStringList{"renamed.jpg 4x4 completed 2, best 90 s/60 moves at 2026-03-01T12:00:00, "
+                              "fewest 50 moves/100 s at 2026-03-01T12:00:00, possible 0",
+                              "hills.jpg 4x4 completed 1, best 40 s/30 moves at 2026-03-01T12:00:00, "
+                              "fewest 30 moves/40 s at 2026-03-01T12:00:00, possible 0"}));
+        TRecords again(FFile);
+        QCOMPARE(again.Load(), QString());
+        QCOMPARE(again.Find(other, "hills.jpg", 4, 4)->BestTime, 40);
+        QCOMPARE(again.Find(hills, "hills.jpg", 4, 4)->BestTime, 90);
+        QCOMPARE(again.Find(QString(64, QLatin1Char('c')), "hills.jpg", 4, 4), nullptr);
+    }
+
+    // A record of the last version, without a digest, goes to the first
+    // picture of its name completed again, and is that picture's from then on.
+    void aRecordWithoutDigestIsTakenOverOnce()
+    {
+        QVERIFY(WriteWholeFile(FFile, GoodFile));
+        const QString first(64, QLatin1Char('1')), second(64, QLatin1Char('2'));
+        TRecords records(FFile);
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.Find(first, "a.jpg", 4, 3)->BestTime, 75);
+        TCompletedGame game = WithId(Game("a.jpg", 70, 95), first);
+        game.Columns = 4;
+        game.Rows = 3;
+        records.Add(game);
+        game.PictureId = second;
+        game.Seconds = 20;
+        records.Add(game);
+        QCOMPARE(records.Find(first, "a.jpg", 4, 3)->Completed, 3);
+        QCOMPARE(records.Find(first, "a.jpg", 4, 3)->BestTime, 70);
+        QCOMPARE(records.Find(second, "a.jpg", 4, 3)->Completed, 1);
+        QCOMPARE(records.Find(second, "a.jpg", 4, 3)->BestTime, 20);
+    }
+
+    // A deal that came out solved proves nothing: it counts for nothing.
+    void aDealDealtSolvedCountsNothing()
+    {
+        QVERIFY(WriteWholeFile(FFile, GoodFile));
+        TRecords records(FFile);
+        QCOMPARE(records.Load(), QString());
+        TCompletedGame game = Game("a.jpg", 1, 2);
+        game.Columns = 4;
+        game.Rows = 3;
+        game.DealtSolved = true;
+        const TRecordNews news = records.Add(game);
+        QVERIFY(!news.BestTime && !news.FewestMoves);
+        QCOMPARE(ReadWholeFile(FFile), GoodFile);
+        QCOMPARE(records.Find("a.jpg", 4, 3)->Completed, 2);
+        QCOMPARE(records.Find("a.jpg", 4, 3)->BestTime, 75);
     }
 
     void fieldsAddedLaterAndMissingFewestPossibleLoad()
@@ -433,18 +594,14 @@ private slots:
                                     "until it can be.")
                          .arg(FFile));
         }
-        // A folder that takes new files but a damaged name taken by a folder:
-        // the rename still fails, and so does every write.
+        // Once the folder takes renames, the damaged file goes aside under the
+        // first free name (a folder holds the first one) and the games kept
+        // are saved; what held the name stays as it was.
         QVERIFY(QDir(FFolder->path()).mkpath("tessivo2-records.json.damaged/inside"));
-        QCOMPARE(ErrorOf([&] { records.Add(Game("a.jpg", 10, 20)); }),
-                 QStringLiteral("Unable to write to %1").arg(FFile));
-        QCOMPARE(ReadWholeFile(FFile), QByteArray("not records"));
-
-        // Once the way is clear, the damaged file goes aside and the game kept is saved.
-        QVERIFY(QDir(Damaged()).removeRecursively());
-        records.Add(Game("b.jpg", 10, 20));
-        QCOMPARE(ReadWholeFile(Damaged()), QByteArray("not records"));
-        QCOMPARE(ReadBack(FFile).size(), 2);
+        records.Add(Game("a.jpg", 10, 20));
+        QCOMPARE(ReadWholeFile(Damaged(2)), QByteArray("not records"));
+        QVERIFY(QFileInfo(Damaged() + QStringLiteral("/inside")).isDir());
+        QCOMPARE(ReadBack(FFile).size(), 1);
     }
 
     void clearWritesAnEmptyList()

@@ -1,5 +1,5 @@
 // Area averaging against the plainest possible integration of the source.
-#include "platform/ScaleDown.h"
+#include "platform/widgets/ScaleDown.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

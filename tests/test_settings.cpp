@@ -1,10 +1,11 @@
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
 #include "TestSupport.h"
-#include "platform/Application.h"
-#include "platform/Exception.h"
-#include "platform/ProfileFile.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Application.h"
+#include "platform/os/Exception.h"
+#include "platform/formats/ProfileFile.h"
+#include "platform/os/Screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,9 @@ char* toString(const TIniSettings& s)
 }
 
 namespace {
+
+// The program's settings record, as the code under test is handed it.
+TIniSettings IniSettings;
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
@@ -57,7 +61,7 @@ TIniSettings DefaultsWith(const std::function<void(TIniSettings&)>& change)
 
 QString SaveError()
 {
-    return ErrorOf([] { SaveSettings(); });
+    return ErrorOf([] { SaveSettings(IniSettings); });
 }
 
 } // namespace
@@ -118,7 +122,7 @@ private slots:
         IniSettings.ShowGrid = IniSettings.ShowNumbers = IniSettings.ShowTime = IniSettings.ShowMoves = 0;
         IniSettings.BorderSize = 3;
         IniSettings.XPos = IniSettings.YPos = -7;
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         QCOMPARE(IniSettings, DefaultsWith([](TIniSettings& s) {
                      s.PicturePath = "/pics/";
                      s.PictureFile = "cat.jpg";
@@ -129,7 +133,7 @@ private slots:
     {
         // A screen smaller than the default position: only stored positions are checked.
         SetPrimaryScreenSizeForTesting(QSize(50, 50));
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings, Defaults());
         QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }
@@ -239,7 +243,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(TIniSettings, expected);
         QVERIFY(WriteWholeFile(FIniFile, contents));
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings, expected);
         QCOMPARE(ReadWholeFile(FIniFile), contents);
     }
@@ -249,7 +253,7 @@ private slots:
         // Only start-up's split writes the folder; loading leaves it.
         IniSettings.PicturePath = "/old/";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=/new/b.jpg\n"));
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings.PicturePath, QStringLiteral("/old/"));
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("/new/b.jpg"));
     }
@@ -258,7 +262,7 @@ private slots:
     {
         const QByteArray path = "/" + QByteArray(3000, 'p') + ".jpg";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=" + path + "\nzoomfactor=400\n"));
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings.PictureFile, QString::fromLatin1(path.left(2047)));
         QCOMPARE(IniSettings.Zoom, quint8(4));
     }
@@ -300,10 +304,10 @@ private slots:
 
     void saveFromScratchWritesKeysInOrder()
     {
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         IniSettings.PicturePath = "/home/me/Pictures/";
         IniSettings.PictureFile = "cat.jpg";
-        SaveSettings();
+        SaveSettings(IniSettings);
         QCOMPARE(ReadWholeFile(FIniFile),
                  QByteArray("[picture]\n"
                             "filename=/home/me/Pictures/cat.jpg\n"
@@ -348,7 +352,7 @@ private slots:
                                  << QByteArray("ygrid") << QByteArray("0");
         QTest::newRow("showgrid 0") << DefaultsWith([](S& s) { s.ShowGrid = 0; }) << QByteArray("options")
                                     << QByteArray("showgrid") << QByteArray("no");
-        QTest::newRow("shownumbers 2") << DefaultsWith([](S& s) { s.ShowNumbers = 2; }) << QByteArray("options")
+        QTest::newRow("shownumbers 0") << DefaultsWith([](S& s) { s.ShowNumbers = false; }) << QByteArray("options")
                                        << QByteArray("shownumbers") << QByteArray("no");
         QTest::newRow("showtime 0") << DefaultsWith([](S& s) { s.ShowTime = 0; }) << QByteArray("options")
                                     << QByteArray("showtime") << QByteArray("no");
@@ -368,7 +372,7 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, text);
         IniSettings = settings;
-        SaveSettings();
+        SaveSettings(IniSettings);
         QCOMPARE(ReadProfileString(FIniFile, section, key, "MISSING"), text);
     }
 
@@ -388,11 +392,11 @@ private slots:
                                "\n"
                                "[picture]\n"
                                "filename=\"/old.jpg\"\n"));
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         IniSettings.PictureFile = "/new.jpg";
         IniSettings.XPos = 30;
         IniSettings.YPos = 40;
-        SaveSettings();
+        SaveSettings(IniSettings);
         QCOMPARE(ReadWholeFile(FIniFile),
                  QByteArray("; Tessivo, tuned by hand\n"
                             "[form]\n"
@@ -432,14 +436,14 @@ private slots:
         IniSettings.BorderSize = 37;
         IniSettings.XPos = ScreenWidth;
         IniSettings.YPos = ScreenHeight + 600; // off the screen
-        SaveSettings();
+        SaveSettings(IniSettings);
 
         TIniSettings expected = IniSettings;
         expected.PicturePath.clear();
         expected.PictureFile = QString::fromUtf8("/home/me/My Pictures/K\xc3\xa4tzchen 2.jpg");
         expected.YPos = 0;
         IniSettings = TIniSettings();
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings, expected);
     }
 
@@ -449,7 +453,7 @@ private slots:
         QVERIFY(WriteWholeFile(FIniFile, before));
         QVERIFY(::chmod(QFile::encodeName(FDir->path()).constData(), 0777) == 0);
         QVERIFY(::chmod(QFile::encodeName(FIniFile).constData(), 0444) == 0);
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         TPermissionsApply permissions;
         if (!permissions.Active())
             QSKIP("running as root without the right to take another user's identity, so no permission binds");
@@ -459,7 +463,7 @@ private slots:
 
     void saveStopsAtTheFirstRefusedKey()
     {
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         IniSettings.PicturePath = "/pics/";
         IniSettings.PictureFile = "cat.jpg";
         const QByteArray firstTwoKeys = "[picture]\nfilename=/pics/cat.jpg\nzoomfactor=100\n";
@@ -475,7 +479,7 @@ private slots:
     void saveIntoMissingFolderIsRefused()
     {
         SetProgramFilePathForTesting(FDir->filePath("gone/tessivo2"));
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         QCOMPARE(SaveError(), QStringLiteral("Unable to write to %1").arg(FDir->filePath("gone/tessivo2.ini")));
         QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }

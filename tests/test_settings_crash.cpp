@@ -1,7 +1,7 @@
 // A program killed at any moment while it saves its settings leaves a whole
 // settings file: every line intact, every key with its old or its new value.
 // Likewise its best times: the records file always reads whole.
-#include "Records.h"
+#include "game/RecordsFile.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>

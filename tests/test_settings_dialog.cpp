@@ -1,11 +1,12 @@
 #include "FormChecks.h"
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
-#include "SettingsDialog.h"
+#include "app/SettingsDialog.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
-#include "platform/Application.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,9 @@
 #include <memory>
 
 namespace {
+
+// The program's settings record, as the code under test is handed it.
+TIniSettings IniSettings;
 
 // A record whose fields all differ from the defaults and from each other, so
 // that a value landing in the wrong field shows.
@@ -44,6 +48,8 @@ TIniSettings Sample()
 // by their names.
 class TShownSettings : public TShownForm<TfrmSettings> {
 public:
+    TShownSettings() : TShownForm(IniSettings) {}
+
     QLineEdit* XGrid() const { return Get<QLineEdit>("edtXGrid"); }
     QLineEdit* YGrid() const { return Get<QLineEdit>("edtYGrid"); }
     QCheckBox* ShowGrid() const { return Get<QCheckBox>("chkShowGrid"); }
@@ -287,17 +293,15 @@ private slots:
         QTest::newRow("all off") << QList<int>{0, 0, 0, 0} << QList<bool>{false, false, false, false};
         QTest::newRow("grid and time") << QList<int>{1, 0, 1, 0} << QList<bool>{true, false, true, false};
         QTest::newRow("numbers and moves") << QList<int>{0, 1, 0, 1} << QList<bool>{false, true, false, true};
-        // Only 1 means on.
-        QTest::newRow("2 is off") << QList<int>{2, 255, 1, 2} << QList<bool>{false, false, true, false};
     }
     void checkBoxes()
     {
         QFETCH(QList<int>, flags);
         QFETCH(QList<bool>, checked);
-        quint8* fields[] = {&IniSettings.ShowGrid, &IniSettings.ShowNumbers, &IniSettings.ShowTime,
+        bool* fields[] = {&IniSettings.ShowGrid, &IniSettings.ShowNumbers, &IniSettings.ShowTime,
                             &IniSettings.ShowMoves};
         for (int i = 0; i < 4; ++i)
-            *fields[i] = quint8(flags[i]);
+            *fields[i] = flags[i] == 1;
         TShownSettings dialog;
         const QList<bool> shown{dialog.ShowGrid()->isChecked(), dialog.ShowNumbers()->isChecked(),
                                 dialog.ShowTime()->isChecked(), dialog.ShowMoves()->isChecked()};

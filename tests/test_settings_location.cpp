@@ -1,7 +1,8 @@
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 #include "TestSupport.h"
-#include "platform/Application.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Application.h"
+#include "platform/os/Screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The program's settings record, as the code under test is handed it.
+TIniSettings IniSettings;
 
 bool SetMode(const QString& path, mode_t mode)
 {
@@ -101,13 +105,13 @@ private slots:
     void aWritableFolderKeepsTheFileBesideTheProgram()
     {
         QCOMPARE(SettingsFileName(), FBeside);
-        SetDefaultSettings();
+        SetDefaultSettings(IniSettings);
         IniSettings.XGrid = 7;
-        SaveSettings();
+        SaveSettings(IniSettings);
         QVERIFY(ReadWholeFile(FBeside).contains("xgrid=7"));
         QVERIFY(FolderEntries(Path("config")).isEmpty());
         IniSettings = TIniSettings();
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings.XGrid, quint8(7));
     }
 
@@ -131,18 +135,18 @@ private slots:
 
         QCOMPARE(SettingsFileName(), ConfigFile());
         // The first start reads what the administrator left, if anything.
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings.XGrid, quint8(firstXGrid));
         QCOMPARE(IniSettings.XPos, beside.isNull() ? 100 : 70);
         IniSettings.YGrid = 9;
-        QCOMPARE(ErrorOf([] { SaveSettings(); }), QString());
+        QCOMPARE(ErrorOf([] { SaveSettings(IniSettings); }), QString());
         QVERIFY(ReadWholeFile(ConfigFile()).contains("ygrid=9"));
         QCOMPARE(ModeOf(Path("config/tessivo2")), mode_t(0700));
         QCOMPARE(ReadWholeFile(FBeside), beside);
 
         // From then on the player's own file counts, whatever lies beside the program.
         IniSettings = TIniSettings();
-        LoadSettings();
+        LoadSettings(IniSettings);
         QCOMPARE(IniSettings.XGrid, quint8(firstXGrid));
         QCOMPARE(IniSettings.YGrid, quint8(9));
     }
@@ -176,8 +180,8 @@ private slots:
             QSKIP("running as root without the right to take another user's identity, so no permission binds");
 
         QCOMPARE(SettingsFileName(), Path(expected));
-        SetDefaultSettings();
-        SaveSettings();
+        SetDefaultSettings(IniSettings);
+        SaveSettings(IniSettings);
         QVERIFY(QFileInfo(Path(expected)).isFile());
         QVERIFY(!QFileInfo::exists(Path("home/relative")));
     }
@@ -190,8 +194,8 @@ private slots:
         TPermissionsApply permissions;
         if (!permissions.Active())
             QSKIP("running as root without the right to take another user's identity, so no permission binds");
-        SetDefaultSettings();
-        QCOMPARE(ErrorOf([] { SaveSettings(); }), QStringLiteral("Unable to write to %1").arg(ConfigFile()));
+        SetDefaultSettings(IniSettings);
+        QCOMPARE(ErrorOf([] { SaveSettings(IniSettings); }), QStringLiteral("Unable to write to %1").arg(ConfigFile()));
         QVERIFY(FolderEntries(FProgramFolder).isEmpty());
     }
 };

@@ -2,16 +2,16 @@
 
 #include "PuzzleFixture.h"
 
-#include "Puzzle.h"
-#include "Settings.h"
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/Clock.h"
-#include "platform/ImageControl.h"
-#include "platform/Label.h"
-#include "platform/OpenDialog.h"
-#include "platform/Random.h"
-#include "platform/Screen.h"
+#include "app/Puzzle.h"
+#include "app/StatusOverlay.h"
+#include "settings/Settings.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/os/Clock.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/OpenDialog.h"
+#include "platform/os/Random.h"
+#include "platform/os/Screen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,11 +49,10 @@ TOpenDialogAnswer::~TOpenDialogAnswer()
 TMainWindowFixture::TMainWindowFixture() : FOldCurrent(QDir::currentPath())
 {
     QApplication::setFont(DefaultUIFont());
-    IniSettings = TIniSettings{};
     SetProgramFilePathForTesting(FFolder.filePath(QStringLiteral("tessivo2")));
     SetPrimaryScreenSizeForTesting(QSize(1920, 1080));
     SetClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
-    SetRandomSeedForTesting([] { return 20261215; });
+    SetRandomSeedForTesting([this] { return FSeed; });
     QDir(FFolder.path()).mkdir(QStringLiteral("pictures"));
     QDir::setCurrent(PictureFolder());
 }
@@ -83,7 +82,7 @@ void TMainWindowFixture::WriteSettings(const QByteArray& text)
 
 TfrmMain& TMainWindowFixture::Start(const QStringList& arguments)
 {
-    FWindow = std::make_unique<TfrmMain>(arguments);
+    FWindow = std::make_unique<TfrmMain>(FSettings, arguments);
     FWindow->show();
     FWindow->activateWindow();
     if (!QTest::qWaitForWindowExposed(FWindow.get()))
@@ -104,9 +103,9 @@ TImage& TMainWindowFixture::Image()
     return *FWindow->findChild<TImage*>(QStringLiteral("imgMain"));
 }
 
-TLabel& TMainWindowFixture::Label(int number)
+TStatusOverlay& TMainWindowFixture::Overlay()
 {
-    return *FWindow->findChild<TLabel*>(QStringLiteral("lblDisplay%1").arg(number));
+    return *FWindow->findChild<TStatusOverlay*>();
 }
 
 QAction& TMainWindowFixture::Item(const char* name)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Main.h"
+#include "app/Main.h"
+#include "settings/Settings.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 
 class QAction;
 class TImage;
-class TLabel;
+class TStatusOverlay;
 
 // Answers the file-open dialog with a path (an empty one cancels) while it
 // lives, and keeps what the dialog showed.
@@ -55,11 +56,15 @@ public:
     void Stop();
 
     TfrmMain& Window() { return *FWindow; }
+    // The program's settings, as the window reads and writes them.
+    TIniSettings& Settings() { return FSettings; }
     TImage& Image();
-    TLabel& Label(int number);
+    TStatusOverlay& Overlay();
     QAction& Item(const char* name);
     TMessageBoxRecorder& Boxes() { return FBoxes; }
     void SetSeconds(double seconds) { FSeconds = seconds; }
+    // The seed of every deal; a fixed one unless a test sets another.
+    void SetSeed(quint64 seed) { FSeed = seed; }
 
     // Where the blank is on the board.
     QPoint Blank() const;
@@ -69,7 +74,9 @@ public:
 private:
     QTemporaryDir FFolder;
     QString FOldCurrent;
+    TIniSettings FSettings;
     TMessageBoxRecorder FBoxes;
     std::unique_ptr<TfrmMain> FWindow;
     double FSeconds = 0;
+    quint64 FSeed = 20261215; // deals 2 x 2 solved
 };

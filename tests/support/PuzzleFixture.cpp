@@ -1,10 +1,10 @@
 #include "PuzzleFixture.h"
 
-#include "CompletionBox.h"
+#include "app/CompletionBox.h"
 
-#include "platform/Canvas.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Random.h"
 
 #include <QTest>
 #include <vector>
@@ -27,7 +27,7 @@ TPuzzleFixture::TPuzzleFixture()
     };
     FPuzzle = std::make_unique<TPuzzle>(&FImage);
     // As the main window does.
-    FPuzzle->OnCompleted = ShowCompletionBox;
+    QObject::connect(&FPuzzle->Session(), &TGameSession::Completed, &FPuzzle->Session(), ShowCompletionBox);
 }
 
 TPuzzleFixture::~TPuzzleFixture()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Puzzle.h"
+#include "app/Puzzle.h"
 #include "TestSupport.h"
-#include "platform/ImageControl.h"
+#include "platform/widgets/ImageControl.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormChecks.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A dialog shown as the program shows it, with its components found by their
 // names.
 template <class TForm> class TShownForm {
 public:
-    TShownForm() : FForm(std::make_unique<TForm>())
+    template <class... TArguments>
+    explicit TShownForm(TArguments&&... arguments) : FForm(std::make_unique<TForm>(std::forward<TArguments>(arguments)...))
     {
         FForm->show();
         QApplication::setActiveWindow(FForm.get());

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "PictureFiles.h"
-#include "platform/Exception.h"
+#include "platform/os/Exception.h"
 
 #include <QDir>
 

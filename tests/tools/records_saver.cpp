@@ -2,7 +2,7 @@
 // records_saver <records file>. Prints "saving" once the file has been read,
 // and "saved" after each whole save. Every game goes to a record the file
 // already holds, so its records stay the same ones, in the same order.
-#include "Records.h"
+#include "game/RecordsFile.h"
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     for (size_t game = 0;; ++game) {
         const TRecord& record = first[game % first.size()];
         records.Add({record.Picture, record.Columns, record.Rows, qint32(game % 500), qint32(game % 700), 0,
-                     game % 3 == 0, QDateTime()});
+                     game % 3 == 0, QDateTime(), QString(), false});
         std::puts("saved");
         std::fflush(stdout);
     }

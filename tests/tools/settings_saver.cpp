@@ -2,24 +2,24 @@
 // until it is killed: settings_saver <program path>. The settings file is the
 // one that program would have. Prints "saving" as it begins, and "saved"
 // after each whole save.
-#include "Settings.h"
-#include "platform/Application.h"
+#include "settings/Settings.h"
+#include "platform/os/ProgramPaths.h"
 
 #include <cstdio>
 
 namespace {
 
-void Fill(bool second)
+void Fill(TIniSettings& IniSettings, bool second)
 {
     IniSettings.PicturePath = second ? QStringLiteral("/second/folder/") : QStringLiteral("/first/");
     IniSettings.PictureFile = second ? QStringLiteral("b picture.jpg") : QStringLiteral("a.bmp");
     IniSettings.Zoom = second ? 4 : 0;
     IniSettings.XGrid = second ? 15 : 3;
     IniSettings.YGrid = second ? 12 : 2;
-    IniSettings.ShowGrid = second ? 0 : 1;
-    IniSettings.ShowNumbers = second ? 1 : 0;
-    IniSettings.ShowTime = second ? 0 : 1;
-    IniSettings.ShowMoves = second ? 1 : 0;
+    IniSettings.ShowGrid = !second;
+    IniSettings.ShowNumbers = second;
+    IniSettings.ShowTime = !second;
+    IniSettings.ShowMoves = second;
     IniSettings.BorderSize = second ? 50 : 7;
     IniSettings.XPos = second ? -1234 : 640;
     IniSettings.YPos = second ? 99999 : 480;
@@ -34,9 +34,10 @@ int main(int argc, char* argv[])
     SetProgramFilePathForTesting(QString::fromLocal8Bit(argv[1]));
     std::puts("saving");
     std::fflush(stdout);
+    TIniSettings settings;
     for (bool second = true;; second = !second) {
-        Fill(second);
-        SaveSettings();
+        Fill(settings, second);
+        SaveSettings(settings);
         std::puts("saved");
         std::fflush(stdout);
     }

@@ -1,0 +1,229 @@
+#include "app/BestTimesDialog.h"
+
+#include "game/PlayTime.h"
+#include "game/RecordsFile.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/FormLayout.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/os/Screen.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+// Rows the table shows before it scrolls, when there are that many.
+constexpr int RowsShown = 12;
+
+// A cell without a value sorts after every value.
+constexpr qint64 NoValue = std::numeric_limits<qint64>::max();
+
+QStandardItem* Cell(const QString& text, const QVariant& sortValue, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* cell = new QStandardItem(text);
+    cell->setData(sortValue, TfrmBestTimes::SortRole);
+    cell->setTextAlignment(alignment | Qt::AlignVCenter);
+    cell->setEditable(false);
+    return cell;
+}
+
+QStandardItem* NumberCell(const QString& text, qint64 sortValue)
+{
+    return Cell(text, sortValue, Qt::AlignRight);
+}
+
+// A record's date as the player's locale writes dates and times; the text is
+// local time already, so no time zone comes into it.
+QString DateText(const QString& recordDate)
+{
+    const QDate date = QDate::fromString(recordDate.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(recordDate.mid(11), Qt::ISODate);
+    const QLocale locale;
+    return locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(time, QLocale::ShortFormat);
+}
+
+QString FewestMovesText(const TRecord& record)
+{
+    if (record.FewestPossible > 0)
+        return QStringLiteral("%1 (fewest possible %2)").arg(record.FewestMoves).arg(record.FewestPossible);
+    return QString::number(record.FewestMoves);
+}
+
+// The records in the order the table first shows them: the current
+// picture's first, then by picture name as the file list orders names, then
+// by grid. Also each record's place among the picture names, by which the
+// picture column sorts.
+std::vector<size_t> ShownOrder(const std::vector<TRecord>& records, const QString& currentPicture,
+                               const QString& currentPictureId, std::vector<int>& nameRanks)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<size_t> order(records.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const TRecord& x = records[a];
+        const TRecord& y = records[b];
+        if (const int names = collator.compare(x.Picture, y.Picture); names != 0)
+            return names < 0;
+        return std::pair(x.Columns, x.Rows) < std::pair(y.Columns, y.Rows);
+    });
+    nameRanks.assign(records.size(), 0);
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && collator.compare(records[order[i - 1]].Picture, records[order[i]].Picture) != 0)
+            ++rank;
+        nameRanks[order[i]] = rank;
+    }
+    // The current picture's records: by its digest, or by its name where
+    // either has none.
+    std::stable_partition(order.begin(), order.end(), [&](size_t i) {
+        const TRecord& record = records[i];
+        if (!currentPictureId.isEmpty() && !record.PictureId.isEmpty())
+            return record.PictureId == currentPictureId;
+        return record.Picture == currentPicture;
+    });
+    return order;
+}
+
+QList<QStandardItem*> RowOf(const TRecord& record, int nameRank)
+{
+    QList<QStandardItem*> row(TfrmBestTimes::ColumnCount);
+    row[TfrmBestTimes::cPicture] = Cell(record.Picture, nameRank);
+    row[TfrmBestTimes::cGrid] = Cell(QStringLiteral("%1 x %2").arg(record.Columns).arg(record.Rows),
+                                     record.Columns * 100 + record.Rows, Qt::AlignHCenter);
+    row[TfrmBestTimes::cCompleted] = NumberCell(QString::number(record.Completed), record.Completed);
+    if (!record.HasBest) {
+        // Only games with a hint: nothing to show but that they were completed.
+        for (const int column : {TfrmBestTimes::cBestTime, TfrmBestTimes::cBestTimeMoves, TfrmBestTimes::cFewestMoves})
+            row[column] = NumberCell(QString(), NoValue);
+        row[TfrmBestTimes::cDate] = Cell(QString(), QStringLiteral("\uffff"));
+        return row;
+    }
+    row[TfrmBestTimes::cBestTime] = NumberCell(PlayTimeText(record.BestTime), record.BestTime);
+    row[TfrmBestTimes::cBestTimeMoves] = NumberCell(QString::number(record.BestTimeMoves), record.BestTimeMoves);
+    row[TfrmBestTimes::cFewestMoves] = NumberCell(FewestMovesText(record), record.FewestMoves);
+    row[TfrmBestTimes::cFewestMoves]->setToolTip(
+        QStringLiteral("%1 moves in %2, on %3")
+            .arg(record.FewestMoves)
+            .arg(PlayTimeText(record.FewestMovesTime), DateText(record.FewestMovesDate)));
+    // Dates as records keep them sort as they follow one another.
+    row[TfrmBestTimes::cDate] = Cell(DateText(record.BestTimeDate), record.BestTimeDate);
+    return row;
+}
+
+} // namespace
+
+TfrmBestTimes::TfrmBestTimes(TRecords& records, const QString& currentPicture, QWidget* parent,
+                             const QString& currentPictureId)
+    : QDialog(parent, DialogBorder)
+    , FRecords(records)
+    , FCurrentPicture(currentPicture.mid(currentPicture.lastIndexOf(QLatin1Char('/')) + 1))
+    , FCurrentPictureId(currentPictureId)
+{
+    CreateComponents();
+    Guarded([this] { FormCreate(); });
+}
+
+void TfrmBestTimes::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Best times"));
+
+    FModel = new QStandardItemModel(0, ColumnCount, this);
+    FModel->setHorizontalHeaderLabels({QStringLiteral("Picture"), QStringLiteral("Grid"), QStringLiteral("Best time"),
+                                       QStringLiteral("Moves"), QStringLiteral("Fewest moves"),
+                                       QStringLiteral("Completed"), QStringLiteral("Date")});
+    FModel->setSortRole(SortRole);
+
+    grdBestTimes = NewComponent<QTableView>(this, "grdBestTimes");
+    btnClear = NewComponent<QPushButton>(this, "btnClear", QStringLiteral("&Clear..."));
+    btnClose = NewComponent<QPushButton>(this, "btnClose", QStringLiteral("Close"));
+
+    grdBestTimes->setModel(FModel);
+    grdBestTimes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdBestTimes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdBestTimes->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdBestTimes->setAlternatingRowColors(true);
+    grdBestTimes->setWordWrap(false);
+    grdBestTimes->verticalHeader()->hide();
+    // Rows as high as a line of the dialog's font needs, as in a list, not
+    // the style's roomier default.
+    const int rowHeight = grdBestTimes->fontMetrics().height() + 6;
+    grdBestTimes->verticalHeader()->setMinimumSectionSize(rowHeight);
+    grdBestTimes->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // No column is sorted until the player clicks a header: the rows stand
+    // in the order FillTable gives them.
+    grdBestTimes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grdBestTimes->setSortingEnabled(true);
+
+    // Enter closes, as in every other dialog of the game; Esc too.
+    btnClose->setDefault(true);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnClear, &QPushButton::clicked, this, [this] { Guarded([this] { btnClearClick(); }); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnClear);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grdBestTimes);
+    layout->addLayout(buttons);
+}
+
+void TfrmBestTimes::FormCreate()
+{
+    if (const QString message = FRecords.Load(); !message.isEmpty())
+        ShowErrorBox(message);
+    FillTable();
+    FitToTable();
+}
+
+void TfrmBestTimes::FillTable()
+{
+    FModel->removeRows(0, FModel->rowCount());
+    const std::vector<TRecord>& records = FRecords.Items();
+    std::vector<int> nameRanks;
+    for (const size_t i : ShownOrder(records, FCurrentPicture, FCurrentPictureId, nameRanks))
+        FModel->appendRow(RowOf(records[i], nameRanks[i]));
+    grdBestTimes->resizeColumnsToContents();
+    btnClear->setEnabled(!records.empty());
+}
+
+void TfrmBestTimes::FitToTable()
+{
+    // Wide enough for every column whole, as far as the screen allows, and
+    // high enough for a dozen rows.
+    const QHeaderView* header = grdBestTimes->horizontalHeader();
+    const int frame = 2 * grdBestTimes->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdBestTimes);
+    const int rowHeight = grdBestTimes->verticalHeader()->defaultSectionSize();
+    const QSize screen = PrimaryScreenSize();
+    int width = header->length() + frame + scrollBar;
+    if (!screen.isEmpty())
+        width = std::min(width, screen.width() * 9 / 10);
+    grdBestTimes->setMinimumSize(width, header->sizeHint().height() + RowsShown * rowHeight + frame);
+}
+
+void TfrmBestTimes::btnClearClick()
+{
+    if (!ShowQuestionBox(QStringLiteral("Best times"),
+                         QStringLiteral("Delete the best times of every picture? This cannot be undone."), this))
+        return;
+    // The table shows what is in memory even when the file could not be
+    // written: the next write saves it.
+    const auto refill = qScopeGuard([this] { FillTable(); });
+    FRecords.Clear();
+}

@@ -1,0 +1,717 @@
+// The main window: its parts, its start and end, and the player's input.
+#include "app/Main.h"
+
+#include "app/BackgroundSolver.h"
+#include "app/BestTimesDialog.h"
+#include "app/CompletionBox.h"
+#include "app/HelpAbout.h"
+#include "app/KeptGame.h"
+#include "app/Puzzle.h"
+#include "app/SettingsDialog.h"
+#include "app/StatusOverlay.h"
+#include "app/WindowPlacement.h"
+#include "core/Limits.h"
+#include "game/RecordsFile.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
+
+#include "platform/os/Screen.h"
+#include "platform/os/Trim.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/OpenDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+// The direction a key gives: the arrows, and 8, 2, 4 and 6 of the numeric pad
+// with Num Lock on (with it off the pad sends arrows). The digits of the main
+// keyboard give none.
+std::optional<TDirection> DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    switch (key) {
+    case Qt::Key_Up: return sdUp;
+    case Qt::Key_Down: return sdDown;
+    case Qt::Key_Left: return sdLeft;
+    case Qt::Key_Right: return sdRight;
+    case Qt::Key_8: return keypad ? std::optional(sdUp) : std::nullopt;
+    case Qt::Key_2: return keypad ? std::optional(sdDown) : std::nullopt;
+    case Qt::Key_4: return keypad ? std::optional(sdLeft) : std::nullopt;
+    case Qt::Key_6: return keypad ? std::optional(sdRight) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+// The first local file among dropped addresses, or an empty text.
+QString FirstLocalFile(const QMimeData* data)
+{
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                return url.toLocalFile();
+    return QString();
+}
+
+// A hint found within this time needs no sign that it is on its way.
+constexpr int HintMarkDelay = 100; // ms
+
+// The smallest side of the window.
+constexpr int MinimumWindowSide = 64;
+
+} // namespace
+
+TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
+    : IniSettings(settings), FArguments(arguments), FBrowser(settings)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    CreateComponents();
+    Guarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    Guarded([this] { FormDestroy(); });
+}
+
+QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
+                               void (TfrmMain::*handler)(QAction*))
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setData(tag);
+    connect(item, &QAction::triggered, this,
+            [this, item, handler] { Handle([this, item, handler] { (this->*handler)(item); }); });
+    return item;
+}
+
+void TfrmMain::Handle(const std::function<void()>& handler)
+{
+    Guarded(handler);
+    FollowBoard();
+    UpdateGameItems();
+    UpdateHintMark();
+}
+
+void TfrmMain::FollowBoard()
+{
+    if (!FPuzzle)
+        return;
+    const TGameSession& session = FPuzzle->Session();
+    FSolver->KeepHintFor(session.Board());
+    // Until the window first shows, the machine's time goes to showing it.
+    if (!imgMain->Painted())
+        return;
+    if (session.CanRestart() && session.DealNumber() != FFewestMovesDeal) {
+        FFewestMovesDeal = session.DealNumber();
+        FFewestPossible = 0;
+        FSolver->FindFewestMoves(session.DealtBoard(), [this](int moves) { FFewestPossible = moves; });
+    }
+    if (session.Playing())
+        FSolver->SolveAhead(session.Board());
+}
+
+void TfrmMain::UpdateGameItems()
+{
+    const bool puzzle = FPuzzle != nullptr;
+    miRestart->setEnabled(puzzle && FPuzzle->CanRestart());
+    miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
+    miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
+    miHint->setEnabled(puzzle && FPuzzle->Playing());
+}
+
+void TfrmMain::UpdateHintMark()
+{
+    // The mark goes with the search: when the slide comes or the search is
+    // abandoned.
+    if (FSolver->HintPending())
+        return;
+    FHintMarkDelay->stop();
+    FOverlay->SetBusy(false);
+    imgMain->unsetCursor();
+}
+
+void TfrmMain::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Tessivo 2.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+
+    FSolver = new TBackgroundSolver(this);
+    FHintMarkDelay = new QTimer(this);
+    FHintMarkDelay->setSingleShot(true);
+    FHintMarkDelay->setInterval(HintMarkDelay);
+    connect(FHintMarkDelay, &QTimer::timeout, this, [this] {
+        if (!FSolver->HintPending())
+            return;
+        FOverlay->SetBusy(true);
+        imgMain->setCursor(Qt::BusyCursor);
+    });
+
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("client"));
+    FClient->setAutoFillBackground(true);
+    FClient->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(FClient);
+    // The window always takes the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    imgMain = new TImage(FClient);
+    imgMain->setObjectName(QStringLiteral("imgMain"));
+    imgMain->setGeometry(0, 0, 162, 145);
+    imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
+    imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
+    imgMain->OnResize = [this] { UpdateClientSize(); };
+    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
+    imgMain->OnFirstPaint = [this] {
+        // What waited for the board to be on the screen: the icon for the
+        // window manager, the search for the deal's fewest moves, and a fit
+        // to the frame the window manager has now drawn.
+        QApplication::setWindowIcon(ApplicationIcon());
+        FollowBoard();
+        FrameSettled();
+    };
+
+    FPuzzle = std::make_unique<TPuzzle>(imgMain);
+    TGameSession& session = FPuzzle->Session();
+    // The board's view follows the session first; the congratulation comes
+    // once the whole picture is drawn.
+    connect(&session, &TGameSession::Completed, this,
+            [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); });
+
+    FOverlay = new TStatusOverlay(IniSettings, session, FClient);
+    FOverlay->OnClick = [this] { Handle([this] { lblDisplay1Click(); }); };
+    FOverlay->OnResize = [this] { UpdateClientSize(); };
+
+    CreateMenu();
+    dlgOpenPicture = std::make_unique<TOpenDialog>(this);
+    dlgOpenPicture->SetFilter(QStringLiteral(
+        "All picture files|*.bmp;*.jpg;*.jpe;*.jpeg|Bitmap files|*.bmp|JPEG files|*.jpg;*.jpe;*.jpeg|All files|*.*"));
+    FBrowser.OnListed = [this](bool several) {
+        miPreviousPicture->setEnabled(several);
+        miNextPicture->setEnabled(several);
+    };
+
+    UpdateClientSize();
+    UpdateGameItems();
+}
+
+void TfrmMain::CreateMenu()
+{
+    QMenuBar* menuMain = menuBar();
+    menuMain->setObjectName(QStringLiteral("menuMain"));
+    miGame = menuMain->addMenu(QStringLiteral("&Game"));
+    miGame->setObjectName(QStringLiteral("miGame"));
+    miNewGame = AddMenuItem(miGame, "miNewGame", QStringLiteral("&New game"), 0, &TfrmMain::miNewGameClick);
+    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    // Added to the game's own items; their access keys leave N, O, S and E
+    // to those.
+    miRestart = AddMenuItem(miGame, "miRestart", QStringLiteral("Res&tart"), 0, &TfrmMain::miRestartClick);
+    miRestart->setShortcut(QKeySequence(Qt::Key_F5));
+    miUndo = AddMenuItem(miGame, "miUndo", QStringLiteral("&Undo"), 0, &TfrmMain::miUndoClick);
+    miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    miRedo = AddMenuItem(miGame, "miRedo", QStringLiteral("&Redo"), 0, &TfrmMain::miRedoClick);
+    miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    miHint = AddMenuItem(miGame, "miHint", QStringLiteral("&Hint"), 0, &TfrmMain::miHintClick);
+    miHint->setShortcut(QKeySequence(Qt::Key_H));
+    miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
+    miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
+                                    &TfrmMain::miStepPictureClick);
+    miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
+    miPreviousPicture->setEnabled(false);
+    miNextPicture =
+        AddMenuItem(miGame, "miNextPicture", QStringLiteral("Next picture"), 1, &TfrmMain::miStepPictureClick);
+    miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
+    miNextPicture->setEnabled(false);
+    miSettings = AddMenuItem(miGame, "miSettings", QStringLiteral("&Settings"), 0, &TfrmMain::miSettingsClick);
+    miBestTimes = AddMenuItem(miGame, "miBestTimes", QStringLiteral("&Best times..."), 0, &TfrmMain::miBestTimesClick);
+    miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    miKeepGame =
+        AddMenuItem(miGame, "miKeepGame", QStringLiteral("&Keep unfinished game"), 0, &TfrmMain::miKeepGameClick);
+    miKeepGame->setCheckable(true);
+    miDummy = miGame->addSeparator();
+    miDummy->setObjectName(QStringLiteral("miDummy"));
+    miExit = AddMenuItem(miGame, "miExit", QStringLiteral("&Exit"), 0, &TfrmMain::miExitClick);
+
+    Zoom1 = menuMain->addMenu(QStringLiteral("&Zoom"));
+    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
+    for (const TZoomLevel& level : ZoomLevels) {
+        const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
+        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
+                                    &TfrmMain::miZoomClick);
+        item->setCheckable(true);
+        FZoomItems[size_t(level.Index)] = item;
+    }
+    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", QStringLiteral("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
+    miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    miZoomFit->setCheckable(true);
+
+    miHelp = menuMain->addMenu(QStringLiteral("&Help"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+    miAbout = AddMenuItem(miHelp, "miAbout", QStringLiteral("&About"), 0, &TfrmMain::miAboutClick);
+}
+
+void TfrmMain::UpdateClientSize()
+{
+    if (!FClient || !FOverlay)
+        return;
+    // The client area takes the extent of what it holds: the board image, or
+    // the status text where it reaches further. The whole window is at
+    // least 64 x 64 pixels.
+    const QRect extent = imgMain->geometry() | FOverlay->TextExtent();
+    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, MinimumWindowSide));
+    const int width = std::max(extent.right() + 1, MinimumWindowSide);
+    const int height = std::max(extent.bottom() + 1, MinimumWindowSide - std::max(menuHeight, 0));
+    FClient->setFixedSize(width, height);
+}
+
+void TfrmMain::FormCreate()
+{
+    FBrowser.Clear();
+    FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
+    LoadSettings(IniSettings);
+    if (!FArguments.isEmpty())
+        IniSettings.PictureFile = Trim(FArguments.constFirst());
+    FBrowser.UpdatePictureList(QString());
+    const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
+    if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
+        // Nothing named and nothing here: an installed game starts on its
+        // sample pictures, and browses them, as long as it has some.
+        const QString here = IniSettings.PicturePath;
+        FBrowser.UpdatePictureList(samples);
+        if (IniSettings.PictureFile.isEmpty())
+            FBrowser.UpdatePictureList(here);
+    }
+    miKeepGame->setChecked(IniSettings.KeepGame);
+    move(IniSettings.XPos, IniSettings.YPos);
+    UpdateClientSize();
+    setAcceptDrops(true);
+}
+
+void TfrmMain::FormShow()
+{
+    // The stored corner is the frame's, placed once the window has the size
+    // of its picture, whether or not the picture opens.
+    const auto placeFrame = qScopeGuard([this] {
+        MoveFrameTo(this, FramePositionOnScreen(*this, QPoint(IniSettings.XPos, IniSettings.YPos), IniSettings.Fit));
+    });
+    // A first start fits a picture too large for the screen to it; one that
+    // fits starts at 100 % as always.
+    if (FFirstStart)
+        IniSettings.Fit = true;
+    SetZoom(IniSettings.Zoom);
+    std::exception_ptr failure;
+    try {
+        OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
+        TakeUpKeptGame();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (FFirstStart && !FPuzzle->Fitted()) {
+        IniSettings.Fit = false;
+        CheckZoomItem();
+        ApplySettings(); // the same view: nothing is drawn again
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmMain::FrameSettled()
+{
+    if (FFrameSettled)
+        return;
+    FFrameSettled = true;
+    // The window manager may frame the window a moment after its first
+    // paint; a board fitted before is fitted to the real frame then.
+    const auto refit = [this] {
+        Handle([this] {
+            if (!IniSettings.Fit || FPuzzle->Picture().Empty())
+                return;
+            if (!(FitOptions() == FPuzzle->Fit()))
+                ApplySettings();
+            KeepOnScreen(*this, true);
+        });
+    };
+    refit();
+    QTimer::singleShot(250, this, refit);
+}
+
+void TfrmMain::FormDestroy()
+{
+    // Where the platform does not tell the window's place, the stored one
+    // stays exactly as it was read.
+    if (PlatformTellsWindowPlace()) {
+        IniSettings.XPos = x();
+        IniSettings.YPos = y();
+    }
+    std::exception_ptr failure;
+    try {
+        KeepGame();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    SaveSettings(IniSettings);
+    FPuzzle.reset();
+    FBrowser.Clear();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring a minimised window shows it again; the game starts only once.
+    if (FShown)
+        return;
+    FShown = true;
+    // The game is set up before the window first appears, so it appears at
+    // its size; an error on the way is shown once the window is there.
+    const std::optional<QString> message = RunCatching([this] { FormShow(); });
+    FollowBoard();
+    UpdateGameItems();
+    if (message)
+        QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // The menu's shortcuts belong to the menu, also while their item is
+    // disabled: such a key does nothing at all.
+    const QKeySequence pressed(event->keyCombination());
+    for (const QMenu* menu : {miGame, Zoom1})
+        for (const QAction* item : menu->actions())
+            if (item->shortcuts().contains(pressed))
+                return;
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    Handle([=, this] { FormKeyDown(key, modifiers); });
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (const std::optional<TDirection> direction = DirectionForKey(key, modifiers))
+        FPuzzle->SlideTile(*direction);
+    FOverlay->InputSeen();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // A completion message may still be open; closing this window ends the
+    // game all the same.
+    QCoreApplication::quit();
+}
+
+void TfrmMain::imgMainMouseMove(int x, int y)
+{
+    FMouseX = x;
+    FMouseY = y;
+}
+
+void TfrmMain::imgMainClick()
+{
+    // A click carries no position: it acts where the pointer was last seen
+    // over the board image.
+    FPuzzle->ClickAt(FMouseX, FMouseY);
+    FOverlay->InputSeen();
+}
+
+void TfrmMain::lblDisplay1Click()
+{
+    imgMainClick();
+}
+
+void TfrmMain::miNewGameClick(QAction*)
+{
+    FPuzzle->NewGame();
+}
+
+void TfrmMain::miRestartClick(QAction*)
+{
+    FPuzzle->Restart();
+}
+
+void TfrmMain::miUndoClick(QAction*)
+{
+    FPuzzle->Undo();
+}
+
+void TfrmMain::miRedoClick(QAction*)
+{
+    FPuzzle->Redo();
+}
+
+void TfrmMain::miHintClick(QAction*)
+{
+    // One search at a time: a second hint while it runs asks nothing more.
+    if (!FPuzzle->Playing() || FSolver->HintPending())
+        return;
+    FSolver->FindHint(FPuzzle->Board(), [this](TDirection slide) { Handle([=, this] { HintFound(slide); }); });
+    if (FSolver->HintPending())
+        FHintMarkDelay->start();
+}
+
+void TfrmMain::HintFound(TDirection slide)
+{
+    // A hint is a slide like any other, made for the player.
+    FPuzzle->HintSlide(slide);
+}
+
+void TfrmMain::miKeepGameClick(QAction* sender)
+{
+    IniSettings.KeepGame = sender->isChecked();
+}
+
+void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
+{
+    // The items show the ended game while the message is open, and the
+    // records are written before it: the player may well quit from there.
+    UpdateGameItems();
+    Guarded([this, moves] { AddToRecords(moves); });
+    ShowCompletionBox(timeText, moves);
+}
+
+TRecords& TfrmMain::Records()
+{
+    if (!FRecords)
+        FRecords = std::make_unique<TRecords>(RecordsFileName());
+    const QString message = FRecords->Load();
+    if (!message.isEmpty())
+        ShowErrorBox(message);
+    return *FRecords;
+}
+
+void TfrmMain::AddToRecords(qint32 moves)
+{
+    const TGameSession& session = FPuzzle->Session();
+    TCompletedGame game;
+    game.Picture = IniSettings.PictureFile;
+    game.PictureId = FPicture.Id();
+    game.Columns = session.Board().Columns();
+    game.Rows = session.Board().Rows();
+    game.Seconds = FPuzzle->SecondsPlayed();
+    game.Moves = moves;
+    game.Helped = session.Helped();
+    game.DealtSolved = session.DealtSolved();
+    if (FFewestMovesDeal == session.DealNumber())
+        game.FewestPossible = FFewestPossible;
+    game.When = QDateTime::currentDateTime();
+    Records().Add(game);
+}
+
+void TfrmMain::TakeUpKeptGame()
+{
+    if (!FKeptGame)
+        FKeptGame = std::make_unique<TKeptGame>(SavedGameFileName());
+    TGameSession& session = FPuzzle->Session();
+    if (!IniSettings.KeepGame || !session.Playing())
+        return;
+    std::optional<TSavedGame> kept =
+        FKeptGame->Take(FPicture.FileName(), FPicture.Id(), session.Board().Columns(), session.Board().Rows());
+    if (const QString message = FKeptGame->TakeMessage(); !message.isEmpty())
+        QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
+    if (kept && session.Resume(kept->State)) {
+        FFewestMovesDeal = session.DealNumber();
+        FFewestPossible = kept->FewestPossible;
+    }
+}
+
+void TfrmMain::KeepGame()
+{
+    if (!FPuzzle)
+        return;
+    if (!FKeptGame)
+        FKeptGame = std::make_unique<TKeptGame>(SavedGameFileName());
+    TGameSession& session = FPuzzle->Session();
+    if (!IniSettings.KeepGame || !session.Playing() || FPicture.FileName().isEmpty()) {
+        // A completed game, or one the player does not want kept, leaves
+        // no kept game behind.
+        FKeptGame->Forget();
+        return;
+    }
+    TSavedGame game;
+    game.Picture = FPicture.FileName();
+    game.PictureId = FPicture.Id();
+    game.Columns = session.Board().Columns();
+    game.Rows = session.Board().Rows();
+    game.State = session.State();
+    if (FFewestMovesDeal == session.DealNumber())
+        game.FewestPossible = FFewestPossible;
+    if (game.PictureId.isEmpty())
+        FKeptGame->Forget();
+    else
+        FKeptGame->Keep(game);
+}
+
+void TfrmMain::miBestTimesClick(QAction*)
+{
+    TfrmBestTimes dialog(Records(), IniSettings.PictureFile, this, FPicture.Id());
+    dialog.exec();
+}
+
+void TfrmMain::miExitClick(QAction*)
+{
+    close();
+}
+
+void TfrmMain::miSettingsClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmSettings>(IniSettings);
+    if (dialog->exec() == QDialog::Accepted)
+        ApplySettings();
+}
+
+void TfrmMain::miAboutClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmHelpAbout>();
+    dialog->exec();
+}
+
+void TfrmMain::miZoomClick(QAction* sender)
+{
+    // A fixed zoom ends fit to screen.
+    const bool previousFit = IniSettings.Fit;
+    IniSettings.Fit = false;
+    try {
+        SetZoom(sender->data().toInt());
+    } catch (...) {
+        IniSettings.Fit = previousFit;
+        CheckZoomItem();
+        throw;
+    }
+}
+
+void TfrmMain::miZoomFitClick(QAction*)
+{
+    const bool previousFit = IniSettings.Fit;
+    IniSettings.Fit = true;
+    CheckZoomItem();
+    try {
+        ApplySettings();
+    } catch (...) {
+        IniSettings.Fit = previousFit;
+        CheckZoomItem();
+        throw;
+    }
+    KeepOnScreen(*this, FFrameSettled);
+}
+
+void TfrmMain::CheckZoomItem()
+{
+    // One check mark among the six: the zoom, or fit to screen.
+    for (QAction* item : FZoomItems)
+        item->setChecked(!IniSettings.Fit && item->data().toInt() == IniSettings.Zoom);
+    miZoomFit->setChecked(IniSettings.Fit);
+}
+
+void TfrmMain::SetZoom(int zoom)
+{
+    const quint8 previous = IniSettings.Zoom;
+    IniSettings.Zoom = quint8(zoom);
+    CheckZoomItem();
+    try {
+        ApplySettings();
+    } catch (...) {
+        // A zoom the picture is too large for changes nothing: the menu and
+        // the settings keep the zoom the board still shows.
+        IniSettings.Zoom = previous;
+        CheckZoomItem();
+        throw;
+    }
+}
+
+void TfrmMain::ApplySettings()
+{
+    FPuzzle->SetOptions(HighestIndex(IniSettings.XGrid), HighestIndex(IniSettings.YGrid), IniSettings.BorderSize,
+                        IniSettings.Zoom, IniSettings.ShowGrid, IniSettings.ShowNumbers, FitOptions());
+    FOverlay->UpdateDisplay();
+}
+
+TBoardView::TFit TfrmMain::FitOptions()
+{
+    if (!IniSettings.Fit)
+        return TBoardView::TFit{};
+    return FitRoom(*this, FPuzzle->Picture(), FFrameSettled);
+}
+
+void TfrmMain::LoadPicture(const QString& fileName)
+{
+    // Fit follows the picture: each one is fitted to the room the screen
+    // has now, and the window stays in sight.
+    if (IniSettings.Fit)
+        FPuzzle->SetFitRoom(FitOptions().Room);
+    FPuzzle->LoadPicture(fileName);
+    FPicture.Loaded(fileName);
+    if (IniSettings.Fit)
+        KeepOnScreen(*this, FFrameSettled);
+}
+
+void TfrmMain::OpenPicture(const QString& fileName)
+{
+    LoadPicture(fileName);
+    FBrowser.UpdatePictureList(fileName);
+    FOverlay->UpdateDisplay();
+    FOverlay->RestartTimer();
+}
+
+void TfrmMain::miOpenClick(QAction*)
+{
+    dlgOpenPicture->SetInitialDir(IniSettings.PicturePath);
+    if (dlgOpenPicture->Execute())
+        OpenPicture(dlgOpenPicture->FileName());
+}
+
+void TfrmMain::miStepPictureClick(QAction* sender)
+{
+    const QString next = FBrowser.Neighbour(sender->data().toInt() != 0 ? +1 : -1);
+    if (next.isEmpty())
+        return;
+    LoadPicture(IniSettings.PicturePath + next);
+    IniSettings.PictureFile = next;
+    FOverlay->UpdateDisplay();
+    FOverlay->RestartTimer();
+}
+
+void TfrmMain::FileDropped(const QString& fileName)
+{
+    OpenPicture(fileName);
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QString fileName = FirstLocalFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the program the file came from
+    // is not kept waiting while the picture loads or an error is shown.
+    QTimer::singleShot(0, this, [this, fileName] { Handle([this, fileName] { FileDropped(fileName); }); });
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/PictureBrowser.h"
+#include "app/PictureIdentity.h"
+#include "view/BoardView.h"
+#include "core/Direction.h"
+#include "core/Zoom.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTimer;
+class TBackgroundSolver;
+class TImage;
+class TKeptGame;
+class TOpenDialog;
+class TPuzzle;
+class TRecords;
+class TStatusOverlay;
+struct TIniSettings;
+
+// The game's one window: the board image with the status overlay over it and
+// the menu. It turns the player's input into calls on the puzzle, the
+// picture browser and the dialogs; the board, the overlay and the menu's
+// states follow the game as it tells what happened.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // settings: the program's settings, read at creation and written at the
+    // end. arguments: the command line after the program's name, with the
+    // toolkit's own options already taken out.
+    explicit TfrmMain(TIniSettings& settings, const QStringList& arguments = {});
+    ~TfrmMain() override;
+
+    // What tests and tools may look at.
+    const TPuzzle& Puzzle() const { return *FPuzzle; }
+    const QStringList& PictureList() const { return FBrowser.List(); }
+    const TStatusOverlay& Overlay() const { return *FOverlay; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
+                         void (TfrmMain::*handler)(QAction*));
+    // Runs one event handler in the error guard, then brings what follows
+    // the board up to date.
+    void Handle(const std::function<void()>& handler);
+    void UpdateGameItems();
+    // Searches that no longer fit the board are abandoned, a new deal has its
+    // fewest moves worked out, and the position is solved ahead of a hint.
+    void FollowBoard();
+    void HintFound(TDirection slide);
+    void UpdateHintMark();
+    void UpdateClientSize();
+
+    // Window events.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void imgMainMouseMove(int x, int y);
+    void imgMainClick();
+    void lblDisplay1Click();
+    void miNewGameClick(QAction* sender);
+    void miRestartClick(QAction* sender);
+    void miUndoClick(QAction* sender);
+    void miRedoClick(QAction* sender);
+    void miHintClick(QAction* sender);
+    void miKeepGameClick(QAction* sender);
+    void miExitClick(QAction* sender);
+    void miSettingsClick(QAction* sender);
+    void miAboutClick(QAction* sender);
+    void miBestTimesClick(QAction* sender);
+    // One handler for the five zoom items, told apart by their tag
+    // (miZoom100Click).
+    void miZoomClick(QAction* sender);
+    void miZoomFitClick(QAction* sender);
+    void miOpenClick(QAction* sender);
+    // One handler for Previous and Next, told apart by their tag
+    // (miPreviousPictureClick).
+    void miStepPictureClick(QAction* sender);
+    // A file dropped on the window (WMDropFiles).
+    void FileDropped(const QString& fileName);
+    void PuzzleCompleted(const QString& timeText, qint32 moves);
+    // The records, read on first need; what the player must know of their
+    // file is told once.
+    TRecords& Records();
+    void AddToRecords(qint32 moves);
+    // An unfinished game: taken up at the start, kept at the end.
+    void TakeUpKeptGame();
+    void KeepGame();
+
+    // Options and zoom.
+    void ApplySettings();
+    void SetZoom(int zoom);
+    void CheckZoomItem();
+    // Fit to screen as the settings ask for it, with the room the screen has.
+    TBoardView::TFit FitOptions();
+    // Once the window manager has framed the window, a board fitted with a
+    // frame assumed is fitted again to the real one.
+    void FrameSettled();
+
+    // Pictures.
+    void OpenPicture(const QString& fileName);
+    // The puzzle's LoadPicture, fitted to the screen where fit is on.
+    void LoadPicture(const QString& fileName);
+
+    TIniSettings& IniSettings;
+    QStringList FArguments;
+    QWidget* FClient = nullptr;
+    TImage* imgMain = nullptr;
+    TStatusOverlay* FOverlay = nullptr;
+    QMenu* miGame = nullptr;
+    QAction* miNewGame = nullptr;
+    QAction* miRestart = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
+    QAction* miHint = nullptr;
+    QAction* miKeepGame = nullptr;
+    QAction* miDummy = nullptr;
+    QAction* miExit = nullptr;
+    QMenu* miHelp = nullptr;
+    QAction* miAbout = nullptr;
+    QAction* miOpen = nullptr;
+    QAction* miSettings = nullptr;
+    QAction* miBestTimes = nullptr;
+    std::unique_ptr<TOpenDialog> dlgOpenPicture;
+    QMenu* Zoom1 = nullptr; // the zoom menu
+    std::array<QAction*, ZoomLevels.size()> FZoomItems{}; // miZoom25 to miZoom400
+    QAction* miZoomFit = nullptr;
+    QAction* miPreviousPicture = nullptr;
+    QAction* miNextPicture = nullptr;
+    QTimer* FHintMarkDelay = nullptr;
+
+    std::unique_ptr<TPuzzle> FPuzzle;
+    TPictureBrowser FBrowser;
+    TPictureIdentity FPicture;
+    std::unique_ptr<TRecords> FRecords;
+    std::unique_ptr<TKeptGame> FKeptGame;
+    TBackgroundSolver* FSolver = nullptr; // owned by the window
+    quint64 FFewestMovesDeal = 0; // the deal FFewestPossible belongs to
+    int FFewestPossible = 0; // of that deal; 0 until known
+    qint32 FMouseX = 0;
+    qint32 FMouseY = 0;
+    bool FShown = false;
+    bool FFirstStart = false; // no settings file was there to read
+    bool FFrameSettled = false; // the window manager's frame is known
+};

@@ -1,0 +1,58 @@
+// The picture and the options, which change both the game and its view.
+#include "app/Puzzle.h"
+
+#include "platform/os/Clock.h"
+#include "platform/os/Exception.h"
+#include "platform/os/Random.h"
+#include "platform/os/Trim.h"
+#include "platform/formats/PictureLoader.h"
+
+TPuzzle::TPuzzle(TImage* image)
+    : FSession(
+          Now,
+          [] {
+              // The generator starts afresh from the clock for every deal.
+              Randomize();
+              return Random;
+          })
+    , FView(FSession, image)
+{
+}
+
+void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers)
+{
+    SetOptions(maxCol, maxRow, border, zoom, showGrid, showNumbers, FView.Fit());
+}
+
+void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers,
+                         const TFit& fit)
+{
+    // The view refuses a zoom it cannot show before the grid changes.
+    const bool lookChanged = FView.SetLook(border, zoom, showGrid, showNumbers, fit);
+    const bool gridChanged = FSession.SetGrid(maxCol, maxRow);
+    if (gridChanged)
+        FSession.NewGame();
+    else if (lookChanged)
+        FView.DrawBoard();
+}
+
+bool TPuzzle::LoadPicture(const QString& fileName)
+{
+    if (Trim(fileName).isEmpty())
+        throw Exception(QStringLiteral("Please specify a picture filename to load."));
+    // The loader gets the name as given, blanks and all.
+    TBitmap picture;
+    LoadPictureFile(fileName, picture);
+    FView.SetPicture(picture);
+    FSession.NewGame();
+    return true;
+}
+
+void TPuzzle::ClickAt(qint32 x, qint32 y)
+{
+    if (!FSession.Playing())
+        return;
+    int column = 0, row = 0;
+    if (FView.CellAt(x, y, column, row))
+        FSession.ClickCell(column, row);
+}

@@ -1,0 +1,157 @@
+#include "app/SettingsDialog.h"
+
+#include "settings/Settings.h"
+#include "settings/SettingsTable.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/FormLayout.h"
+#include "platform/formats/IntegerText.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <limits>
+
+namespace {
+
+// The grid is bounded only partly here: 0 would leave no board and large
+// values cannot be played, but 1 is kept as typed; the puzzle plays it as 2.
+quint8 BoundedGridSize(quint8 size, const TSetting& setting)
+{
+    if (size == 0)
+        return quint8(setting.Minimum);
+    if (size >= setting.Maximum)
+        return quint8(setting.Maximum);
+    return size;
+}
+
+} // namespace
+
+TfrmSettings::TfrmSettings(TIniSettings& settings, QWidget* parent)
+    : QDialog(parent, DialogBorder), IniSettings(settings)
+{
+    CreateComponents();
+    Guarded([this] { FormCreate(); });
+}
+
+void TfrmSettings::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setBackgroundRole(QPalette::Window); // the button face
+    move(442, 217); // where it has always opened, not centred
+
+    btnCancel = NewComponent<QPushButton>(this, "btnCancel", QStringLiteral("&Cancel"));
+    grpPuzzle = NewComponent<QGroupBox>(this, "grpPuzzle", QStringLiteral("Puzzle"));
+    edtXGrid = NewComponent<QLineEdit>(grpPuzzle, "edtXGrid", QStringLiteral("15"));
+    edtYGrid = NewComponent<QLineEdit>(grpPuzzle, "edtYGrid", QStringLiteral("15"));
+    lblGridSize = NewComponent<QLabel>(grpPuzzle, "lblGridSize", QStringLiteral("Grid size"));
+    btnOk = NewComponent<QPushButton>(this, "btnOk", QStringLiteral("&Ok"));
+    grpOptions = NewComponent<QGroupBox>(this, "grpOptions", QStringLiteral("Options"));
+    chkShowGrid = NewComponent<QCheckBox>(grpOptions, "chkShowGrid", QStringLiteral("Show grid"));
+    chkShowNumbers = NewComponent<QCheckBox>(grpOptions, "chkShowNumbers", QStringLiteral("Show numbers"));
+    chkShowTime = NewComponent<QCheckBox>(grpOptions, "chkShowTime", QStringLiteral("Show time played"));
+    chkShowMoves = NewComponent<QCheckBox>(grpOptions, "chkShowMoves", QStringLiteral("Show nr. of moves"));
+    tbBorderSize = NewComponent<QSlider>(grpOptions, "tbBorderSize", Qt::Horizontal);
+    lblBorderSize = NewComponent<QLabel>(grpOptions, "lblBorderSize", QStringLiteral("Border size"));
+    lblGridSizeX = NewComponent<QLabel>(grpPuzzle, "lblGridSizeX", QStringLiteral("x"));
+    lblBorderSize2 = NewComponent<QLabel>(grpOptions, "lblBorderSize2", QStringLiteral("50%"));
+
+    // Typed values are checked when OK is pressed, not while typing.
+    edtXGrid->setMaxLength(std::numeric_limits<int>::max());
+    edtYGrid->setMaxLength(std::numeric_limits<int>::max());
+
+    tbBorderSize->setRange(SettingOf("bordersize").Minimum, SettingOf("bordersize").Maximum);
+    tbBorderSize->setSingleStep(1);
+    tbBorderSize->setPageStep(2);
+    tbBorderSize->setTickPosition(QSlider::NoTicks);
+    tbBorderSize->setValue(0);
+    connect(tbBorderSize, &QSlider::valueChanged, this, [this] { Guarded([this] { tbBorderSizeChange(); }); });
+
+    // Enter presses OK from anywhere but another button; Esc and the close
+    // box cancel, as the dialog's own keys do.
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    TFormLayout layout;
+    layout.Place(grpPuzzle, {8, 8, 233, 57});
+    // The label sits on the line of the edits' text, as the "x" does.
+    layout.PlaceAutoSize(lblGridSize, {8, 27, 40, 13}, 60);
+    layout.Place(edtXGrid, {72, 24, 33, 21});
+    layout.PlaceAutoSize(lblGridSizeX, {112, 27, 5, 13}, 11);
+    layout.Place(edtYGrid, {125, 24, 33, 21});
+    layout.Place(grpOptions, {8, 72, 233, 105});
+    layout.Place(chkShowGrid, {8, 16, 92, 17});
+    layout.Place(chkShowNumbers, {8, 40, 92, 17});
+    layout.Place(chkShowTime, {112, 16, 105, 17});
+    layout.Place(chkShowMoves, {112, 40, 113, 17});
+    // A pixel shorter than drawn, so that it ends where the percentage
+    // begins; its label sits on the line of its groove.
+    layout.PlaceAutoSize(lblBorderSize, {8, 64, 52, 24}, 54);
+    layout.Place(tbBorderSize, {64, 64, 161, 24});
+    layout.PlaceAutoSize(lblBorderSize2, {136, 88, 20, 13}, 89);
+    layout.Place(btnCancel, {72, 184, 75, 23});
+    layout.Place(btnOk, {160, 184, 75, 23});
+    layout.Apply(this, {249, 214});
+
+    setTabOrder(edtXGrid, edtYGrid);
+    setTabOrder(edtYGrid, chkShowGrid);
+    setTabOrder(chkShowGrid, chkShowNumbers);
+    setTabOrder(chkShowNumbers, chkShowTime);
+    setTabOrder(chkShowTime, chkShowMoves);
+    setTabOrder(chkShowMoves, tbBorderSize);
+    setTabOrder(tbBorderSize, btnCancel);
+    setTabOrder(btnCancel, btnOk);
+    edtXGrid->setFocus();
+}
+
+void TfrmSettings::FormCreate()
+{
+    edtXGrid->setText(QString::number(IniSettings.XGrid));
+    edtYGrid->setText(QString::number(IniSettings.YGrid));
+    chkShowGrid->setChecked(IniSettings.ShowGrid);
+    chkShowNumbers->setChecked(IniSettings.ShowNumbers);
+    chkShowTime->setChecked(IniSettings.ShowTime);
+    chkShowMoves->setChecked(IniSettings.ShowMoves);
+    // The track bar holds its position within its range, so a border above
+    // 50 shows as 50 and is stored as 50 on OK.
+    tbBorderSize->setValue(IniSettings.BorderSize);
+    // The position may not have changed, and the label still shows its
+    // design text then.
+    tbBorderSizeChange();
+}
+
+void TfrmSettings::tbBorderSizeChange()
+{
+    lblBorderSize2->setText(QStringLiteral("%1%").arg(tbBorderSize->value()));
+    lblBorderSize2->adjustSize();
+}
+
+void TfrmSettings::FormClose(int modalResult)
+{
+    if (modalResult != QDialog::Accepted)
+        return;
+    // A bad text ends this here; what was stored before stays stored.
+    IniSettings.XGrid = quint8(StrToInt(edtXGrid->text()));
+    IniSettings.YGrid = quint8(StrToInt(edtYGrid->text()));
+    IniSettings.XGrid = BoundedGridSize(IniSettings.XGrid, SettingOf("xgrid"));
+    IniSettings.YGrid = BoundedGridSize(IniSettings.YGrid, SettingOf("ygrid"));
+    IniSettings.ShowGrid = chkShowGrid->isChecked();
+    IniSettings.ShowNumbers = chkShowNumbers->isChecked();
+    IniSettings.ShowTime = chkShowTime->isChecked();
+    IniSettings.ShowMoves = chkShowMoves->isChecked();
+    IniSettings.BorderSize = quint8(tbBorderSize->value());
+}
+
+void TfrmSettings::done(int result)
+{
+    bool closing = false;
+    Guarded([&] {
+        FormClose(result);
+        closing = true;
+    });
+    if (closing)
+        QDialog::done(result);
+}

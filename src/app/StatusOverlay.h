@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/widgets/ClickDetector.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+class TGameSession;
+struct TIniSettings;
+
+// The time played and the number of moves in the top-left corner of the
+// board, over the picture, as outlined text that reads on any picture; and
+// the timer that keeps the time moving once a second. What it shows follows
+// the settings' ShowTime and ShowMoves. It refreshes itself when the session
+// deals or changes its moves; the window tells it when the player's input
+// arrived.
+class TStatusOverlay : public QWidget {
+    Q_OBJECT
+public:
+    TStatusOverlay(const TIniSettings& settings, TGameSession& session, QWidget* parent);
+
+    // Composes the status text from the session and shows it.
+    void UpdateDisplay();
+    // A key or a click reached the window: the text is refreshed when the
+    // moves are shown.
+    void InputSeen();
+    // Starts the once-a-second refresh afresh, as a new picture does.
+    void RestartTimer();
+
+    // The text shown: "Time: 00:00", a carriage return, "Moves: 0".
+    const QString& Caption() const { return FCaption; }
+    // Where the text reaches on its parent, its outline included; the busy
+    // mark below it takes no room of its own.
+    QRect TextExtent() const { return QRect(pos(), FTextSize); }
+
+    // A short mark under the text while a hint is on its way.
+    void SetBusy(bool busy);
+    bool Busy() const { return FBusy; }
+
+    // A button pressed and released over the text.
+    std::function<void()> OnClick;
+    // The text's extent changed.
+    std::function<void()> OnResize;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void tmrTimePlayedTimer();
+    void MovesChanged();
+    void SetCaption(const QString& caption);
+    // What is painted: the caption, and the busy mark on a line of its own.
+    QString ShownText() const;
+    void FitText();
+
+    const TIniSettings& FSettings;
+    TGameSession& FSession;
+    QTimer* tmrTimePlayed;
+    QString FCaption;
+    QSize FTextSize;
+    bool FBusy = false;
+    TClickDetector FClick;
+};

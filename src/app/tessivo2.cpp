@@ -1,0 +1,23 @@
+// Tessivo 2.0: a sliding puzzle made from a picture.
+#include "app/Main.h"
+#include "settings/Settings.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Canvas.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Lets the desktop match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessivo"));
+    QApplication::setFont(DefaultUIFont());
+
+    // The program's settings live as long as the program; the window reads
+    // them at its start and writes them at its end. The toolkit has taken its
+    // own options out of the command line by now.
+    TIniSettings settings;
+    TfrmMain frmMain(settings, QCoreApplication::arguments().mid(1));
+    frmMain.show();
+    return QApplication::exec();
+}

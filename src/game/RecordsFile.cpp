@@ -1,0 +1,133 @@
+// The records file: reading it, keeping what it held, writing it.
+#include "game/RecordsFile.h"
+
+#include "game/RecordsJson.h"
+
+#include "platform/os/AtomicFile.h"
+#include "platform/os/Exception.h"
+
+#include "platform/os/SetAside.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+TRecords::TRecords(QString fileName) : FFileName(std::move(fileName)) {}
+
+QString TRecords::Load()
+{
+    EnsureLoaded();
+    return std::exchange(FMessage, QString());
+}
+
+void TRecords::EnsureLoaded()
+{
+    if (FLoaded)
+        return;
+    FLoaded = true;
+    // Anything but a plain file (a folder, a pipe that would never end) is
+    // not read, and the writes refuse it.
+    const QFileInfo info(FFileName);
+    if (!info.isFile())
+        return;
+    const QString path = info.absoluteFilePath();
+    QFile file(FFileName);
+    TRecordsRead read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.Status = TRecordsRead::TStatus::Damaged;
+        read.Reason = file.errorString();
+    } else {
+        FOriginal = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            read.Status = TRecordsRead::TStatus::Damaged;
+            read.Reason = file.errorString();
+        } else {
+            read = ReadRecordsJson(FOriginal);
+        }
+    }
+
+    switch (read.Status) {
+    case TRecordsRead::TStatus::UnknownVersion:
+        FReadOnly = true;
+        FOriginal.clear();
+        FMessage = QStringLiteral("The best times in %1 were saved by a later version of the game (their layout is "
+                                  "version %2). They are left exactly as they are: this version cannot read them, and "
+                                  "the best times of this session are not saved.")
+                       .arg(path, read.Reason);
+        return;
+    case TRecordsRead::TStatus::Damaged:
+        FAside = TAside::Rename;
+        FOriginal.clear();
+        if (KeepAside())
+            FMessage = QStringLiteral("The best times in %1 could not be read (%2). The file has been renamed to %3, "
+                                      "and the best times start afresh.")
+                           .arg(path, read.Reason, QFileInfo(FAsideName).fileName());
+        else
+            FMessage = QStringLiteral("The best times in %1 could not be read (%2), and the file could not be renamed "
+                                      "to %3. No best times are saved until it can be.")
+                           .arg(path, read.Reason, QFileInfo(FreeAsideName(FFileName)).fileName());
+        return;
+    case TRecordsRead::TStatus::Read: break;
+    }
+
+    FBook = TRecordBook(std::move(read.Records));
+    if (read.Skipped == 0) {
+        FOriginal.clear();
+        return;
+    }
+    FAside = TAside::Copy;
+    if (KeepAside())
+        FMessage = QStringLiteral("%n of the best times in %1 could not be read (%2) and were left out; the others "
+                                  "are kept. The file as it was is kept as %3.")
+                       .arg(path, read.Reason, QFileInfo(FAsideName).fileName());
+    else
+        FMessage = QStringLiteral("%n of the best times in %1 could not be read (%2) and were left out, and a copy "
+                                  "of the file as it was could not be kept as %3. No best times are saved until it "
+                                  "can be.")
+                       .arg(path, read.Reason, QFileInfo(FreeAsideName(FFileName)).fileName());
+    FMessage.replace(QStringLiteral("%n"), QString::number(read.Skipped));
+}
+
+bool TRecords::KeepAside()
+{
+    switch (FAside) {
+    case TAside::Nothing: return true;
+    case TAside::Rename: FAsideName = RenameAside(FFileName); break;
+    case TAside::Copy: FAsideName = WriteAside(FFileName, FOriginal); break;
+    }
+    const bool kept = !FAsideName.isEmpty();
+    if (kept) {
+        FAside = TAside::Nothing;
+        FOriginal.clear();
+    }
+    return kept;
+}
+
+TRecordNews TRecords::Add(const TCompletedGame& game)
+{
+    EnsureLoaded();
+    bool changed = false;
+    const TRecordNews news = FBook.Add(game, &changed);
+    if (changed)
+        Save();
+    return news;
+}
+
+void TRecords::Clear()
+{
+    EnsureLoaded();
+    FBook.Clear();
+    Save();
+}
+
+void TRecords::Save()
+{
+    // Never over a file that has not been read: its records would be lost.
+    EnsureLoaded();
+    if (FReadOnly)
+        return;
+    if (FAside != TAside::Nothing && !KeepAside())
+        throw Exception(QStringLiteral("Unable to write to %1").arg(QFileInfo(FFileName).absoluteFilePath()));
+    ReplaceFileContents(FFileName, RecordsJson(FBook.Items()));
+}

@@ -1,0 +1,125 @@
+#include "settings/Settings.h"
+
+#include "settings/SettingsLocation.h"
+#include "settings/SettingsTable.h"
+#include "core/Zoom.h"
+
+#include "platform/formats/IntegerText.h"
+#include "platform/formats/ProfileFile.h"
+#include "platform/os/Screen.h"
+
+#include <QFileInfo>
+
+namespace {
+
+qint32 ReadInteger(const QString& file, const TSetting& setting, qint32 defaultValue)
+{
+    const QByteArray text = ReadProfileString(file, setting.Section, setting.Key, QByteArray());
+    return TryStrToInt(QString::fromLocal8Bit(text)).value_or(defaultValue);
+}
+
+QByteArray ReadText(const QString& file, const TSetting& setting, const QByteArray& defaultValue)
+{
+    return ReadProfileString(file, setting.Section, setting.Key, defaultValue);
+}
+
+void Write(const QString& file, const TSetting& setting, const QByteArray& value)
+{
+    WriteProfileString(file, setting.Section, setting.Key, value);
+}
+
+// Keep the window's corner on the screen, as the screen may have shrunk
+// since the last run: a corner off it comes back to the screen's edge.
+qint32 OnScreen(qint32 position, int side)
+{
+    return position < 0 || position > side ? 0 : position;
+}
+
+void Load(TIniSettings& s, const QString& file, const TSetting& setting)
+{
+    switch (setting.Kind) {
+    case TSettingKind::Picture:
+        // The full path of the picture; start-up splits it into folder and name.
+        s.PictureFile = QString::fromLocal8Bit(ReadText(file, setting, QByteArray()));
+        break;
+    case TSettingKind::Zoom:
+        s.*setting.Byte = quint8(ZoomFromPercentage(ReadInteger(file, setting, ZoomLevel(setting.Default).Percentage)));
+        break;
+    case TSettingKind::Byte:
+        // The low 8 bits of whatever number is stored.
+        s.*setting.Byte = quint8(ReadInteger(file, setting, setting.Default));
+        break;
+    case TSettingKind::YesNo:
+    case TSettingKind::Flag:
+        s.*setting.Boolean = IniStrToBool(ReadText(file, setting, BoolToIniStr(setting.Default == 1).left(1)));
+        break;
+    case TSettingKind::PositionX:
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().width());
+        break;
+    case TSettingKind::PositionY:
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().height());
+        break;
+    }
+}
+
+void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
+{
+    switch (setting.Kind) {
+    case TSettingKind::Picture: Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit()); break;
+    case TSettingKind::Zoom: Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage)); break;
+    case TSettingKind::Byte: Write(file, setting, QByteArray::number(s.*setting.Byte)); break;
+    case TSettingKind::YesNo: Write(file, setting, BoolToIniStr(s.*setting.Boolean)); break;
+    case TSettingKind::PositionX:
+    case TSettingKind::PositionY: Write(file, setting, QByteArray::number(s.*setting.Integer)); break;
+    case TSettingKind::Flag:
+        // Kept only while on, so that a file of the usual settings holds
+        // nothing more than it always has.
+        if (s.*setting.Boolean)
+            Write(file, setting, BoolToIniStr(true));
+        else
+            DeleteProfileKey(file, setting.Section, setting.Key);
+        break;
+    }
+}
+
+} // namespace
+
+void SetDefaultSettings(TIniSettings& settings)
+{
+    for (const TSetting& setting : SettingsTable) {
+        if (setting.Byte)
+            settings.*setting.Byte = quint8(setting.Default);
+        if (setting.Boolean)
+            settings.*setting.Boolean = setting.Default == 1;
+        if (setting.Integer)
+            settings.*setting.Integer = setting.Default;
+    }
+}
+
+void LoadSettings(TIniSettings& settings)
+{
+    SetDefaultSettings(settings);
+    const QString file = SettingsFileToLoad();
+    if (!QFileInfo(file).isFile())
+        return;
+    for (const TSetting& setting : SettingsTable)
+        Load(settings, file, setting);
+}
+
+void SaveSettings(const TIniSettings& settings)
+{
+    const QString file = SettingsFileToSave();
+    for (const TSetting& setting : SettingsTable)
+        Save(settings, file, setting);
+}
+
+bool IniStrToBool(const QByteArray& value)
+{
+    const char first = value.isEmpty() ? '\0' : value[0];
+    return !(first == 'n' || first == 'N');
+}
+
+QByteArray BoolToIniStr(quint8 value)
+{
+    return value == 1 ? "yes" : "no";
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// Everything the program remembers between runs. The program owns one record
+// and hands it to those who read or change it; nothing bounds the values of
+// its fields, so readers must take any value of a field's type.
+struct TIniSettings {
+    QString PicturePath; // folder of the current picture, ending in "/", or empty
+    QString PictureFile; // its file name; a full path between loading and the split at start-up
+    quint8 Zoom = 0; // index: 0 to 4 for 25, 50, 100, 200 and 400 %
+    quint8 XGrid = 0; // tile columns
+    quint8 YGrid = 0; // tile rows
+    bool ShowGrid = false; // raised frame around each tile
+    bool ShowNumbers = false; // each tile's number drawn on it
+    bool ShowTime = false; // time played in the status overlay
+    bool ShowMoves = false; // number of moves in the status overlay
+    quint8 BorderSize = 0; // border around the board, in percent
+    qint32 XPos = 0; // main window's left edge on the screen
+    qint32 YPos = 0; // main window's top edge on the screen
+    // Added options, each kept in the file only while on.
+    bool Fit = false; // the board fitted to the screen instead of the zoom
+    bool KeepGame = false; // an unfinished game kept when the program ends
+    bool Animate = false; // slides glide instead of jumping
+};
+
+// Resets every field except the picture to its default.
+void SetDefaultSettings(TIniSettings& settings);
+
+// Fills a record from the settings file: defaults first, then whatever the
+// file holds. Never fails; a missing file leaves the defaults and is not created.
+void LoadSettings(TIniSettings& settings);
+
+// Writes every field to the settings file, key by key. Throws Exception
+// "Unable to write to <path>" at the first key that cannot be written; the
+// keys before it stay written.
+void SaveSettings(const TIniSettings& settings);
+
+// A yes/no value: false only when it starts with "n" or "N".
+bool IniStrToBool(const QByteArray& value);
+// "yes" for exactly 1 (true), "no" for anything else.
+QByteArray BoolToIniStr(quint8 value);

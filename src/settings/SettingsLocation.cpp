@@ -1,0 +1,106 @@
+#include "settings/SettingsLocation.h"
+
+#include "platform/os/ProgramPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The folder the game's own configuration goes into, below the user's
+// configuration folder.
+const QString PersonalFolderName = QStringLiteral("tessivo2");
+
+QString ConfigurationHome()
+{
+    // A relative or empty value is to be ignored, as if it were not set.
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+// Only a folder that exists and turns this user away counts: permissions,
+// a read-only file system. The effective identity decides, as for the write.
+bool RefusesWrites(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
+// Creates a folder and the missing ones above it. The configuration folders
+// are the user's alone.
+void MakeFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder)
+        MakeFolder(parent);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+}
+
+} // namespace
+
+QString SettingsFileBesideProgram()
+{
+    const QString program = ProgramFilePath();
+    const qsizetype nameStart = program.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = program.lastIndexOf(QLatin1Char('.'));
+    const qsizetype extensionStart = dot >= nameStart ? dot : program.size();
+    return program.left(extensionStart) + QStringLiteral(".ini");
+}
+
+QString PersonalSettingsFile()
+{
+    return QDir::cleanPath(ConfigurationHome() + QLatin1Char('/') + PersonalFolderName + QLatin1Char('/')
+                           + QFileInfo(SettingsFileBesideProgram()).fileName());
+}
+
+QString SettingsFileName()
+{
+    const QString beside = SettingsFileBesideProgram();
+    return RefusesWrites(QFileInfo(beside).path()) ? PersonalSettingsFile() : beside;
+}
+
+QString SettingsFileToLoad()
+{
+    const QString file = SettingsFileName();
+    if (file == SettingsFileBesideProgram() || QFileInfo::exists(file))
+        return file;
+    return SettingsFileBesideProgram();
+}
+
+QString SettingsFileToSave()
+{
+    const QString file = SettingsFileName();
+    // The program's own folder is never made: it is where the program is.
+    if (file != SettingsFileBesideProgram())
+        MakeFolder(QFileInfo(file).path());
+    return file;
+}
+
+QString FileBesideSettings(const QString& suffix)
+{
+    // The settings file as it will be written, its folder made if need be,
+    // since a game may be completed before the settings are first saved.
+    const QFileInfo settings(SettingsFileToSave());
+    return settings.path() + QLatin1Char('/') + settings.completeBaseName() + suffix;
+}
+
+QString RecordsFileName()
+{
+    return FileBesideSettings(QStringLiteral("-records.json"));
+}
+
+QString SavedGameFileName()
+{
+    return FileBesideSettings(QStringLiteral("-game.json"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Where the settings file lives. A copy of the game in a folder the player
+// can write (a portable copy, an install in the player's own home) keeps it
+// beside the program. An install the player cannot write (one for all users)
+// keeps it in the player's configuration folder instead, and starts from the
+// file beside the program, if an administrator put one there, until the
+// player has one of their own.
+
+// Beside the program: the program's own path with its extension replaced by
+// ".ini" (or ".ini" added when its name has none).
+QString SettingsFileBesideProgram();
+
+// The player's own: "tessivo2/" and the name of the file beside the program,
+// in $XDG_CONFIG_HOME when that is an absolute path, else in ~/.config.
+QString PersonalSettingsFile();
+
+// The settings file in use, the one the game writes: beside the program,
+// unless the program's folder refuses to be written; then the player's own.
+// A folder that does not exist refuses nothing here: writing beside the
+// program then fails and says so.
+QString SettingsFileName();
+
+// The file the settings are read from: the one in use, or, while the
+// player's own does not exist yet, the one beside the program.
+QString SettingsFileToLoad();
+
+// The settings file in use; the player's own comes with its folder (and the
+// folders above it) created, only for the player, where missing. Creating nothing is no error
+// here: writing the file then fails and says so.
+QString SettingsFileToSave();
+
+// A file kept beside the settings file in use and named after it: the
+// settings file's name without its extension, and a suffix. Its folder is
+// made where missing, as for the settings file.
+QString FileBesideSettings(const QString& suffix);
+
+// The best times: "tessivo2-records.json" beside "tessivo2.ini".
+QString RecordsFileName();
+// An unfinished game kept for the next start: "tessivo2-game.json".
+QString SavedGameFileName();

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/Board.h"
+#include "core/Fit.h"
+#include "view/BoardGeometry.h"
+
+#include "platform/widgets/Bitmap.h"
+
+#include <QObject>
+#include <QtGlobal>
+
+class TGameSession;
+class TImage;
+
+// The board as the player sees it: the picture cut into tiles at the current
+// zoom, with frames and numbers, drawn on the board image. It follows a game
+// session: a deal draws everything, a slide moves one tile's pixels, the end
+// of a game shows the whole picture.
+class TBoardView : public QObject {
+    Q_OBJECT
+public:
+    // Fit to screen: while on, the board is the picture scaled down, keeping
+    // its aspect, to the largest size that fits Room, and never larger than
+    // the picture; the zoom waits until fit is off again.
+    struct TFit {
+        bool On = false;
+        TSize Room;
+        bool operator==(const TFit&) const = default;
+    };
+
+    TBoardView(TGameSession& session, TImage* image, QObject* parent = nullptr);
+
+    // The look of the board. Raises an error, with nothing changed, where the
+    // picture is too large to show at that zoom. Returns whether the look
+    // changed: each value is compared as passed with the one held, so an
+    // out-of-range value counts as a change every time; fit counts where it
+    // changes what the board shows. Draws nothing.
+    bool SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNumbers, const TFit& fit);
+    // Takes a loaded picture over (the one passed is left empty). Raises an
+    // error, with nothing changed, where it is too large to show. Draws
+    // nothing: a new deal follows.
+    void SetPicture(TBitmap& picture);
+    // The room the next picture is fitted to; the board as it is stays.
+    void SetFitRoom(const TSize& room) { FFit.Room = room; }
+
+    // Draws the whole board image again.
+    void DrawBoard();
+
+    qint32 BorderSize() const { return FBorderSize; }
+    quint8 Zoom() const { return FZoom; }
+    const TFit& Fit() const { return FFit; }
+    // Whether the board shows the picture scaled to fit: fit is on and the
+    // picture is larger than its room. As of the last full redraw.
+    bool Fitted() const { return FView.Fitted; }
+    bool ShowGrid() const { return FShowGrid; }
+    bool ShowNumbers() const { return FShowNumbers; }
+    const TBoardGeometry& Geometry() const { return FGeometry; }
+    const TBitmap& Picture() const { return FPicture; }
+    TImage& Image() const { return *FImage; }
+
+    // The cell under a point of the board image; false off the tiles.
+    bool CellAt(qint32 x, qint32 y, int& col, int& row) const;
+
+    // The size of the board image for a picture of w x h pixels at a zoom index.
+    static void BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height);
+    // The largest board image: no side longer than a window may be, and no more
+    // pixels than a gigabyte holds.
+    static constexpr qint64 MaxBoardSide = 32767;
+    static constexpr qint64 MaxBoardPixels = qint64(1) << 28;
+    // Raises an error when a picture of w x h pixels is too large to show at a zoom.
+    static void CheckBoardSize(qint32 w, qint32 h, int zoom);
+
+private:
+    // How the board shows the picture: at a zoom level, or fitted to a size.
+    struct TLayoutView {
+        bool Fitted = false;
+        int Zoom = 2;
+        TSize Board;
+        bool operator==(const TLayoutView&) const = default;
+    };
+    static TLayoutView ViewOf(qint32 w, qint32 h, int zoom, const TFit& fit);
+    // Everything that can fail about a new board image fails here, before the
+    // caller has changed anything: the size check, and the memory.
+    void ReserveBoardImage(qint32 w, qint32 h, const TLayoutView& view);
+    // The picture the tiles are cut from: the loaded one, or at fit a copy
+    // scaled down to the pixels the screen shows (made on first need).
+    TBitmap& ShownPicture();
+
+    // What the session says happened.
+    void TileSlid(const TSlide& slide);
+    void BoardRearranged();
+    void GameCompleted();
+
+    // Where every tile's number starts within its cell.
+    TPoint NumberOffset();
+    // One cell as the board holds it: its tile with frame and number, or the blank.
+    void DrawCell(int col, int row, const TPoint& numberOffset);
+    void DrawPicture();
+    void DrawTileFrame(qint32 x, qint32 y);
+    void DrawNumber(qint32 x, qint32 y, const QString& text);
+    void DrawMove(const TSlide& slide);
+
+    TGameSession& FSession;
+    TImage* FImage;
+    TBitmap FPicture;
+    TBitmap FFittedPicture; // empty until a fitted board needs it
+    qint32 FBorderSize = 0;
+    bool FShowGrid = true;
+    bool FShowNumbers = true;
+    quint8 FZoom = 2;
+    TFit FFit;
+    TLayoutView FView; // as laid out by the last full redraw
+    TBoardGeometry FGeometry;
+    // The board as the image shows it, and whether it shows the whole
+    // picture instead (a completed game).
+    TBoard FShown;
+    bool FShowsWhole = true;
+};
