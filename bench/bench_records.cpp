@@ -1,6 +1,6 @@
 // Reading a large best-times file beside its baselines: reading the bytes,
 // and Qt's JSON parse of them alone.
-#include "game/Records.h"
+#include "game/RecordsFile.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -2,10 +2,10 @@
 #include "BenchPictures.h"
 #include "PictureFiles.h"
 #include "app/Puzzle.h"
+#include "platform/formats/PictureLoader.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/MessageBox.h"
-#include "platform/formats/PictureLoader.h"
 #include "platform/widgets/ScaleDown.h"
 
 #include <QApplication>

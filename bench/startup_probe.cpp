@@ -11,6 +11,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -88,7 +89,8 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     QApplication::setFont(DefaultUIFont());
-    TfrmMain frmMain(QCoreApplication::arguments().mid(2));
+    TIniSettings settings;
+    TfrmMain frmMain(settings, QCoreApplication::arguments().mid(2));
     if (QWidget* image = frmMain.findChild<QWidget*>(QStringLiteral("imgMain")))
         image->installEventFilter(&firstPaint);
     frmMain.show();

@@ -2,10 +2,10 @@
 // "jpg"): the loader either gives a whole picture or a message, and leaves the
 // target bitmap alone when it fails.
 #include "FuzzSupport.h"
-#include "platform/widgets/Bitmap.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/formats/PictureLoader.h"
+#include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,8 +1,9 @@
-// Any bytes as a records file. Whatever loads saves, loads back equal, and
-// saves again to the same bytes; whatever does not load is set aside whole
-// and leaves no records behind.
+// Any bytes as a records file. Nothing the file held is ever lost: what does
+// not load at all is set aside whole; entries left out leave a whole copy
+// aside and the file as it was; a later version's file is never touched.
+// Whatever loads saves, loads back equal, and saves again to the same bytes.
 #include "FuzzSupport.h"
-#include "game/Records.h"
+#include "game/RecordsFile.h"
 
 #include <QFile>
 
@@ -25,12 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QFile::remove(damaged.Path());
 
     TRecords records(file.Path());
-    if (!records.Load().isEmpty()) {
-        if (!records.Items().empty())
-            Fail("a damaged file left records");
-        if (QFile::exists(file.Path()) || Contents(damaged.Path()) != bytes)
-            Fail("a damaged file was not set aside whole");
+    const QString message = records.Load();
+    if (message.contains(QLatin1String("later version"))) {
+        records.Save();
+        if (!records.Items().empty() || Contents(file.Path()) != bytes || QFile::exists(damaged.Path()))
+            Fail("a later version's file was touched");
         return 0;
+    }
+    if (!message.isEmpty()) {
+        if (Contents(damaged.Path()) != bytes)
+            Fail("what the file held was not kept aside whole");
+        if (QFile::exists(file.Path()) ? Contents(file.Path()) != bytes : !records.Items().empty())
+            Fail("a damaged file left records, or was changed");
     }
 
     records.Save();

@@ -1,11 +1,11 @@
-#include "app/BestTimesDialog.h"
 #include "FormChecks.h"
-#include "game/RecordsFile.h"
-#include "settings/SettingsLocation.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
-#include "platform/widgets/Canvas.h"
+#include "app/BestTimesDialog.h"
+#include "game/RecordsFile.h"
 #include "platform/os/Screen.h"
+#include "platform/widgets/Canvas.h"
+#include "settings/SettingsLocation.h"
 
 #include <QHeaderView>
 #include <QPushButton>

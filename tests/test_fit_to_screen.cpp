@@ -4,8 +4,8 @@
 #include "MainWindowFixture.h"
 
 #include "app/Puzzle.h"
-#include "settings/Settings.h"
 #include "platform/widgets/ImageControl.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,12 +1,12 @@
 #include "FormChecks.h"
-#include "app/HelpAbout.h"
-#include "settings/Settings.h"
-#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
-#include "platform/widgets/Canvas.h"
+#include "app/HelpAbout.h"
 #include "platform/os/Desktop.h"
+#include "platform/widgets/Canvas.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 // opened and dropped. After every event the game must still hold together.
 // TESSIVO_STORM_EVENTS sets the length (tools/storm.sh runs a long one).
 #include "MainWindowFixture.h"
-#include "app/Puzzle.h"
 #include "PuzzleFixture.h"
-#include "settings/Settings.h"
-#include "platform/widgets/ImageControl.h"
+#include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "platform/widgets/ImageControl.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "app/Puzzle.h"
-#include "settings/Settings.h"
 #include "platform/widgets/Application.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QFile>

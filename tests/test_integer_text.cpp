@@ -1,5 +1,5 @@
-#include "platform/os/Exception.h"
 #include "platform/formats/IntegerText.h"
+#include "platform/os/Exception.h"
 
 #include <QtTest>
 

@@ -1,20 +1,20 @@
 #include "MainWindowFixture.h"
 #include "app/Puzzle.h"
-#include "settings/Settings.h"
+#include "app/StatusOverlay.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageControl.h"
-#include "app/StatusOverlay.h"
 #include "platform/widgets/SystemColors.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QLabel>
-#include <QPainter>
 #include <QtTest>
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "PictureFiles.h"
 #include "TestSupport.h"
-#include "platform/widgets/Bitmap.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/formats/PictureLoader.h"
+#include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 // A camera's EXIF orientation turns its JPEG photo upright as it loads.
 #include "PictureFiles.h"
 #include "TestSupport.h"
-#include "platform/widgets/Bitmap.h"
 #include "platform/formats/PictureLoader.h"
+#include "platform/widgets/Bitmap.h"
 
 #include <QTemporaryDir>
 #include <QTransform>

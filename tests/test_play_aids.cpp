@@ -4,9 +4,9 @@
 #include "PuzzleFixture.h"
 
 #include "app/Puzzle.h"
+#include "app/StatusOverlay.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
-#include "app/StatusOverlay.h"
 
 #include <QAction>
 #include <QtTest>
@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("again past a restart") << "drTdUUUURRRR"
                                               << "d" << 1 << true << false;
         QTest::newRow("a slide after a restart taken back forgets it") << "drTUlR"
-                                                                      << "drl" << 3 << true << false;
+                                                                       << "drl" << 3 << true << false;
     }
     void sequencesMatchTheirPlainEquivalents()
     {

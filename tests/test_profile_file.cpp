@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/ProfileFile.h"
+#include "platform/os/Exception.h"
 
 #include <QDir>
 #include <QFile>

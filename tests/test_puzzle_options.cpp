@@ -1,6 +1,6 @@
 #include "PuzzleFixture.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/os/Exception.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QtTest>
 

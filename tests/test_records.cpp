@@ -1,7 +1,7 @@
-#include "game/RecordsFile.h"
-#include "settings/SettingsLocation.h"
 #include "TestSupport.h"
+#include "game/RecordsFile.h"
 #include "platform/widgets/Application.h"
+#include "settings/SettingsLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -410,8 +410,8 @@ private slots:
             << WithSecond("fewestMoves", R"(null)") << "record 2 has a wrong \"fewestMoves\"";
         QTest::newRow("no month 13") << WithSecond("bestTimeDate", R"("2026-13-01T10:00:00")")
                                      << "record 2 has a wrong \"bestTimeDate\"";
-        QTest::newRow("date not in local time") << WithSecond("fewestMovesDate", R"("2026-03-01T10:00:00Z")")
-                                                << "record 2 has a wrong \"fewestMovesDate\"";
+        QTest::newRow("date not in local time")
+            << WithSecond("fewestMovesDate", R"("2026-03-01T10:00:00Z")") << "record 2 has a wrong \"fewestMovesDate\"";
         QTest::newRow("date as a number")
             << WithSecond("bestTimeDate", R"(20260301)") << "record 2 has a wrong \"bestTimeDate\"";
         QTest::newRow("a digest too short")

@@ -1,11 +1,11 @@
-#include "settings/Settings.h"
-#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
 #include "TestSupport.h"
-#include "platform/widgets/Application.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/ProfileFile.h"
+#include "platform/os/Exception.h"
 #include "platform/os/Screen.h"
+#include "platform/widgets/Application.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 
 #include <QDir>
 #include <QFile>

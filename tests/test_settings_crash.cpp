@@ -1,8 +1,8 @@
 // A program killed at any moment while it saves its settings leaves a whole
 // settings file: every line intact, every key with its old or its new value.
 // Likewise its best times: the records file always reads whole.
-#include "game/RecordsFile.h"
 #include "TestSupport.h"
+#include "game/RecordsFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

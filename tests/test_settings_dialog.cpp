@@ -1,12 +1,12 @@
 #include "FormChecks.h"
-#include "settings/Settings.h"
-#include "settings/SettingsLocation.h"
 #include "SettingsDescription.h"
-#include "app/SettingsDialog.h"
 #include "ShownForm.h"
 #include "TestSupport.h"
+#include "app/SettingsDialog.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
+#include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -299,7 +299,7 @@ private slots:
         QFETCH(QList<int>, flags);
         QFETCH(QList<bool>, checked);
         bool* fields[] = {&IniSettings.ShowGrid, &IniSettings.ShowNumbers, &IniSettings.ShowTime,
-                            &IniSettings.ShowMoves};
+                          &IniSettings.ShowMoves};
         for (int i = 0; i < 4; ++i)
             *fields[i] = flags[i] == 1;
         TShownSettings dialog;

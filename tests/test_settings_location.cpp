@@ -1,8 +1,8 @@
+#include "TestSupport.h"
+#include "platform/os/Screen.h"
+#include "platform/widgets/Application.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
-#include "TestSupport.h"
-#include "platform/widgets/Application.h"
-#include "platform/os/Screen.h"
 
 #include <QDir>
 #include <QFile>

@@ -127,8 +127,7 @@ void TBackgroundSolver::KeepHintFor(const TBoard& board)
 
 void TBackgroundSolver::SolveAhead(const TBoard& board)
 {
-    if ((FReady && FReady->Board == board) || (FAhead && FAhead->Board == board)
-        || (FHint && FHint->Board == board))
+    if ((FReady && FReady->Board == board) || (FAhead && FAhead->Board == board) || (FHint && FHint->Board == board))
         return;
     if (FAheadDelay->isActive() && FAheadBoard == board)
         return;

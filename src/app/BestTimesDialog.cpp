@@ -2,10 +2,10 @@
 
 #include "game/PlayTime.h"
 #include "game/RecordsFile.h"
+#include "platform/os/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/MessageBox.h"
-#include "platform/os/Screen.h"
 
 #include <QCollator>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "app/HelpAbout.h"
 
-#include "platform/widgets/Application.h"
 #include "platform/os/Desktop.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 
 #include <QEvent>

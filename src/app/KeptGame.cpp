@@ -43,8 +43,8 @@ std::optional<TSavedGame> TKeptGame::Take(const QString& picture, const QString&
         return std::nullopt;
     }
     const TSavedGame& game = read.Game;
-    if (game.Picture != picture || game.PictureId.isEmpty() || game.PictureId != pictureId
-        || game.Columns != columns || game.Rows != rows)
+    if (game.Picture != picture || game.PictureId.isEmpty() || game.PictureId != pictureId || game.Columns != columns
+        || game.Rows != rows)
         return std::nullopt;
     QFile::remove(FFileName);
     return std::move(read.Game);

@@ -74,7 +74,9 @@ constexpr int MinimumWindowSide = 64;
 } // namespace
 
 TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
-    : IniSettings(settings), FArguments(arguments), FBrowser(settings)
+    : IniSettings(settings)
+    , FArguments(arguments)
+    , FBrowser(settings)
 {
     setObjectName(QStringLiteral("frmMain"));
     CreateComponents();
@@ -233,15 +235,15 @@ void TfrmMain::CreateMenu()
                                     &TfrmMain::miStepPictureClick);
     miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
     miPreviousPicture->setEnabled(false);
-    miNextPicture =
-        AddMenuItem(miGame, "miNextPicture", QStringLiteral("Next picture"), 1, &TfrmMain::miStepPictureClick);
+    miNextPicture = AddMenuItem(miGame, "miNextPicture", QStringLiteral("Next picture"), 1,
+                                &TfrmMain::miStepPictureClick);
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
     miSettings = AddMenuItem(miGame, "miSettings", QStringLiteral("&Settings"), 0, &TfrmMain::miSettingsClick);
     miBestTimes = AddMenuItem(miGame, "miBestTimes", QStringLiteral("&Best times..."), 0, &TfrmMain::miBestTimesClick);
     miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    miKeepGame =
-        AddMenuItem(miGame, "miKeepGame", QStringLiteral("&Keep unfinished game"), 0, &TfrmMain::miKeepGameClick);
+    miKeepGame = AddMenuItem(miGame, "miKeepGame", QStringLiteral("&Keep unfinished game"), 0,
+                             &TfrmMain::miKeepGameClick);
     miKeepGame->setCheckable(true);
     miDummy = miGame->addSeparator();
     miDummy->setObjectName(QStringLiteral("miDummy"));
@@ -522,8 +524,8 @@ void TfrmMain::TakeUpKeptGame()
     TGameSession& session = FPuzzle->Session();
     if (!IniSettings.KeepGame || !session.Playing())
         return;
-    std::optional<TSavedGame> kept =
-        FKeptGame->Take(FPicture.FileName(), FPicture.Id(), session.Board().Columns(), session.Board().Rows());
+    std::optional<TSavedGame> kept = FKeptGame->Take(FPicture.FileName(), FPicture.Id(), session.Board().Columns(),
+                                                     session.Board().Rows());
     if (const QString message = FKeptGame->TakeMessage(); !message.isEmpty())
         QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
     if (kept && session.Resume(kept->State)) {

@@ -2,9 +2,9 @@
 
 #include "app/PictureBrowser.h"
 #include "app/PictureIdentity.h"
-#include "view/BoardView.h"
 #include "core/Direction.h"
 #include "core/Zoom.h"
+#include "view/BoardView.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,20 +1,19 @@
 // The picture and the options, which change both the game and its view.
 #include "app/Puzzle.h"
 
+#include "platform/formats/PictureLoader.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Exception.h"
 #include "platform/os/Random.h"
 #include "platform/os/Trim.h"
-#include "platform/formats/PictureLoader.h"
 
 TPuzzle::TPuzzle(TImage* image)
-    : FSession(
-          Now,
-          [] {
-              // The generator starts afresh from the clock for every deal.
-              Randomize();
-              return Random;
-          })
+    : FSession(Now,
+               [] {
+                   // The generator starts afresh from the clock for every deal.
+                   Randomize();
+                   return Random;
+               })
     , FView(FSession, image)
 {
 }

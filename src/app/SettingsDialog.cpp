@@ -1,10 +1,10 @@
 #include "app/SettingsDialog.h"
 
-#include "settings/Settings.h"
-#include "settings/SettingsTable.h"
+#include "platform/formats/IntegerText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
-#include "platform/formats/IntegerText.h"
+#include "settings/Settings.h"
+#include "settings/SettingsTable.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +30,8 @@ quint8 BoundedGridSize(quint8 size, const TSetting& setting)
 } // namespace
 
 TfrmSettings::TfrmSettings(TIniSettings& settings, QWidget* parent)
-    : QDialog(parent, DialogBorder), IniSettings(settings)
+    : QDialog(parent, DialogBorder)
+    , IniSettings(settings)
 {
     CreateComponents();
     Guarded([this] { FormCreate(); });

@@ -22,7 +22,9 @@ constexpr int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 } // namespace
 
 TStatusOverlay::TStatusOverlay(const TIniSettings& settings, TGameSession& session, QWidget* parent)
-    : QWidget(parent), FSettings(settings), FSession(session)
+    : QWidget(parent)
+    , FSettings(settings)
+    , FSession(session)
 {
     setObjectName(QStringLiteral("lblDisplay"));
     setAttribute(Qt::WA_TranslucentBackground);

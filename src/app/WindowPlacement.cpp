@@ -37,8 +37,8 @@ TWindowChrome ChromeOf(QMainWindow& window, bool settled)
     TWindowChrome chrome{AssumedFrameSide, AssumedTitleBar, AssumedFrameSide, AssumedFrameSide, 0};
     if (FrameShown(window) || settled) {
         const QRect frame = window.frameGeometry(), client = window.geometry();
-        chrome = TWindowChrome{client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom(), 0};
+        chrome = TWindowChrome{client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom(), 0};
     }
     chrome.MenuHeight = window.menuBar()->sizeHint().height();
     return chrome;
@@ -50,8 +50,7 @@ QSize FrameSize(QMainWindow& window, bool settled)
     if (FrameShown(window) || settled)
         return window.frameGeometry().size();
     const TWindowChrome chrome = ChromeOf(window, settled);
-    return window.size()
-        + QSize(chrome.FrameLeft + chrome.FrameRight, chrome.FrameTop + chrome.FrameBottom);
+    return window.size() + QSize(chrome.FrameLeft + chrome.FrameRight, chrome.FrameTop + chrome.FrameBottom);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Tessivo 2.0: a sliding puzzle made from a picture.
 #include "app/Main.h"
-#include "settings/Settings.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 

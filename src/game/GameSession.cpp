@@ -14,7 +14,9 @@ constexpr long double SecondsPerDay = 24 * 60 * 60;
 } // namespace
 
 TGameSession::TGameSession(TClock clock, TRandomSource random, QObject* parent)
-    : QObject(parent), FClock(std::move(clock)), FRandom(std::move(random))
+    : QObject(parent)
+    , FClock(std::move(clock))
+    , FRandom(std::move(random))
 {
 }
 

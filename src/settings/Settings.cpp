@@ -1,8 +1,8 @@
 #include "settings/Settings.h"
 
+#include "core/Zoom.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsTable.h"
-#include "core/Zoom.h"
 
 #include "platform/formats/IntegerText.h"
 #include "platform/formats/ProfileFile.h"

@@ -12,7 +12,9 @@
 #include "platform/widgets/SystemColors.h"
 
 TBoardView::TBoardView(TGameSession& session, TImage* image, QObject* parent)
-    : QObject(parent), FSession(session), FImage(image)
+    : QObject(parent)
+    , FSession(session)
+    , FImage(image)
 {
     connect(&session, &TGameSession::Dealt, this, &TBoardView::DrawBoard);
     connect(&session, &TGameSession::Slid, this, &TBoardView::TileSlid);

@@ -4,14 +4,14 @@
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
-#include "settings/Settings.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/os/Clock.h"
-#include "platform/widgets/ImageControl.h"
-#include "platform/widgets/OpenDialog.h"
 #include "platform/os/Random.h"
 #include "platform/os/Screen.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ImageControl.h"
+#include "platform/widgets/OpenDialog.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QApplication>

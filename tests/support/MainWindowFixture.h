@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "app/Main.h"
 #include "settings/Settings.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 
 #include "app/CompletionBox.h"
 
-#include "platform/widgets/Canvas.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Random.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QTest>
 #include <vector>

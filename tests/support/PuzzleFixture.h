@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Puzzle.h"
 #include "TestSupport.h"
+#include "app/Puzzle.h"
 #include "platform/widgets/ImageControl.h"
 
 #include <QTemporaryDir>

@@ -17,7 +17,8 @@
 template <class TForm> class TShownForm {
 public:
     template <class... TArguments>
-    explicit TShownForm(TArguments&&... arguments) : FForm(std::make_unique<TForm>(std::forward<TArguments>(arguments)...))
+    explicit TShownForm(TArguments&&... arguments)
+        : FForm(std::make_unique<TForm>(std::forward<TArguments>(arguments)...))
     {
         FForm->show();
         QApplication::setActiveWindow(FForm.get());

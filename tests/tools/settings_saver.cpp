@@ -2,8 +2,8 @@
 // until it is killed: settings_saver <program path>. The settings file is the
 // one that program would have. Prints "saving" as it begins, and "saved"
 // after each whole save.
-#include "settings/Settings.h"
 #include "platform/os/ProgramPaths.h"
+#include "settings/Settings.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "platform/formats/BmpReader.h"
 
-#include "platform/widgets/Bitmap.h"
 #include "platform/formats/BmpBitFields.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/PictureFile.h"
+#include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
 #include "platform/widgets/PixelMemory.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "platform/formats/JpegReader.h"
 
-#include "platform/widgets/Bitmap.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/ExifOrientation.h"
 #include "platform/formats/PictureFile.h"
-#include "platform/widgets/PixelMemory.h"
 #include "platform/formats/UprightRows.h"
+#include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
+#include "platform/widgets/PixelMemory.h"
 
 #include <QImage>
 #include <algorithm>

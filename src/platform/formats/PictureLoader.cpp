@@ -1,11 +1,11 @@
 #include "platform/formats/PictureLoader.h"
 
-#include "platform/os/AsciiCase.h"
-#include "platform/widgets/Bitmap.h"
 #include "platform/formats/BmpReader.h"
-#include "platform/os/Exception.h"
 #include "platform/formats/JpegReader.h"
 #include "platform/formats/PictureFile.h"
+#include "platform/os/AsciiCase.h"
+#include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #include "platform/widgets/MessageBox.h"
 
-#include "platform/widgets/Application.h"
 #include "platform/os/LineBreaks.h"
+#include "platform/widgets/Application.h"
 
 #include <QEventLoop>
 #include <QGridLayout>
