@@ -613,6 +613,20 @@ private slots:
         core.Pixels = Bytes({0xff, 0x00, 0x00, 0x30, 0x20, 0x10, 0, 0, 0x00, 0x00, 0xff, 0x00, 0xff, 0x00, 0, 0});
         QTest::newRow("24 bits, OS/2 header") << Encode(core) << TPixelFormat::pf24bit << Picture({{c1, c2}, {c3, c0}});
 
+        // An OS/2 palette holds as many colours as fit between the headers
+        // and the pixels: 252 here, not the 256 that 8 bits could index.
+        TBmp coreShortPalette;
+        coreShortPalette.InfoSize = 12;
+        coreShortPalette.Width = 3;
+        coreShortPalette.Height = 2;
+        coreShortPalette.BitCount = 8;
+        coreShortPalette.Colors = {c0, c1, c2, c3};
+        while (coreShortPalette.Colors.size() < 252)
+            coreShortPalette.Colors.append(qRgb(coreShortPalette.Colors.size(), 7, 9));
+        coreShortPalette.Pixels = Bytes({3, 2, 251, 0, 0, 1, 2, 0});
+        QTest::newRow("8 bits, OS/2 header, a palette of 252 colours")
+            << Encode(coreShortPalette) << TPixelFormat::pf8bit << Picture({{c0, c1, c2}, {c3, c2, qRgb(251, 7, 9)}});
+
         TBmp rgbx;
         rgbx.Width = 2;
         rgbx.BitCount = 32;

@@ -6,6 +6,7 @@
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/PixelMemory.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -38,6 +39,10 @@ struct TBmpHeader {
     TBitFields Fields; // of 16- and 32-bit pixels
     bool FullMask = false; // a mask of all 32 bits, colour or alpha
     qint64 PixelsStart = 0;
+    // An OS/2 palette shorter than the bits can index: where it ends, and
+    // how many colours it lacks.
+    qint64 PaletteEnd = 0;
+    qint64 MissingColors = 0;
 };
 
 [[noreturn]] void NotValid()
@@ -128,10 +133,19 @@ TBmpHeader ReadHeader(const TPictureFile& file)
     if (infoSize < 108 && header.Compression == CompressionBitFields)
         tableEnd += 12;
     if (header.BitCount <= 8) {
-        const qint64 colors = colorsUsed ? colorsUsed : 1 << header.BitCount;
+        qint64 colors = colorsUsed ? colorsUsed : 1 << header.BitCount;
+        // The old OS/2 header has no count of colours: its palette is what
+        // fits between the headers and the pixels, up to all that the bits
+        // can index.
+        if (infoSize == CoreHeaderSize && pixelsOffset > tableEnd)
+            colors = std::min<qint64>(colors, (pixelsOffset - tableEnd) / 3);
         if (colors > 256)
             NotValid();
         tableEnd += colors * (infoSize == CoreHeaderSize ? 3 : 4);
+        if (infoSize == CoreHeaderSize) {
+            header.PaletteEnd = tableEnd;
+            header.MissingColors = (qint64(1) << header.BitCount) - colors;
+        }
     }
     header.PixelsStart = std::max<qint64>(pixelsOffset, tableEnd);
     return header;
@@ -181,16 +195,47 @@ void AllowLargestPicture()
         QImageReader::setAllocationLimit(neededMegabytes);
 }
 
+// Qt's reader takes an OS/2 palette to hold every colour the bits can index,
+// and reads the pixels from the wrong place when it holds fewer. The file as
+// Qt expects it: the palette filled up with black, which no pixel of a sound
+// file uses, and the pixels' place moved on by as much.
+QByteArray WithFullPalette(const TPictureFile& file, const TBmpHeader& header)
+{
+    const QByteArray bytes = file.ReadAt(0, file.Size());
+    if (bytes.size() != file.Size())
+        NotValid();
+    const qint64 added = header.MissingColors * 3;
+    QByteArray full = bytes.left(header.PaletteEnd) + QByteArray(added, '\0') + bytes.mid(header.PaletteEnd);
+    const auto put32 = [&full](qsizetype at, qint64 value) {
+        for (int i = 0; i < 4; ++i)
+            full[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    put32(2, full.size());
+    put32(10, LittleEndianAt<quint32>(bytes, 10) + added);
+    return full;
+}
+
 // A 32-bit picture with an alpha mask comes as ARGB32; turning it into RGB32
 // later keeps every pixel's colour and drops its alpha, as the game wants.
 void ReadWithQt(const TPictureFile& file, const TBmpHeader& header, QImage& image)
 {
-    QFile device;
-    if (!device.open(file.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    QFile fileDevice;
+    QByteArray repaired;
+    QBuffer repairedDevice(&repaired);
+    QIODevice* device = &fileDevice;
+    bool open = false;
+    if (header.MissingColors > 0) {
+        repaired = WithFullPalette(file, header);
+        device = &repairedDevice;
+        open = repairedDevice.open(QIODevice::ReadOnly);
+    } else {
+        open = fileDevice.open(file.Handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    }
+    if (!open)
         NotValid();
     AllowLargestPicture();
     // The name chose the format; the contents must never choose another.
-    QImageReader reader(&device, "bmp");
+    QImageReader reader(device, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     if (!reader.read(&image) || image.width() != header.Width || image.height() != header.Height)
