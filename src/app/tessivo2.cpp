@@ -1,5 +1,6 @@
 // Tessivo 2.0: a sliding puzzle made from a picture.
 #include "app/Main.h"
+#include "platform/os/EndRequests.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "settings/Settings.h"
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     // own options out of the command line by now.
     TIniSettings settings;
     TfrmMain frmMain(settings, QCoreApplication::arguments().mid(1));
+    // Logging out ends the game as closing its window does: what the player
+    // made is saved.
+    OnEndRequest([&frmMain] { frmMain.close(); });
     frmMain.show();
     return QApplication::exec();
 }
