@@ -3,12 +3,16 @@
 // the window and is abandoned when the board changes under it.
 #include "MainWindowFixture.h"
 
+#include "app/BackgroundSolver.h"
 #include "app/Puzzle.h"
+#include "app/StatusOverlay.h"
+#include "platform/widgets/ImageControl.h"
 
 #include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 #include <deque>
 #include <map>
@@ -146,6 +150,61 @@ private slots:
         // A new search from here is answered.
         QVERIFY(Hint(f));
         QCOMPARE(puzzle.Moves(), 2);
+    }
+
+    // A hint that takes a while says it is on its way: a busy pointer over
+    // the board and a mark under the status; both go with the search.
+    void aSlowHintShowsItIsOnItsWay()
+    {
+        TBackgroundSolver::SetSearchDelayForTesting(600);
+        const auto restore = qScopeGuard([] { TBackgroundSolver::SetSearchDelayForTesting(0); });
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 150, 150);
+        f.WriteSettings("[puzzle]\nxgrid=3\nygrid=3\n");
+        f.Start();
+        const TImage& image = f.Image();
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QVERIFY(!f.Overlay().Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(f.Overlay().Busy(), 400);
+        QCOMPARE(image.cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.Window().Puzzle().Moves(), 1, 5000);
+        QVERIFY(!f.Overlay().Busy());
+        QCOMPARE(image.cursor().shape(), Qt::ArrowCursor);
+
+        // Abandoned by a slide of the player's own: the mark goes at once.
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Overlay().Busy(), 400);
+        const TPuzzle& p = f.Window().Puzzle();
+        const TBoard before = p.Board();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(&f.Window(), key);
+            if (!(p.Board() == before))
+                break;
+        }
+        QVERIFY(!f.Overlay().Busy());
+        QCOMPARE(image.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // While the player looks at the board, its hint is worked out: H then
+    // answers at once, before the window has waited for anything.
+    void aHintOnAPausedBoardComesAtOnce()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 150, 150);
+        f.WriteSettings("[puzzle]\nxgrid=3\nygrid=3\n");
+        f.Start();
+        QTest::keyClick(&f.Window(), Qt::Key_Up);
+        QTest::keyClick(&f.Window(), Qt::Key_Left);
+        const int before = f.Window().Puzzle().Moves();
+        QTest::qWait(800);
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QCOMPARE(f.Window().Puzzle().Moves(), before + 1);
+        QVERIFY(f.Window().Puzzle().Helped());
+        // And the next, along the same solution.
+        QTest::qWait(800);
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QCOMPARE(f.Window().Puzzle().Moves(), before + 2);
     }
 };
 

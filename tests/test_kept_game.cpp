@@ -126,7 +126,8 @@ private slots:
         f.Start();
         QTRY_COMPARE(f.Boxes().ErrorTexts().size(), 1);
         QVERIFY(f.Boxes().ErrorTexts().first().contains(QStringLiteral("tessivo2-game.json.damaged-2")));
-        QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged-2")), QByteArray("{\"version\": 1, \"picture\": "));
+        QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged-2")),
+                 QByteArray("{\"version\": 1, \"picture\": "));
         QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged")), QByteArray("an older one"));
         QCOMPARE(f.Window().Puzzle().Moves(), 0);
         QVERIFY(f.Window().Puzzle().Playing());

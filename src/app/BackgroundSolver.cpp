@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <chrono>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +20,15 @@ constexpr int AheadDelay = 120; // ms
 void LowerThisThreadsPriority()
 {
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
+
+std::atomic<int> SearchDelay{0};
+
+// The delay tests ask for, cut short when the search is abandoned.
+void DelayForTesting(const std::atomic<bool>& cancel)
+{
+    for (int waited = 0; waited < SearchDelay.load() && !cancel.load(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 } // namespace
@@ -95,6 +106,7 @@ void TBackgroundSolver::StartHintSearch(const TSearch& search)
     // The thread is joined before this object goes, and what it posts back is
     // dropped with the object, so it may name it.
     Run([this, board = search.Board, cancel = search.Cancel, planner = FPlanner]() mutable {
+        DelayForTesting(*cancel);
         const std::optional<TDirection> slide = planner.NextSlide(board, *cancel);
         QMetaObject::invokeMethod(
             this, [this, cancel, planner, slide] { HintSearched(cancel, planner, slide); }, Qt::QueuedConnection);
@@ -173,4 +185,9 @@ void TBackgroundSolver::FindFewestMoves(const TBoard& dealt, std::function<void(
 void TBackgroundSolver::AbandonFewestMoves()
 {
     Abandon(FFewestMoves);
+}
+
+void TBackgroundSolver::SetSearchDelayForTesting(int milliseconds)
+{
+    SearchDelay = milliseconds;
 }

@@ -46,6 +46,10 @@ public:
     void FindFewestMoves(const TBoard& dealt, std::function<void(int moves)> found);
     void AbandonFewestMoves();
 
+    // Tests make every search take at least this long, as the hardest
+    // positions do; 0 restores searches as they are.
+    static void SetSearchDelayForTesting(int milliseconds);
+
 private:
     struct TSearch {
         TBoard Board;

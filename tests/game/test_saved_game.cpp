@@ -80,10 +80,9 @@ private slots:
         QTest::newRow("sixteen columns") << WithField("columns", 16) << "it has a wrong \"columns\"";
         QTest::newRow("a cell too many") << WithField("board", QJsonArray{1, 2, 3, 4, 5, 6, 7})
                                          << "it has a wrong \"board\"";
-        QTest::newRow("a cell beyond the board") << WithField("dealt", QJsonArray{1, 2, 3, 4, 5, 7})
-                                                 << "it has a wrong \"dealt\"";
-        QTest::newRow("a history byte too large") << WithField("done", QJsonArray{256})
-                                                  << "it has a wrong \"done\"";
+        QTest::newRow("a cell beyond the board")
+            << WithField("dealt", QJsonArray{1, 2, 3, 4, 5, 7}) << "it has a wrong \"dealt\"";
+        QTest::newRow("a history byte too large") << WithField("done", QJsonArray{256}) << "it has a wrong \"done\"";
         QTest::newRow("negative time") << WithField("secondsPlayed", -1) << "it has a wrong \"secondsPlayed\"";
         QTest::newRow("helped as text") << WithField("helped", QStringLiteral("yes")) << "it has a wrong \"helped\"";
         QTest::newRow("restarts not a list") << WithField("restarts", 3) << "it has a wrong \"restarts\"";

@@ -18,9 +18,9 @@ int main(int argc, char* argv[])
     const int screen = DefaultScreen(display);
     const int width = DisplayWidth(display, screen);
     const int top = DisplayHeight(display, screen) - height;
-    const Window panel =
-        XCreateSimpleWindow(display, RootWindow(display, screen), 0, top, unsigned(width), unsigned(height), 0,
-                            BlackPixel(display, screen), WhitePixel(display, screen));
+    const Window panel = XCreateSimpleWindow(display, RootWindow(display, screen), 0, top, unsigned(width),
+                                             unsigned(height), 0, BlackPixel(display, screen),
+                                             WhitePixel(display, screen));
     const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     XChangeProperty(display, panel, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock),

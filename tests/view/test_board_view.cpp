@@ -89,8 +89,8 @@ private slots:
         v.Changed = QRect();
         QVERIFY(v.Session.SlideTile(sdDown));
         const TBoardGeometry& g = v.View->Geometry();
-        QCOMPARE(v.Changed, QRect(g.BorderX + 3 * g.TileWidth, g.BorderY + 2 * g.TileHeight, g.TileWidth,
-                                  2 * g.TileHeight));
+        QCOMPARE(v.Changed,
+                 QRect(g.BorderX + 3 * g.TileWidth, g.BorderY + 2 * g.TileHeight, g.TileWidth, 2 * g.TileHeight));
         QCOMPARE(v.Cell(3, 3), v.Home(tile));
     }
 
@@ -126,8 +126,8 @@ private slots:
         v.Changed = QRect();
         v.Session.Restart();
         const TBoardGeometry& g = v.View->Geometry();
-        QCOMPARE(v.Changed, QRect(g.BorderX + 3 * g.TileWidth, g.BorderY + 1 * g.TileHeight, g.TileWidth,
-                                  3 * g.TileHeight));
+        QCOMPARE(v.Changed,
+                 QRect(g.BorderX + 3 * g.TileWidth, g.BorderY + 1 * g.TileHeight, g.TileWidth, 3 * g.TileHeight));
         QCOMPARE(v.Shown(), dealt);
         QVERIFY(v.Session.Undo());
         v.Session.Redo();
