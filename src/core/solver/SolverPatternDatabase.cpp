@@ -131,7 +131,7 @@ public:
 
     std::optional<TPatternDatabase::TTable> Run()
     {
-        std::uint8_t cells[TPatternDatabase::MaxGroupTiles];
+        std::uint8_t cells[TPatternDatabase::MaxGroupTiles] = {};
         std::uint32_t occupied = 0;
         for (int j = 0; j < FTileCount; ++j) {
             cells[j] = FTiles[size_t(j)];
@@ -139,6 +139,7 @@ public:
         }
         // The group at home with the blank on the side of its own home or,
         // for a table that serves images of its group, on any side.
+        const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
         const std::uint32_t open = FMasks.All & ~occupied;
         const int home = FMasks.Cells - 1;
         std::uint32_t region = FMasks.Region(home, open);
@@ -148,7 +149,6 @@ public:
             region |= FMasks.Region(cell, open);
             layer.push_back(Packed(cells, FTileCount, cell));
         }
-        const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
         std::vector<TWorker> workers(static_cast<std::size_t>(BuildThreads()));
