@@ -544,12 +544,16 @@ std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
     return tiles;
 }
 
-// A board two columns wide and eight rows long: sums over blocks of three
-// rows, whose boundaries lie at each of the three places modulo three, so
-// that what one sum misses where tiles pass each other across a boundary
-// another catches. The half turn of the board maps rows 1 to 3 onto rows 4
-// to 6 and rows 2 to 4 onto rows 3 to 5, so three tables of six tiles serve
-// five blocks; the rest are small.
+// A board two columns wide and eight rows long. Its tiles pass each other
+// only by going round, which a sum over blocks misses where it happens
+// across a boundary between blocks; so the search takes the largest of four
+// sums over blocks of three rows whose boundaries lie at each of the three
+// places modulo three. The half turn of the board maps rows 1 to 3 onto rows
+// 4 to 6 and rows 2 to 4 onto rows 3 to 5, so that three tables of six
+// tiles serve six blocks; the rest are small. Against the two sums of
+// blocks in walking order, over as many large tables, the hardest of 60
+// deals searched 15.9 instead of 26.3 million positions; the fourth sum, for
+// two small tables more, spares another quarter on the hardest deals.
 void AddTwoByEight(TPatternDatabase::TLayout& layout)
 {
     constexpr int Rows = 8;
@@ -567,11 +571,13 @@ void AddTwoByEight(TPatternDatabase::TLayout& layout)
     const int last3 = add(5, 7);
     const int first1 = add(0, 0);
     const int last1 = add(7, 7);
+    const int fourth = add(3, 3);
     auto term = [&layout](int table, const TCellMap& map) { return Image(table, layout.Groups[size_t(table)], map); };
     layout.Partitions = {
         {term(top, same), term(middle, turned), term(last2, same)},
         {term(first2, same), term(middle, same), term(last3, same)},
         {term(first1, same), term(upper, same), term(upper, turned), term(last1, same)},
+        {term(top, same), term(fourth, same), term(upper, turned), term(last1, same)},
     };
 }
 
