@@ -90,7 +90,7 @@ int SearchThreads()
 // together cover all 64, so a slot never answers for another position.
 class TLearnedBounds {
 public:
-    static constexpr int SlotBits = 20; // 8 MB
+    static constexpr int SlotBits = 18; // 2 MB
 
     TLearnedBounds() : FSlots(std::size_t(1) << SlotBits) {}
 
