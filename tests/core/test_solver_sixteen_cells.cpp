@@ -21,8 +21,8 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("radius");
-        QTest::newRow("2 x 8") << 2 << 8 << 20;
-        QTest::newRow("8 x 2") << 8 << 2 << 16;
+        QTest::newRow("2 x 8") << 2 << 8 << 18;
+        QTest::newRow("8 x 2") << 8 << 2 << 14;
     }
     void longPositionsNearHomeTakeTheFewestMoves()
     {

@@ -87,30 +87,66 @@ int SearchThreads()
 // One word a slot: the position's key multiplied by an odd constant (a
 // one-to-one map of 64-bit words), whose top bits choose the slot and whose
 // low 56 bits are kept beside an 8-bit bound. Bits chosen and bits kept
-// together cover all 64, so a slot never answers for another position.
+// together cover all 64 (the lowest bit chosen among those kept, for a
+// position may sit in the slot beside its own), so a slot never answers for
+// another position, and the slots can be moved to a larger table.
+//
+// Small tables stay nearer the core: on random 4 x 4 deals 2 MB took a
+// quarter less time than 8 MB for as many positions. Searches of millions of
+// positions (the long thin boards) outgrow them and lose what they learned,
+// so a long search moves to a larger table between rounds.
 class TLearnedBounds {
 public:
-    static constexpr int SlotBits = 18; // 2 MB
+    static constexpr int SmallBits = 18; // 2 MB
+    static constexpr int LargeBits = 21; // 16 MB
 
-    TLearnedBounds() : FSlots(std::size_t(1) << SlotBits) {}
+    explicit TLearnedBounds(int slotBits) : FSlotBits(slotBits), FSlots(std::size_t(1) << slotBits) {}
+
+    // The same bounds in a table of more slots.
+    TLearnedBounds(const TLearnedBounds& smaller, int slotBits) : TLearnedBounds(slotBits)
+    {
+        for (std::size_t index = 0; index < smaller.FSlots.size(); ++index) {
+            const std::uint64_t slot = smaller.FSlots[index].load(std::memory_order_relaxed);
+            if (slot != 0)
+                Learn(((std::uint64_t(index) << (64 - smaller.FSlotBits)) & ~CheckMask) | (slot >> 8),
+                      int(slot & 255));
+        }
+    }
+
+    int SlotBits() const { return FSlotBits; }
 
     static std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
-    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&FSlots[hash >> (64 - SlotBits)]); }
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&FSlots[hash >> (64 - FSlotBits)]); }
 
     int Bound(std::uint64_t hash) const
     {
-        const std::uint64_t slot = FSlots[hash >> (64 - SlotBits)].load(std::memory_order_relaxed);
-        return (slot >> 8) == (hash & CheckMask) && slot != 0 ? int(slot & 255) : 0;
+        const std::size_t index = hash >> (64 - FSlotBits);
+        for (const std::size_t at : {index, index ^ 1}) {
+            const std::uint64_t slot = FSlots[at].load(std::memory_order_relaxed);
+            if ((slot >> 8) == (hash & CheckMask) && slot != 0)
+                return int(slot & 255);
+        }
+        return 0;
     }
 
+    // A position's own slot, or the one beside it in the same cache line:
+    // whichever holds it already, else the one whose bound is the smaller.
+    // Positions far from home, whose searches are the longest, stay.
     void Learn(std::uint64_t hash, int bound)
     {
-        FSlots[hash >> (64 - SlotBits)].store(((hash & CheckMask) << 8) | std::uint64_t(std::clamp(bound, 1, 255)),
-                                              std::memory_order_relaxed);
+        const std::size_t index = hash >> (64 - FSlotBits);
+        const std::uint64_t check = hash & CheckMask;
+        const std::uint64_t mine = FSlots[index].load(std::memory_order_relaxed);
+        const std::uint64_t other = FSlots[index ^ 1].load(std::memory_order_relaxed);
+        std::size_t at = index;
+        if ((other >> 8) == check || ((mine >> 8) != check && (other & 255) < (mine & 255)))
+            at = index ^ 1;
+        FSlots[at].store((check << 8) | std::uint64_t(std::clamp(bound, 1, 255)), std::memory_order_relaxed);
     }
 
 private:
     static constexpr std::uint64_t CheckMask = (std::uint64_t(1) << 56) - 1;
+    int FSlotBits;
     // On huge pages: a look-up lands anywhere in megabytes.
     std::vector<std::atomic<std::uint64_t>, THugePageAllocator<std::atomic<std::uint64_t>>> FSlots;
 };
@@ -175,10 +211,12 @@ public:
         bound += (bound - parity) & 1;
         const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
-            // Short searches learn nothing; most hints near the end of a
+            // Short searches learn nothing: most hints near the end of a
             // game are short, and spare the bounds' megabytes.
-            if (lastRound > LearnAfterNodes && !FLearned)
-                FLearned = std::make_shared<TLearnedBounds>();
+            if (!FLearned && lastRound > LearnAfterNodes)
+                FLearned = std::make_shared<TLearnedBounds>(TLearnedBounds::SmallBits);
+            else if (lastRound > LargeSearchNodes && FLearned->SlotBits() < TLearnedBounds::LargeBits)
+                FLearned = std::make_shared<TLearnedBounds>(*FLearned, TLearnedBounds::LargeBits);
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
             if (found)
@@ -483,8 +521,11 @@ private:
         return best;
     }
 
-    // Searches whose last round searched fewer positions learn nothing.
-    static constexpr std::uint64_t LearnAfterNodes = 0;
+    // Searches learn once a round has searched more positions than this.
+    static constexpr std::uint64_t LearnAfterNodes = 2000;
+    // Rounds of more positions than this move the learned bounds to the
+    // larger table.
+    static constexpr std::uint64_t LargeSearchNodes = 200000;
 
     const std::atomic<bool>& FCancel;
     const std::atomic<bool>* FStop = nullptr; // set when another worker has found a solution
