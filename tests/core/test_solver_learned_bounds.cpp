@@ -67,7 +67,8 @@ private slots:
             small.Learn(hash, bound);
             learned[hash] = bound;
         }
-        const TLearnedBounds large(small, to);
+        const std::atomic<bool> never{false};
+        const TLearnedBounds large(small, to, never);
         int kept = 0;
         for (const auto& [hash, bound] : learned) {
             const int before = small.Bound(hash);

@@ -36,10 +36,14 @@ public:
     // reach those kept.
     explicit TLearnedBounds(int slotBits) : FSlotBits(slotBits), FSlots(std::size_t(1) << slotBits) {}
 
-    // The same bounds in a table of more slots.
-    TLearnedBounds(const TLearnedBounds& smaller, int slotBits) : TLearnedBounds(slotBits)
+    // The same bounds in a table of more slots; those not moved yet when
+    // `cancel` is set are left behind, which costs nothing but time.
+    TLearnedBounds(const TLearnedBounds& smaller, int slotBits, const std::atomic<bool>& cancel)
+        : TLearnedBounds(slotBits)
     {
         for (std::size_t index = 0; index < smaller.FSlots.size(); ++index) {
+            if (index % 32768 == 0 && cancel.load(std::memory_order_relaxed))
+                return;
             const std::uint64_t slot = smaller.FSlots[index].load(std::memory_order_relaxed);
             if (slot != 0)
                 Learn(((std::uint64_t(index) << (64 - smaller.FSlotBits)) & ~CheckMask) | (slot >> 8),

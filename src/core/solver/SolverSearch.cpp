@@ -143,7 +143,7 @@ public:
             if (!FLearned && lastRound > LearnAfterNodes)
                 FLearned = std::make_shared<TLearnedBounds>(TLearnedBounds::SmallBits);
             else if (lastRound > LargeSearchNodes && FLearned->SlotBits() < TLearnedBounds::LargeBits)
-                FLearned = std::make_shared<TLearnedBounds>(*FLearned, TLearnedBounds::LargeBits);
+                FLearned = std::make_shared<TLearnedBounds>(*FLearned, TLearnedBounds::LargeBits, FCancel);
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
             if (found)
