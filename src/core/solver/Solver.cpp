@@ -27,11 +27,13 @@
 //   in vain keeps the least estimate where the search stopped below it, for
 //   the next time it comes up along another path or in a later round. On
 //   200 random 4 x 4 deals, one core, that searched 124 instead of 150
-//   thousand positions a deal (mean), for about the same time; on 200 random
-//   2 x 8 deals, with the four sums, 0.65 instead of 1.9 million positions a
-//   deal, the slowest 1% a quarter of the time before (p99 3.5 instead of
-//   15 s of processor time on a busy machine). A few deals of 2 x 8 still
-//   take seconds.
+//   thousand positions a deal (mean), for about the same time: each position
+//   costs a look-up more. On 200 random 2 x 8 deals, with the four sums,
+//   0.65 instead of 1.9 million positions a deal, the slowest 1% a quarter
+//   of the time before (p99 3.5 instead of 15 s of processor time on a busy
+//   machine); but a position costs about twice what it did, and the slowest
+//   deals, of tens of millions of positions, still take several seconds,
+//   one in 200 more than ten.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Of the many shortest
