@@ -1,14 +1,22 @@
-// The solver's figures beside their goals: building the 4 x 4 tables, hints
-// on the game's own 4 x 4 deals, a hint from every 3 x 3 position, and whole
-// solutions of 15 x 15 deals beside their lower bound.
+// The solver's figures beside their goals: building the 4 x 4 tables and
+// reading them back, hints on the game's own 4 x 4 deals, a hint from every
+// 3 x 3 position, the long thin boards' tables and hints, and whole
+// solutions of 8 x 8 and 15 x 15 deals beside their lower bound.
+//
+// `bench_solver --short` (or TESSIVO_BENCH_SHORT=1) takes a tenth of the
+// deals, for a quick look while working; the goals are those of the full run.
 #include "core/solver/HintPlanner.h"
 #include "core/solver/Solver.h"
 #include "core/solver/SolverPatternCache.h"
 #include "core/solver/SolverPosition.h"
+#include "core/solver/SolverTables.h"
+#include "core/solver/SolverThreads.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +24,10 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -37,6 +49,48 @@ long StatusKilobytes(const std::string& field)
     return 0;
 }
 
+// Starts the peak of resident memory afresh from what is resident now.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+#if defined(__linux__)
+// Holds the process to its first usable core while it lives, so that the
+// solver sees one core and takes one thread, as on a machine whose other
+// core is busy.
+class TOneCore {
+public:
+    TOneCore()
+    {
+        FHeld = sched_getaffinity(0, sizeof FBefore, &FBefore) == 0;
+        if (!FHeld)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &FBefore)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        FHeld = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~TOneCore()
+    {
+        if (FHeld)
+            sched_setaffinity(0, sizeof FBefore, &FBefore);
+    }
+    TOneCore(const TOneCore&) = delete;
+    TOneCore& operator=(const TOneCore&) = delete;
+
+private:
+    cpu_set_t FBefore;
+    bool FHeld = false;
+};
+#else
+struct TOneCore {};
+#endif
+
 TBoard Dealt(int columns, int rows, std::mt19937_64& generator)
 {
     TBoard board(columns, rows);
@@ -50,53 +104,127 @@ double Percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, size_t(fraction * double(values.size())))];
 }
 
-void Row(const char* operation, const std::string& figure, const char* goal, bool met)
+double Mean(const std::vector<double>& values)
 {
-    std::printf("%-52s %-34s %-22s %s\n", operation, figure.c_str(), goal, met ? "ok" : "MISSED");
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
-std::string Format(const char* format, double a, double b = 0, double c = 0)
+void Row(const std::string& operation, const std::string& figure, const char* goal, bool met)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, format, a, b, c);
+    std::printf("%-50s %-38s %-24s %s\n", operation.c_str(), figure.c_str(), goal, met ? "ok" : "MISSED");
+}
+
+std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
     return text;
+}
+
+// The time of a first hint on each of `count` fresh deals: the whole search
+// of a solution from the deal.
+std::vector<double> HintTimes(int columns, int rows, int count, std::mt19937_64& generator)
+{
+    const std::atomic<bool> never{false};
+    std::vector<double> hints;
+    for (int deal = 0; deal < count; ++deal) {
+        const TBoard board = Dealt(columns, rows, generator);
+        THintPlanner planner;
+        const auto start = TClock::now();
+        planner.NextSlide(board, never);
+        hints.push_back(MillisecondsSince(start));
+    }
+    return hints;
+}
+
+struct TBuilt {
+    double Milliseconds = 0;
+    double TablesMb = 0;
+    double PeakMb = 0;
+};
+
+// The shared tables of a shape as the game builds them on first use, with
+// the memory they take and the peak above what was resident before.
+TBuilt BuildShared(int columns, int rows)
+{
+    const std::atomic<bool> never{false};
+    ResetPeak();
+    const long before = StatusKilobytes("VmRSS");
+    const auto start = TClock::now();
+    BuildPatternTables(columns, rows, never);
+    TBuilt built;
+    built.Milliseconds = MillisecondsSince(start);
+    built.PeakMb = double(StatusKilobytes("VmHWM") - before) / 1024;
+    const auto tables = SharedPatternDatabase(std::min(columns, rows), std::max(columns, rows), never);
+    built.TablesMb = tables ? double(tables->ByteSize()) / (1 << 20) : 0;
+    return built;
+}
+
+// Whole solutions of fresh deals of a large board beside their lower bound.
+void LargeBoard(int side, int count, std::mt19937_64& generator)
+{
+    const std::atomic<bool> never{false};
+    BuildPatternTables(side, side, never);
+    std::vector<double> solves;
+    double length = 0;
+    double bound = 0;
+    bool legal = true;
+    for (int deal = 0; deal < count; ++deal) {
+        TBoard board = Dealt(side, side, generator);
+        bound += LowerBound(board);
+        const auto start = TClock::now();
+        const auto solution = Solve(board, never);
+        solves.push_back(MillisecondsSince(start));
+        length += double(solution ? solution->size() : 0);
+        for (const TDirection slide : solution.value_or(std::vector<TDirection>()))
+            legal = board.Slide(slide) && legal;
+        legal = legal && solution && board.IsSolved();
+    }
+    const double ratio = length / bound;
+    Row(Format("%.0f x %.0f, %.0f deals: solution / lower bound", side, side, count), Format("%.2f", ratio),
+        "mean <= 2.5", ratio <= 2.5 && legal);
+    const double slowest = Percentile(solves, 1.0);
+    Row("  full solution: mean / max", Format("%.1f / %.1f ms", Mean(solves), slowest), "<= 50 ms each",
+        slowest <= 50);
+    std::printf("  (mean %.0f slides, lower bound mean %.0f%s)\n", length / count, bound / count,
+                legal ? "" : "; A SOLUTION WAS NOT LEGAL");
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const char* shortRun = std::getenv("TESSIVO_BENCH_SHORT");
+    const bool quick = (argc > 1 && std::strcmp(argv[1], "--short") == 0) || (shortRun && shortRun[0] == '1');
+    const int scale = quick ? 10 : 1;
     // Built here, not read from a cache of an earlier run.
     SetSolverCacheFolder({});
     const std::atomic<bool> never{false};
 
-    std::printf("%-52s %-34s %-22s %s\n", "solver", "figure", "goal", "");
-    std::printf("%s\n", std::string(118, '-').c_str());
+    std::printf("%s run, %d usable cores\n", quick ? "short" : "full", UsableCores());
+    std::printf("%-50s %-38s %-24s %s\n", "solver", "figure", "goal", "");
+    std::printf("%s\n", std::string(120, '-').c_str());
 
     // The 4 x 4 tables, once as the game builds them (shared, for the hints
-    // below), with the memory the process took, then twice more for time.
-    const long residentBefore = StatusKilobytes("VmRSS");
-    auto start = TClock::now();
-    BuildPatternTables(4, 4, never);
-    std::vector<double> builds{MillisecondsSince(start)};
-    const long residentAfter = StatusKilobytes("VmRSS");
-    const long peak = StatusKilobytes("VmHWM");
+    // below, on every core it may use), then twice more on one core.
+    const TBuilt first = BuildShared(4, 4);
+    std::vector<double> oneCore;
     std::unique_ptr<TPatternDatabase> tables;
     for (int again = 0; again < 2; ++again) {
-        start = TClock::now();
+        const TOneCore held;
+        const auto start = TClock::now();
         auto built = TPatternDatabase::Build(4, 4, never);
-        builds.push_back(MillisecondsSince(start));
+        oneCore.push_back(MillisecondsSince(start));
         tables = std::make_unique<TPatternDatabase>(std::move(*built));
     }
-    const double build = Percentile(builds, 0.5);
-    const double tablesMb = double(tables->ByteSize()) / (1 << 20);
-    const double peakMb = double(peak - residentBefore) / 1024;
-    Row("building the 4 x 4 pattern tables", Format("%.0f ms (median of 3)", build), "<= 1500 ms", build <= 1500);
-    Row("  memory: tables / peak above the start", Format("%.1f MB / %.1f MB", tablesMb, peakMb), "<= 64 MB",
-        peakMb <= 64);
-    std::printf("  (resident after the build %.1f MB above the start; builds %.0f, %.0f, %.0f ms)\n",
-                double(residentAfter - residentBefore) / 1024, builds[0], builds[1], builds[2]);
+    const double build = std::min(oneCore[0], oneCore[1]);
+    Row("4 x 4: building the pattern tables, one core", Format("%.0f ms (best of 2)", build), "<= 2000 ms",
+        build <= 2000);
+    std::printf("  (first build, shared, on every usable core: %.0f ms; one core: %.0f, %.0f ms)\n",
+                first.Milliseconds, oneCore[0], oneCore[1]);
+    Row("  memory: tables / peak above the start", Format("%.1f MB / %.1f MB", first.TablesMb, first.PeakMb),
+        "<= 64 MB", first.PeakMb <= 64);
 
     // Reading them back from the disk cache, as every later start does.
     const auto folder = std::filesystem::temp_directory_path()
@@ -104,77 +232,86 @@ int main()
     std::filesystem::create_directories(folder);
     const std::string path = PatternFilePath(folder.string(), 4, 4);
     WritePatternFile(path, *tables);
-    start = TClock::now();
-    const bool read = ReadPatternFile(path, 4, 4).has_value();
-    const double reading = MillisecondsSince(start);
-    std::filesystem::remove_all(folder);
-    std::printf("  (reading them back from the disk cache: %.1f ms%s)\n", reading, read ? "" : ", FAILED");
-
-    // A hint on each of 1000 fresh deals: the whole search of a shortest
-    // solution from the deal.
-    std::mt19937_64 generator(2026);
-    std::vector<double> hints;
-    for (int deal = 0; deal < 1000; ++deal) {
-        const TBoard board = Dealt(4, 4, generator);
-        THintPlanner planner;
-        start = TClock::now();
-        planner.NextSlide(board, never);
-        hints.push_back(MillisecondsSince(start));
+    std::vector<double> reads;
+    bool read = true;
+    for (int again = 0; again < 3; ++again) {
+        const auto start = TClock::now();
+        read = ReadPatternFile(path, 4, 4).has_value() && read;
+        reads.push_back(MillisecondsSince(start));
     }
-    const double median = Percentile(hints, 0.5);
-    const double p95 = Percentile(hints, 0.95);
-    const double worst = Percentile(hints, 1.0);
-    Row("hint on 1000 random 4 x 4 deals: median / p95 / max", Format("%.2f / %.1f / %.0f ms", median, p95, worst),
-        "p95 <= 50, max <= 2000", p95 <= 50 && worst <= 2000);
-    std::printf("  (mean %.1f ms, p99 %.0f ms)\n", std::accumulate(hints.begin(), hints.end(), 0.0) / 1000,
-                Percentile(hints, 0.99));
+    std::filesystem::remove_all(folder);
+    const double reading = Percentile(reads, 0.5);
+    Row("  reading them from the disk cache", Format("%.1f ms (median of 3)", reading) + (read ? "" : ", FAILED"),
+        "<= 50 ms", read && reading <= 50);
+    tables.reset();
+
+    // A hint on each of 1000 fresh deals.
+    std::mt19937_64 generator(2026);
+    {
+        const auto hints = HintTimes(4, 4, 1000 / scale, generator);
+        const double p95 = Percentile(hints, 0.95);
+        const double worst = Percentile(hints, 1.0);
+        Row(Format("4 x 4: hint, %.0f random deals: median / p95 / max", double(hints.size())),
+            Format("%.1f / %.1f / %.0f ms", Percentile(hints, 0.5), p95, worst), "p95 <= 50, max <= 500",
+            p95 <= 50 && worst <= 500);
+        std::printf("  (mean %.1f ms, p99 %.0f ms)\n", Mean(hints), Percentile(hints, 0.99));
+    }
 
     // A hint from every 3 x 3 position that can be solved.
-    BuildPatternTables(3, 3, never);
-    std::vector<int> cells{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    double longest = 0;
-    double total = 0;
-    int positions = 0;
-    do {
-        TBoard board(3, 3);
-        for (int cell = 0; cell < 9; ++cell)
-            board.SetCell(cell % 3, cell / 3, std::uint8_t(cells[size_t(cell)]));
-        if (!CanBeSolved(*SolverPositionOf(board)))
-            continue;
-        // The best of three, so that a moment when the machine was busy with
-        // something else does not count as the hint's cost.
-        double taken = 1e9;
-        for (int again = 0; again < 3; ++again) {
-            THintPlanner planner;
-            start = TClock::now();
-            planner.NextSlide(board, never);
-            taken = std::min(taken, MillisecondsSince(start));
-        }
-        longest = std::max(longest, taken);
-        total += taken;
-        ++positions;
-    } while (std::next_permutation(cells.begin(), cells.end()));
-    Row(Format("hint from every 3 x 3 position (%.0f, best of 3)", positions).c_str(),
-        Format("mean %.1f us, max %.3f ms", 1000 * total / positions, longest), "<= 1 ms each", longest <= 1);
-
-    // Whole solutions of 15 x 15 deals, beside the lower bound.
-    BuildPatternTables(15, 15, never);
-    std::vector<double> solves;
-    double length = 0;
-    double bound = 0;
-    for (int deal = 0; deal < 100; ++deal) {
-        const TBoard board = Dealt(15, 15, generator);
-        start = TClock::now();
-        const auto solution = Solve(board, never);
-        solves.push_back(MillisecondsSince(start));
-        length += double(solution ? solution->size() : 0);
-        bound += LowerBound(board);
+    {
+        BuildPatternTables(3, 3, never);
+        std::vector<int> cells{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        double longest = 0;
+        double total = 0;
+        int positions = 0;
+        do {
+            TBoard board(3, 3);
+            for (int cell = 0; cell < 9; ++cell)
+                board.SetCell(cell % 3, cell / 3, std::uint8_t(cells[size_t(cell)]));
+            if (!CanBeSolved(*SolverPositionOf(board)))
+                continue;
+            // The best of three, so that a moment when the machine was busy
+            // with something else does not count as the hint's cost.
+            double taken = 1e9;
+            for (int again = 0; again < 3; ++again) {
+                THintPlanner planner;
+                const auto start = TClock::now();
+                planner.NextSlide(board, never);
+                taken = std::min(taken, MillisecondsSince(start));
+            }
+            longest = std::max(longest, taken);
+            total += taken;
+            ++positions;
+        } while (std::next_permutation(cells.begin(), cells.end()));
+        Row(Format("3 x 3: hint from every position (%.0f, best of 3)", positions),
+            Format("mean %.1f us, max %.3f ms", 1000 * total / positions, longest), "<= 1 ms each", longest <= 1);
     }
-    const double slowest = Percentile(solves, 1.0);
-    Row("full solution of 100 random 15 x 15 deals: mean / max",
-        Format("%.1f / %.1f ms", std::accumulate(solves.begin(), solves.end(), 0.0) / 100, slowest), "<= 50 ms each",
-        slowest <= 50);
-    std::printf("  length: mean %.0f slides; lower bound (distances + conflicts): mean %.0f; ratio %.2f\n",
-                length / 100, bound / 100, length / bound);
+
+    // The long thin boards: each table shape built once (a board and its
+    // transpose share them), then hints on fresh deals of both.
+    const int thinShapes[][2] = {{2, 7}, {7, 2}, {2, 8}, {8, 2}, {3, 5}, {5, 3}};
+    for (const auto& shape : thinShapes) {
+        const int columns = shape[0];
+        const int rows = shape[1];
+        if (columns < rows) {
+            const TBuilt built = BuildShared(columns, rows);
+            Row(Format("%.0f x %.0f (and %.0f x %.0f): building the tables", columns, rows, rows, columns),
+                Format("%.0f ms", built.Milliseconds), "<= 3000 ms", built.Milliseconds <= 3000);
+            Row("  memory: tables / peak above the start", Format("%.1f MB / %.1f MB", built.TablesMb, built.PeakMb),
+                "<= 64 MB", built.PeakMb <= 64);
+        }
+        const auto hints = HintTimes(columns, rows, 200 / scale, generator);
+        const double p99 = Percentile(hints, 0.99);
+        const double worst = Percentile(hints, 1.0);
+        Row(Format("%.0f x %.0f: hint, %.0f deals: median/p95/p99/max", columns, rows, double(hints.size())),
+            Format("%.1f / %.0f / %.0f / %.0f ms", Percentile(hints, 0.5), Percentile(hints, 0.95), p99, worst),
+            "p99 <= 1000, max <= 2000", p99 <= 1000 && worst <= 2000);
+        std::printf("  (mean %.1f ms; %d deals over 1 s)\n", Mean(hints),
+                    int(std::count_if(hints.begin(), hints.end(), [](double ms) { return ms > 1000; })));
+    }
+
+    // Whole solutions of large boards, beside the lower bound.
+    LargeBoard(8, 100 / scale, generator);
+    LargeBoard(15, 100 / scale, generator);
     return 0;
 }

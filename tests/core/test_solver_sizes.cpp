@@ -38,6 +38,37 @@ private slots:
                 QCOMPARE(slides, FewestMoves(board, never).value_or(-1));
         }
     }
+
+    // Large boards are solved line by line, not by the fewest moves, but a
+    // hint is advice: the way repeated hints follow stays within a few times
+    // the lower bound. Whole solutions, each slide checked on the board.
+    void largeBoardsComeHomeWithinAFewTimesTheBound_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<double>("ratio"); // the most, over five deals together
+        QTest::newRow("8 x 8") << 8 << 3.1;
+        QTest::newRow("15 x 15") << 15 << 3.45;
+    }
+    void largeBoardsComeHomeWithinAFewTimesTheBound()
+    {
+        QFETCH(int, side);
+        QFETCH(double, ratio);
+        const std::atomic<bool> never{false};
+        double slides = 0;
+        double bound = 0;
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            TBoard board = Dealt(side, side, seed);
+            bound += LowerBound(board);
+            const auto solution = Solve(board, never);
+            QVERIFY(solution);
+            for (const TDirection slide : *solution)
+                QVERIFY(board.Slide(slide));
+            QVERIFY(board.IsSolved());
+            slides += double(solution->size());
+        }
+        qDebug("%d x %d: %.3f times the bound", side, side, slides / bound);
+        QVERIFY(slides <= ratio * bound);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSolverSizes)

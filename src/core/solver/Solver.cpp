@@ -14,12 +14,32 @@
 //   left and the top right, and two small ones for the three tiles that each
 //   pair of blocks leaves: the largest of two such sums and of the same sums
 //   over the position mirrored across its diagonal, 11 MB built in about a
-//   second and a half, on both cores where they are free. The long thin
-//   boards (2 x 7, 2 x 8) have the weakest bounds for their length; a few of
-//   their deals take the search minutes.
+//   second and a half. Larger groups were weighed and left: a table of seven
+//   tiles has ten times the entries of one of six and takes ten times as
+//   long to build, beyond the two seconds a first hint may wait.
+//   The long thin boards have the weakest bounds for their length: their
+//   tiles pass each other only by going round. The 2 x 8 board takes the
+//   largest of four sums over blocks of three rows whose boundaries fall at
+//   every place, three tables of six tiles serving six blocks through the
+//   half turn of the board (a table built for the group at home with the
+//   blank on any side, so that it serves the turned block too).
+//   The search learns as it goes (SolverLearnedBounds): a position searched
+//   in vain keeps the least estimate where the search stopped below it, for
+//   the next time it comes up along another path or in a later round. On
+//   200 random 4 x 4 deals, one core, that searched 124 instead of 150
+//   thousand positions a deal (mean), for about the same time: each position
+//   costs a look-up more. On 200 random 2 x 8 deals, with the four sums,
+//   0.65 instead of 1.9 million positions a deal, the slowest 1% a quarter
+//   of the time before (p99 3.5 instead of 15 s of processor time on a busy
+//   machine); but a position costs about twice what it did, and the slowest
+//   deals, of tens of millions of positions, still take several seconds,
+//   one in 200 more than ten.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
-//   left, then finish those by their distance table. Short, not shortest.
+//   left, then finish those by their distance table. Of the many shortest
+//   ways to place a tile, the one whose every slide brings the tile it moves
+//   nearest its home: 3.0 times the lower bound on 8 x 8 deals and 3.3 on
+//   15 x 15, instead of 3.2 and 3.55. Short, not shortest.
 // Repeated hints follow one solution (THintPlanner), so they never go round
 // in circles even where solutions are not the shortest.
 #include "core/solver/Solver.h"

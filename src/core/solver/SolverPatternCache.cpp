@@ -11,7 +11,7 @@
 namespace {
 
 // Changes whenever the tables' layout or their entries change meaning.
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
 constexpr char Magic[8] = {'T', 'S', 'V', 'P', 'D', 'B', '\r', '\n'};
 
 struct THeader {

@@ -1,6 +1,8 @@
 // Additive pattern tables: one breadth-first search for each group of tiles.
 #include "core/solver/SolverPatternDatabase.h"
 
+#include "core/solver/SolverThreads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -87,7 +89,7 @@ std::uint32_t Packed(const std::uint8_t* cells, int tileCount, int blank)
 // game, but more than a few only queue on the same memory.
 int BuildThreads()
 {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return std::clamp(UsableCores(), 1, 4);
 }
 
 // One group's table, by a breadth-first search over its placements. A state
@@ -108,9 +110,11 @@ int BuildThreads()
 // with an atomic operation and queues the state it claimed.
 class TTableBuilder {
 public:
-    TTableBuilder(const TCellMasks& masks, const std::vector<std::uint8_t>& tiles, const std::atomic<bool>& cancel)
+    TTableBuilder(const TCellMasks& masks, const std::vector<std::uint8_t>& tiles, bool anyBlank,
+                  const std::atomic<bool>& cancel)
         : FMasks(masks)
         , FTiles(tiles)
+        , FAnyBlank(anyBlank)
         , FCancel(cancel)
         , FTileCount(int(tiles.size()))
         , FSideBits(TPatternDatabase::SideBits(masks.Cells, FTileCount))
@@ -127,18 +131,26 @@ public:
 
     std::optional<TPatternDatabase::TTable> Run()
     {
-        std::uint8_t cells[TPatternDatabase::MaxGroupTiles];
+        std::uint8_t cells[TPatternDatabase::MaxGroupTiles] = {};
         std::uint32_t occupied = 0;
         for (int j = 0; j < FTileCount; ++j) {
             cells[j] = FTiles[size_t(j)];
             occupied |= 1u << cells[j];
         }
-        const int home = FMasks.Cells - 1;
-        const std::uint32_t region = FMasks.Region(home, FMasks.All & ~occupied);
+        // The group at home with the blank on the side of its own home or,
+        // for a table that serves images of its group, on any side.
         const std::uint32_t start = PlacementIndex(cells, FTileCount, FMasks.Cells);
+        const std::uint32_t open = FMasks.All & ~occupied;
+        const int home = FMasks.Cells - 1;
+        std::uint32_t region = FMasks.Region(home, open);
+        std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
+        for (std::uint32_t rest = open & ~region; FAnyBlank && rest != 0; rest = open & ~region) {
+            const int cell = std::countr_zero(rest);
+            region |= FMasks.Region(cell, open);
+            layer.push_back(Packed(cells, FTileCount, cell));
+        }
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
-        std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
         std::vector<TWorker> workers(static_cast<std::size_t>(BuildThreads()));
         std::vector<std::uint32_t> counts((FEntries.size() >> KeyShift) + 1);
         for (int depth = 1; !layer.empty(); ++depth) {
@@ -350,6 +362,7 @@ private:
 
     const TCellMasks& FMasks;
     const std::vector<std::uint8_t>& FTiles;
+    const bool FAnyBlank;
     const std::atomic<bool>& FCancel;
     const int FTileCount;
     const int FSideBits;
@@ -383,6 +396,15 @@ TCellMap ColumnsReversed(int columns, int rows)
     TCellMap map = IdentityMap();
     for (int cell = 0; cell < columns * rows; ++cell)
         map[size_t(cell)] = std::uint8_t(columns - 1 - cell % columns + (cell / columns) * columns);
+    return map;
+}
+
+// The map that turns the board half round.
+TCellMap HalfTurn(int columns, int rows)
+{
+    TCellMap map = IdentityMap();
+    for (int cell = 0; cell < columns * rows; ++cell)
+        map[size_t(cell)] = std::uint8_t(columns * rows - 1 - cell);
     return map;
 }
 
@@ -423,8 +445,7 @@ TPatternDatabase::TPartition Mirrored(const TPatternDatabase::TPartition& partit
 
 // Whether a layout's groups and sums make sense: groups of one to six tiles,
 // each sum over every tile once, and each image of a group at home the group
-// at home. A table that serves images of its group must let the blank reach
-// every free cell with the group at home.
+// at home.
 bool LayoutFits(const TCellMasks& masks, const TPatternDatabase::TLayout& layout)
 {
     const int cellCount = masks.Cells;
@@ -439,24 +460,36 @@ bool LayoutFits(const TCellMasks& masks, const TPatternDatabase::TLayout& layout
             const auto& group = layout.Groups[size_t(lookup.Table)];
             if (lookup.Tiles.size() != group.size())
                 return false;
-            std::uint32_t occupied = 0;
-            bool mapped = false;
             for (size_t j = 0; j < group.size(); ++j) {
                 const std::uint8_t tile = lookup.Tiles[j];
                 if (tile >= cellCount - 1 || used[tile] || lookup.CellMap[tile] != group[j])
                     return false;
                 used[tile] = true;
-                occupied |= 1u << group[j];
-                mapped = mapped || tile != group[j];
             }
-            const std::uint32_t open = masks.All & ~occupied;
-            if (mapped && masks.Region(cellCount - 1, open) != open)
-                return false;
         }
         if (std::count(used.begin(), used.end(), true) != cellCount - 1)
             return false;
     }
     return !layout.Partitions.empty();
+}
+
+// Whether a table serves an image of its group whose blank home may lie on
+// another side of the group at home than the blank's own home. The image's
+// blank home is then that of the position, mapped into the table's frame:
+// the table counts the group home with the blank on any side.
+bool ServesImages(const TCellMasks& masks, const TPatternDatabase::TLayout& layout, int table)
+{
+    std::uint32_t occupied = 0;
+    for (const std::uint8_t cell : layout.Groups[size_t(table)])
+        occupied |= 1u << cell;
+    const std::uint32_t open = masks.All & ~occupied;
+    const int home = masks.Cells - 1;
+    for (const auto& partition : layout.Partitions)
+        for (const auto& lookup : partition)
+            if (lookup.Table == table && lookup.CellMap[size_t(home)] != home
+                && masks.Region(home, open) != masks.Region(lookup.CellMap[size_t(home)], open))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -500,6 +533,54 @@ void AddWalkGroups(int columns, int rows, int first, TPatternDatabase::TLayout& 
     layout.Partitions.push_back(partition);
 }
 
+// The tiles whose homes lie in rows `first` to `last` of a board two
+// columns wide.
+std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
+{
+    std::vector<std::uint8_t> tiles;
+    for (int cell = 2 * first; cell < 2 * (last + 1); ++cell)
+        if (cell != 2 * rows - 1)
+            tiles.push_back(std::uint8_t(cell));
+    return tiles;
+}
+
+// A board two columns wide and eight rows long. Its tiles pass each other
+// only by going round, which a sum over blocks misses where it happens
+// across a boundary between blocks; so the search takes the largest of four
+// sums over blocks of three rows whose boundaries lie at each of the three
+// places modulo three. The half turn of the board maps rows 1 to 3 onto rows
+// 4 to 6 and rows 2 to 4 onto rows 3 to 5, so that three tables of six
+// tiles serve six blocks; the rest are small. Against the two sums of
+// blocks in walking order, over as many large tables, the hardest of 60
+// deals searched 15.9 instead of 26.3 million positions; the fourth sum, for
+// two small tables more, spares another quarter on the hardest deals.
+void AddTwoByEight(TPatternDatabase::TLayout& layout)
+{
+    constexpr int Rows = 8;
+    const TCellMap same = IdentityMap();
+    const TCellMap turned = HalfTurn(2, Rows);
+    auto add = [&layout](int first, int last) {
+        layout.Groups.push_back(RowTiles(Rows, first, last));
+        return int(layout.Groups.size()) - 1;
+    };
+    const int top = add(0, 2);
+    const int middle = add(2, 4);
+    const int upper = add(1, 3);
+    const int last2 = add(6, 7);
+    const int first2 = add(0, 1);
+    const int last3 = add(5, 7);
+    const int first1 = add(0, 0);
+    const int last1 = add(7, 7);
+    const int fourth = add(3, 3);
+    auto term = [&layout](int table, const TCellMap& map) { return Image(table, layout.Groups[size_t(table)], map); };
+    layout.Partitions = {
+        {term(top, same), term(middle, turned), term(last2, same)},
+        {term(first2, same), term(middle, same), term(last3, same)},
+        {term(first1, same), term(upper, same), term(upper, turned), term(last1, same)},
+        {term(top, same), term(fourth, same), term(upper, turned), term(last1, same)},
+    };
+}
+
 } // namespace
 
 TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
@@ -519,6 +600,8 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
                              {Image(0, layout.Groups[0], ColumnsReversed(4, 4)),
                               Image(0, layout.Groups[0], RowsReversed(4, 4)),
                               Image(2, layout.Groups[2], IdentityMap())}};
+    } else if (columns == 2 && rows == 8) {
+        AddTwoByEight(layout);
     } else {
         AddWalkGroups(columns, rows, MaxGroupTiles, layout);
         // On a long board two cells across, tiles pass each other only by
@@ -560,8 +643,9 @@ std::optional<TPatternDatabase> TPatternDatabase::Build(int columns, int rows, c
     if (!LayoutFits(masks, layout))
         return std::nullopt;
     TTables tables;
-    for (const auto& group : layout.Groups) {
-        auto table = TTableBuilder(masks, group, cancel).Run();
+    for (size_t g = 0; g < layout.Groups.size(); ++g) {
+        const auto& group = layout.Groups[g];
+        auto table = TTableBuilder(masks, group, ServesImages(masks, layout, int(g)), cancel).Run();
         if (!table)
             return std::nullopt;
         tables.push_back(std::move(*table));

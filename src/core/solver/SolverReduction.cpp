@@ -228,36 +228,47 @@ private:
                     neighbours[size_t(i)][size_t(n++)] = FLocal[size_t(next)];
             }
         }
-        std::vector<int> path;
-        if (inside)
-            path = Breadth(allowed, tracked, start, scale * count, neighbours, arrived);
+        const bool moved = inside && Walk(allowed, tracked, start, scale * count, neighbours, arrived);
         for (const int cell : allowed)
             FLocal[size_t(cell)] = -1;
-        if (!inside || path.empty())
-            return false;
-        for (size_t i = 1; i < path.size(); ++i)
-            MoveBlank(path[i]);
-        return true;
+        return moved;
     }
 
-    // The blank's cells along a shortest way to an arrival, from where it
-    // stands; empty when there is none.
+    // Makes the slides of a shortest way from the state where things stand
+    // to an arrival; false when there is none. A state is the blank's local
+    // cell, then each tracked tile's, as the digits of a number. Of the many
+    // shortest ways, it takes at each step the slide that brings the tile it
+    // moves nearest its home: the blank's detours then carry the tiles
+    // placed later along rather than stirring them.
     template <class TArrived>
-    std::vector<int> Breadth(const std::vector<int>& allowed, int tracked, int start, int states,
-                             const std::vector<std::array<int, 4>>& neighbours, const TArrived& arrived)
+    bool Walk(const std::vector<int>& allowed, int tracked, int start, int states,
+              const std::vector<std::array<int, 4>>& neighbours, const TArrived& arrived)
     {
         const int count = int(allowed.size());
-        FParent.assign(size_t(states), -1);
-        FQueue.assign(1, start);
-        FParent[size_t(start)] = start;
         int cells[2] = {0, 0};
-        int found = -1;
-        for (size_t head = 0; head < FQueue.size() && found < 0; ++head) {
-            const int state = FQueue[head];
+        auto decode = [&](int state) {
             int rest = state / count;
-            const int blank = state % count;
             for (int t = 0; t < tracked; ++t, rest /= count)
                 cells[t] = rest % count;
+            return state % count;
+        };
+        // The blank moves to `next`; a tracked tile there moves to the
+        // blank's cell.
+        auto successor = [&](int blank, int next) {
+            int moved = next;
+            int scale = count;
+            for (int t = 0; t < tracked; ++t, scale *= count)
+                moved += (cells[t] == next ? blank : cells[t]) * scale;
+            return moved;
+        };
+
+        FDistance.assign(size_t(states), -1);
+        FDistance[size_t(start)] = 0;
+        FQueue.assign(1, start);
+        int found = -1;
+        for (size_t head = 0; head < FQueue.size(); ++head) {
+            const int state = FQueue[head];
+            const int blank = decode(state);
             int globalCells[2] = {0, 0};
             for (int t = 0; t < tracked; ++t)
                 globalCells[t] = allowed[size_t(cells[t])];
@@ -268,28 +279,65 @@ private:
             for (const int next : neighbours[size_t(blank)]) {
                 if (next < 0)
                     break;
-                // The blank moves to `next`; a tracked tile there moves to the
-                // blank's cell.
-                int successor = next;
-                int scale = count;
-                for (int t = 0; t < tracked; ++t, scale *= count)
-                    successor += (cells[t] == next ? blank : cells[t]) * scale;
-                if (FParent[size_t(successor)] < 0) {
-                    FParent[size_t(successor)] = state;
-                    FQueue.push_back(successor);
+                const int after = successor(blank, next);
+                if (FDistance[size_t(after)] < 0) {
+                    FDistance[size_t(after)] = FDistance[size_t(state)] + 1;
+                    FQueue.push_back(after);
                 }
             }
         }
-        std::vector<int> path;
         if (found < 0)
-            return path;
-        for (int state = found;; state = FParent[size_t(state)]) {
-            path.push_back(allowed[size_t(state % count)]);
-            if (state == start)
-                break;
+            return false;
+
+        // The states on some shortest way, found back from the arrival:
+        // slides can be taken back, so a state's neighbours are also the
+        // states it is reached from.
+        FOnWay.assign(size_t(states), false);
+        FOnWay[size_t(found)] = true;
+        FQueue.assign(1, found);
+        for (size_t head = 0; head < FQueue.size(); ++head) {
+            const int state = FQueue[head];
+            const int blank = decode(state);
+            for (const int next : neighbours[size_t(blank)]) {
+                if (next < 0)
+                    break;
+                const int before = successor(blank, next);
+                if (FDistance[size_t(before)] == FDistance[size_t(state)] - 1 && !FOnWay[size_t(before)]) {
+                    FOnWay[size_t(before)] = true;
+                    FQueue.push_back(before);
+                }
+            }
         }
-        std::reverse(path.begin(), path.end());
-        return path;
+
+        for (int state = start; state != found;) {
+            const int blank = decode(state);
+            int best = -1;
+            int bestState = -1;
+            int bestChange = 0;
+            for (const int next : neighbours[size_t(blank)]) {
+                if (next < 0)
+                    break;
+                const int after = successor(blank, next);
+                if (FDistance[size_t(after)] != FDistance[size_t(state)] + 1 || !FOnWay[size_t(after)])
+                    continue;
+                const int tile = FTiles[size_t(allowed[size_t(next)])];
+                const int change = HomeDistance(tile, allowed[size_t(blank)]) - HomeDistance(tile, allowed[size_t(next)]);
+                if (best < 0 || change < bestChange) {
+                    best = next;
+                    bestState = after;
+                    bestChange = change;
+                }
+            }
+            MoveBlank(allowed[size_t(best)]);
+            state = bestState;
+        }
+        return true;
+    }
+
+    // How far a tile is from its home, in cells along rows and columns.
+    int HomeDistance(int tile, int cell) const
+    {
+        return std::abs(tile % FColumns - cell % FColumns) + std::abs(tile / FColumns - cell / FColumns);
     }
 
     void MoveBlank(int to)
@@ -313,7 +361,8 @@ private:
     int FLeft = 0;
     int FTop = 0;
     std::vector<TDirection> FSlides;
-    std::vector<int> FParent;
+    std::vector<int> FDistance; // of each state from the start, -1 where not reached
+    std::vector<bool> FOnWay;
     std::vector<int> FQueue;
 };
 

@@ -1,10 +1,15 @@
 // Iterative deepening A* over the boards of up to 16 cells.
 #include "core/solver/SolverSearch.h"
 
+#include "core/solver/SolverLearnedBounds.h"
+#include "core/solver/SolverThreads.h"
+
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -65,13 +70,13 @@ constexpr std::uint64_t ParallelNodes = 50000;
 // The depth at which a round is cut into pieces for the threads.
 constexpr int SplitDepth = 8;
 
-// The threads a shared round takes: one a core, but not a crowd where a
-// container reports the host's cores (the game itself may run two
-// searches at once).
+// The threads a shared round takes: one a core this process may use, but
+// not a crowd (the game itself may run two searches at once).
 int SearchThreads()
 {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return std::clamp(UsableCores(), 1, 4);
 }
+
 
 class TDeepeningSearch {
 public:
@@ -133,10 +138,12 @@ public:
         bound += (bound - parity) & 1;
         const bool cores = SearchThreads() > 1;
         for (std::uint64_t lastRound = 0;;) {
-            // Short searches never note positions; most hints near the end
-            // of a game are short, and spare the notes' megabyte.
-            if (bound >= MinSeenRemaining && FSeen.empty())
-                FSeen.resize(std::size_t(1) << SeenBits);
+            // Short searches learn nothing: most hints near the end of a
+            // game are short, and spare the bounds' megabytes.
+            if (!FLearned && lastRound > LearnAfterNodes)
+                FLearned = std::make_shared<TLearnedBounds>(TLearnedBounds::SmallBits);
+            else if (lastRound > LargeSearchNodes && FLearned->SlotBits() < TLearnedBounds::LargeBits)
+                FLearned = std::make_shared<TLearnedBounds>(*FLearned, TLearnedBounds::LargeBits, FCancel);
             const std::uint64_t before = FNodes;
             const bool found = cores && lastRound > ParallelNodes ? ParallelRound(bound) : Round(bound);
             if (found)
@@ -154,8 +161,7 @@ private:
     bool Round(int bound)
     {
         FNextBound = std::numeric_limits<int>::max();
-        ++FIteration;
-        return Search(0, bound, -1);
+        return Search(0, bound, -1, 0);
     }
 
     // A round shared by the cores: this search goes as far as SplitDepth
@@ -165,10 +171,9 @@ private:
     bool ParallelRound(int bound)
     {
         FNextBound = std::numeric_limits<int>::max();
-        ++FIteration;
         std::vector<std::vector<TDirection>> pieces;
         FPieces = &pieces;
-        const bool found = Search(0, bound, -1);
+        const bool found = Search(0, bound, -1, 0);
         FPieces = nullptr;
         if (found || FCancelled)
             return found;
@@ -182,8 +187,9 @@ private:
             worker.FNextBound = std::numeric_limits<int>::max();
             const TState start = worker.FState;
             for (size_t piece = next++; piece < pieces.size() && !stop; piece = next++) {
-                const int cameFrom = worker.Replay(pieces[piece]);
-                if (worker.Search(SplitDepth, bound, cameFrom)) {
+                int parentEstimate = 0;
+                const int cameFrom = worker.Replay(pieces[piece], parentEstimate);
+                if (worker.Search(SplitDepth, bound, cameFrom, parentEstimate)) {
                     const std::lock_guard<std::mutex> guard(lock);
                     if (!stop)
                         FState.Path = worker.FState.Path;
@@ -205,11 +211,13 @@ private:
         return stop && !FCancelled;
     }
 
-    // Makes the slides of a piece from the start; the cell the blank left last.
-    int Replay(const std::vector<TDirection>& slides)
+    // Makes the slides of a piece from the start; the cell the blank left
+    // last, and the estimate before the last slide.
+    int Replay(const std::vector<TDirection>& slides, int& parentEstimate)
     {
         int cameFrom = -1;
         for (const TDirection slide : slides) {
+            parentEstimate = Estimate();
             const int blank = FState.Blank;
             const int target = BlankTarget(FColumns, FCellCount / FColumns, blank, slide);
             TChild child{target, slide, FState.Tiles[target], {}, 0};
@@ -315,7 +323,12 @@ private:
             FState.Value[of.Lookup[k]] = oldValues[k];
     }
 
-    bool Search(int depth, int bound, int cameFrom)
+    // Searches below the position, `depth` slides from the start, for a
+    // solution within `bound` slides in all. `cameFrom` is the cell the
+    // blank left last (-1 at the start), whose slide back is never part of
+    // a shortest solution, and `parentEstimate` the estimate of the position
+    // before that slide.
+    bool Search(int depth, int bound, int cameFrom, int parentEstimate)
     {
         if (FState.Sum[0] == 0)
             return true;
@@ -328,11 +341,13 @@ private:
             FPieces->push_back(FState.Path);
             return false;
         }
-        if (bound - depth >= MinSeenRemaining && Seen(depth))
-            return false;
+        const int left = bound - depth;
+        const int estimate = Estimate();
+        const bool learned = FLearned != nullptr;
 
         TChild children[4];
         TProbe probes[4][MaxPartitions];
+        std::uint64_t hashes[4];
         int childCount = 0;
         const int blank = FState.Blank;
         for (int n = 0; n < FNeighbourCount[blank]; ++n) {
@@ -343,18 +358,25 @@ private:
             child.Target = target;
             child.Slide = FSlides[blank][n];
             child.Tile = FState.Tiles[target];
+            // The learned bounds' slots first, so that their fetch overlaps
+            // the work on the tables' entries.
+            if (learned) {
+                hashes[childCount] = TLearnedBounds::Hash(FState.Key ^ Change(child.Tile, blank, target));
+                FLearned->Prefetch(hashes[childCount]);
+            }
+            ++childCount;
+        }
+        for (int c = 0; c < childCount; ++c) {
+            const TChild& child = children[c];
             const TTileLookups& of = FTileLookups[child.Tile];
             for (int k = 0; k < of.Count; ++k)
-                probes[childCount][k] = Probe(of.Lookup[k], child.Tile, target);
-            if (bound - depth > MinSeenRemaining)
-                __builtin_prefetch(&FSeen[SeenSlot(FState.Key ^ Change(child.Tile, blank, target))]);
-            ++childCount;
+                probes[c][k] = Probe(of.Lookup[k], child.Tile, child.Target);
         }
         // The most promising slide first: in the last round the search stops
         // at the first solution, and it tends to lie that way.
         for (int c = 0; c < childCount; ++c) {
             TChild& child = children[c];
-            child.Estimate = 0;
+            child.Estimate = learned ? FLearned->Bound(hashes[c]) : 0;
             const TTileLookups& of = FTileLookups[child.Tile];
             for (int k = 0; k < of.Count; ++k)
                 child.Values[k] = std::uint8_t(ProbedValue(of.Lookup[k], probes[c][k]));
@@ -366,43 +388,39 @@ private:
                 std::swap(children[earlier], children[earlier - 1]);
         }
 
+        // The least estimate where the search stops below this position.
+        const int nextBound = std::exchange(FNextBound, std::numeric_limits<int>::max());
         for (int c = 0; c < childCount; ++c) {
             const TChild& child = children[c];
             const int cost = depth + 1 + child.Estimate;
             if (cost > bound) {
                 // So are the rest, in this order.
                 FNextBound = std::min(FNextBound, cost);
-                return false;
+                break;
             }
             std::uint8_t oldValues[MaxPartitions];
             Make(child, oldValues);
-            if (Search(depth + 1, bound, blank))
+            if (Search(depth + 1, bound, blank, estimate))
                 return true;
             Unmake(child, blank, oldValues);
             if (FCancelled)
                 return false;
         }
+        const int below = FNextBound;
+        FNextBound = std::min(nextBound, below);
+        // Every solution from here either passes where the search stopped
+        // or begins with the slide back, which leads where at least the
+        // parent's estimate is left. None is within what was left, else it
+        // would have been found here or, through the parent, a round
+        // earlier. Positions a piece of a shared round leads to are not
+        // searched yet.
+        if (learned && !FPieces) {
+            int least = below - depth;
+            if (cameFrom >= 0)
+                least = std::min(least, 1 + parentEstimate);
+            FLearned->Learn(TLearnedBounds::Hash(FState.Key), std::max(least, left + 1));
+        }
         return false;
-    }
-
-    // Whether this position was searched before in this round, as deep or
-    // deeper below it; if not, it is noted. The same position comes up along
-    // many paths (a slide around a block of four and back, say), and a
-    // search from it repeated with no more slides to spend finds nothing new.
-    // Paths to one position differ by at least twelve slides, so only
-    // positions with many slides left below them are worth the note.
-    bool Seen(int depth)
-    {
-        TSeen& seen = FSeen[SeenSlot(FState.Key)];
-        if (seen.Key == FState.Key && seen.Round == FIteration && seen.Depth <= depth)
-            return true;
-        seen = {FState.Key, FIteration, depth};
-        return false;
-    }
-
-    static std::size_t SeenSlot(std::uint64_t key)
-    {
-        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SeenBits));
     }
 
     // How the key changes when a tile and the blank trade cells.
@@ -430,13 +448,11 @@ private:
         return best;
     }
 
-    struct TSeen {
-        std::uint64_t Key = 0;
-        std::uint32_t Round = 0;
-        int Depth = 0;
-    };
-    static constexpr int SeenBits = 16;
-    static constexpr int MinSeenRemaining = 16;
+    // Searches learn once a round has searched more positions than this.
+    static constexpr std::uint64_t LearnAfterNodes = 2000;
+    // Rounds of more positions than this move the learned bounds to the
+    // larger table.
+    static constexpr std::uint64_t LargeSearchNodes = 200000;
 
     const std::atomic<bool>& FCancel;
     const std::atomic<bool>* FStop = nullptr; // set when another worker has found a solution
@@ -450,8 +466,7 @@ private:
     TLookup FLookups[MaxLookups];
     int FLookupCount = 0;
     TTileLookups FTileLookups[MaxCells];
-    std::vector<TSeen> FSeen; // made once a round first needs it
-    std::uint32_t FIteration = 0;
+    std::shared_ptr<TLearnedBounds> FLearned; // made once a round is long enough; shared by the workers
     std::vector<std::vector<TDirection>>* FPieces = nullptr; // where a parallel round notes its pieces
     int FNextBound = 0;
     std::uint64_t FNodes = 0;
