@@ -5,6 +5,7 @@
 #include "app/BestTimesDialog.h"
 #include "app/CompletionBox.h"
 #include "app/HelpAbout.h"
+#include "app/HowToPlay.h"
 #include "app/KeptGame.h"
 #include "app/Puzzle.h"
 #include "app/SettingsDialog.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -132,6 +134,7 @@ void TfrmMain::UpdateGameItems()
     miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
     miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
     miHint->setEnabled(puzzle && FPuzzle->Playing());
+    miPeek->setEnabled(puzzle && FPuzzle->Playing());
 }
 
 void TfrmMain::UpdateHintMark()
@@ -229,6 +232,9 @@ void TfrmMain::CreateMenu()
     miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     miHint = AddMenuItem(miGame, "miHint", QStringLiteral("&Hint"), 0, &TfrmMain::miHintClick);
     miHint->setShortcut(QKeySequence(Qt::Key_H));
+    // Held Space peeks as long as it is held; the item shows the picture
+    // until the next key or click.
+    miPeek = AddMenuItem(miGame, "miPeek", QStringLiteral("&Peek"), 0, &TfrmMain::miPeekClick);
     miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
@@ -245,6 +251,8 @@ void TfrmMain::CreateMenu()
     miKeepGame = AddMenuItem(miGame, "miKeepGame", QStringLiteral("&Keep unfinished game"), 0,
                              &TfrmMain::miKeepGameClick);
     miKeepGame->setCheckable(true);
+    miAnimate = AddMenuItem(miGame, "miAnimate", QStringLiteral("&Animate slides"), 0, &TfrmMain::miAnimateClick);
+    miAnimate->setCheckable(true);
     miDummy = miGame->addSeparator();
     miDummy->setObjectName(QStringLiteral("miDummy"));
     miExit = AddMenuItem(miGame, "miExit", QStringLiteral("&Exit"), 0, &TfrmMain::miExitClick);
@@ -265,6 +273,8 @@ void TfrmMain::CreateMenu()
 
     miHelp = menuMain->addMenu(QStringLiteral("&Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
+    miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", QStringLiteral("&How to play"), 0, &TfrmMain::miHowToPlayClick);
+    miHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     miAbout = AddMenuItem(miHelp, "miAbout", QStringLiteral("&About"), 0, &TfrmMain::miAboutClick);
 }
 
@@ -300,6 +310,8 @@ void TfrmMain::FormCreate()
             FBrowser.UpdatePictureList(here);
     }
     miKeepGame->setChecked(IniSettings.KeepGame);
+    miAnimate->setChecked(IniSettings.Animate);
+    FPuzzle->View().SetAnimate(IniSettings.Animate);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -392,17 +404,33 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
+    // A peek from the menu lasts until the next key.
+    if (FPeekUntilInput) {
+        FPeekUntilInput = false;
+        FPuzzle->View().SetPeek(false);
+    }
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {miGame, Zoom1})
+    for (const QMenu* menu : {miGame, Zoom1, miHelp})
         for (const QAction* item : menu->actions())
             if (item->shortcuts().contains(pressed))
                 return;
+    // Space held down shows the whole picture; it is a key like any other
+    // besides.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        FPuzzle->View().SetPeek(true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     Handle([=, this] { FormKeyDown(key, modifiers); });
     QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && !FPeekUntilInput)
+        FPuzzle->View().SetPeek(false);
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -428,6 +456,10 @@ void TfrmMain::imgMainMouseMove(int x, int y)
 
 void TfrmMain::imgMainClick()
 {
+    if (FPeekUntilInput) {
+        FPeekUntilInput = false;
+        FPuzzle->View().SetPeek(false);
+    }
     // A click carries no position: it acts where the pointer was last seen
     // over the board image.
     FPuzzle->ClickAt(FMouseX, FMouseY);
@@ -480,12 +512,41 @@ void TfrmMain::miKeepGameClick(QAction* sender)
     IniSettings.KeepGame = sender->isChecked();
 }
 
+void TfrmMain::miPeekClick(QAction*)
+{
+    FPuzzle->View().SetPeek(true);
+    FPeekUntilInput = FPuzzle->View().Peeking();
+}
+
+void TfrmMain::miAnimateClick(QAction* sender)
+{
+    IniSettings.Animate = sender->isChecked();
+    FPuzzle->View().SetAnimate(IniSettings.Animate);
+}
+
+void TfrmMain::miHowToPlayClick(QAction*)
+{
+    // One window, beside the game: asked for again, it comes to the front.
+    if (!FHowToPlay)
+        FHowToPlay = new TfrmHowToPlay(this);
+    FHowToPlay->show();
+    FHowToPlay->raise();
+    FHowToPlay->activateWindow();
+}
+
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
     // The items show the ended game while the message is open, and the
     // records are written before it: the player may well quit from there.
     UpdateGameItems();
     Guarded([this, moves] { AddToRecords(moves); });
+    // Gliding tiles arrive first, and the picture is whole.
+    if (FPuzzle->View().Gliding()) {
+        QEventLoop arrival;
+        connect(&FPuzzle->View(), &TBoardView::Still, &arrival, &QEventLoop::quit);
+        QTimer::singleShot(4 * TBoardView::GlideTime, &arrival, &QEventLoop::quit);
+        arrival.exec();
+    }
     ShowCompletionBox(timeText, moves);
 }
 

@@ -22,6 +22,7 @@ class TOpenDialog;
 class TPuzzle;
 class TRecords;
 class TStatusOverlay;
+class TfrmHowToPlay;
 struct TIniSettings;
 
 // The game's one window: the board image with the status overlay over it and
@@ -45,6 +46,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -80,6 +82,9 @@ private:
     void miRedoClick(QAction* sender);
     void miHintClick(QAction* sender);
     void miKeepGameClick(QAction* sender);
+    void miPeekClick(QAction* sender);
+    void miAnimateClick(QAction* sender);
+    void miHowToPlayClick(QAction* sender);
     void miExitClick(QAction* sender);
     void miSettingsClick(QAction* sender);
     void miAboutClick(QAction* sender);
@@ -130,6 +135,9 @@ private:
     QAction* miRedo = nullptr;
     QAction* miHint = nullptr;
     QAction* miKeepGame = nullptr;
+    QAction* miPeek = nullptr;
+    QAction* miAnimate = nullptr;
+    QAction* miHowToPlay = nullptr;
     QAction* miDummy = nullptr;
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;
@@ -144,6 +152,7 @@ private:
     QAction* miPreviousPicture = nullptr;
     QAction* miNextPicture = nullptr;
     QTimer* FHintMarkDelay = nullptr;
+    TfrmHowToPlay* FHowToPlay = nullptr; // owned by the window once shown
 
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
@@ -158,4 +167,5 @@ private:
     bool FShown = false;
     bool FFirstStart = false; // no settings file was there to read
     bool FFrameSettled = false; // the window manager's frame is known
+    bool FPeekUntilInput = false; // a peek from the menu, ended by the next key or click
 };

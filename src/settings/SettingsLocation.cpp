@@ -87,12 +87,17 @@ QString SettingsFileToSave()
     return file;
 }
 
+QString FileBeside(const QString& settingsFile, const QString& suffix)
+{
+    const QFileInfo settings(settingsFile);
+    return settings.path() + QLatin1Char('/') + settings.completeBaseName() + suffix;
+}
+
 QString FileBesideSettings(const QString& suffix)
 {
     // The settings file as it will be written, its folder made if need be,
     // since a game may be completed before the settings are first saved.
-    const QFileInfo settings(SettingsFileToSave());
-    return settings.path() + QLatin1Char('/') + settings.completeBaseName() + suffix;
+    return FileBeside(SettingsFileToSave(), suffix);
 }
 
 QString RecordsFileName()

@@ -32,9 +32,12 @@ QString SettingsFileToLoad();
 // here: writing the file then fails and says so.
 QString SettingsFileToSave();
 
-// A file kept beside the settings file in use and named after it: the
-// settings file's name without its extension, and a suffix. Its folder is
-// made where missing, as for the settings file.
+// A file named after a settings file and kept beside it: the settings file's
+// name without its extension, and a suffix.
+QString FileBeside(const QString& settingsFile, const QString& suffix);
+
+// Such a file beside the settings file in use; its folder is made where
+// missing, as for the settings file.
 QString FileBesideSettings(const QString& suffix);
 
 // The best times: "tessivo2-records.json" beside "tessivo2.ini".

@@ -6,20 +6,42 @@
 #include "game/GameSession.h"
 
 #include "platform/os/Exception.h"
+#include "platform/widgets/Bitmap.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/ScaleDown.h"
 #include "platform/widgets/SystemColors.h"
 
+#include <QEasingCurve>
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// A glide's frames come as often as a fast screen shows them.
+constexpr int FrameInterval = 8; // ms
+
+} // namespace
+
 TBoardView::TBoardView(TGameSession& session, TImage* image, QObject* parent)
     : QObject(parent)
     , FSession(session)
     , FImage(image)
+    , FFrameTimer(new QTimer(this))
 {
+    FFrameTimer->setTimerType(Qt::PreciseTimer);
+    FFrameTimer->setInterval(FrameInterval);
+    connect(FFrameTimer, &QTimer::timeout, this, &TBoardView::GlideFrame);
+    FElapsed.start();
+    FImage->OnPaintOver = [this](QPainter& painter, const QRect& area) { PaintGlides(painter, area); };
     connect(&session, &TGameSession::Dealt, this, &TBoardView::DrawBoard);
     connect(&session, &TGameSession::Slid, this, &TBoardView::TileSlid);
     connect(&session, &TGameSession::Rearranged, this, &TBoardView::BoardRearranged);
     connect(&session, &TGameSession::Completed, this, &TBoardView::GameCompleted);
+    // An action's slides have all been made once the session says it changed.
+    connect(&session, &TGameSession::Changed, this, [this] { FBatchOpen = false; });
 }
 
 void TBoardView::BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height)
@@ -122,6 +144,11 @@ bool TBoardView::CellAt(qint32 x, qint32 y, int& col, int& row) const
 
 void TBoardView::DrawBoard()
 {
+    // What was on its way, or peeked at, belongs to the board as it was.
+    FGlides.clear();
+    FFrameTimer->stop();
+    FWholeWhenStill = false;
+    SetPeek(false);
     if (FPicture.Empty())
         return;
     const TBoard& board = FSession.Board();
@@ -138,7 +165,7 @@ void TBoardView::DrawBoard()
     FImage->SetWidth(FView.Board.Width);
     FImage->SetHeight(FView.Board.Height);
     FImage->Bitmap().SetSize(FView.Board.Width, FView.Board.Height);
-    DrawPicture();
+    DrawPicture(FImage->Canvas());
     FShown = board;
     FShowsWhole = !FSession.Playing();
     if (FShowsWhole)
@@ -154,8 +181,11 @@ void TBoardView::TileSlid(const TSlide& slide)
 {
     FShown.SetCell(slide.ToCol, slide.ToRow, FShown.Cell(slide.FromCol, slide.FromRow));
     FShown.SetCell(slide.FromCol, slide.FromRow, FShown.BlankNumber());
-    if (!FPicture.Empty())
-        DrawMove(slide);
+    if (FPicture.Empty())
+        return;
+    DrawMove(slide);
+    if (FAnimate)
+        StartGlide(slide.FromCol, slide.FromRow, slide.ToCol, slide.ToRow);
 }
 
 void TBoardView::BoardRearranged()
@@ -173,6 +203,18 @@ void TBoardView::BoardRearranged()
         for (int c = 0; c < board.Columns(); ++c)
             if (board.Cell(c, r) != FShown.Cell(c, r))
                 DrawCell(c, r, offset);
+    // Each tile that moved travels from where it was.
+    if (FAnimate)
+        for (int r = 0; r < board.Rows(); ++r)
+            for (int c = 0; c < board.Columns(); ++c) {
+                const std::uint8_t tile = board.Cell(c, r);
+                if (tile == FShown.Cell(c, r) || tile == board.BlankNumber())
+                    continue;
+                for (int fromRow = 0; fromRow < board.Rows(); ++fromRow)
+                    for (int fromCol = 0; fromCol < board.Columns(); ++fromCol)
+                        if (FShown.Cell(fromCol, fromRow) == tile)
+                            StartGlide(fromCol, fromRow, c, r);
+            }
     FShown = board;
 }
 
@@ -180,8 +222,130 @@ void TBoardView::GameCompleted()
 {
     if (FPicture.Empty())
         return;
-    DrawPicture();
+    // The last tile arrives first; then the picture is whole.
+    if (Gliding()) {
+        FWholeWhenStill = true;
+        return;
+    }
+    DrawPicture(FImage->Canvas());
     FShowsWhole = true;
+}
+
+void TBoardView::SetAnimate(bool animate)
+{
+    FAnimate = animate;
+    if (!animate)
+        FinishGlides();
+}
+
+QRect TBoardView::DeviceCell(int col, int row) const
+{
+    const TRect cell = DeviceRect(FGeometry.CellRect(col, row), FImage->Bitmap().Scale());
+    return QRect(cell.Left, cell.Top, cell.Width(), cell.Height());
+}
+
+QRect TBoardView::GlideArea() const
+{
+    QRect area;
+    for (const TGlide& glide : FGlides)
+        area |= glide.From | glide.To;
+    return area;
+}
+
+qint64 TBoardView::GlideClock() const
+{
+    return FTestClock ? FTestClock() : FElapsed.elapsed();
+}
+
+void TBoardView::SetGlideClockForTesting(std::function<qint64()> clock)
+{
+    FTestClock = std::move(clock);
+}
+
+void TBoardView::StartGlide(int fromCol, int fromRow, int toCol, int toRow)
+{
+    // The tiles of an action start in one go; a later action finds the
+    // earlier one's tiles arrived.
+    if (!FBatchOpen) {
+        FinishGlides();
+        FBatchOpen = true;
+        FGlideStart = GlideClock();
+    }
+    FGlides.push_back(TGlide{DeviceCell(fromCol, fromRow), DeviceCell(toCol, toRow)});
+    FImage->RepaintDevice(GlideArea());
+    if (!FFrameTimer->isActive() && !FTestClock)
+        FFrameTimer->start();
+}
+
+void TBoardView::GlideFrame()
+{
+    if (FGlides.empty())
+        return;
+    if (GlideClock() - FGlideStart >= GlideTime)
+        FinishGlides();
+    else
+        FImage->RepaintDevice(GlideArea());
+}
+
+void TBoardView::FinishGlides()
+{
+    if (FGlides.empty())
+        return;
+    const QRect area = GlideArea();
+    FGlides.clear();
+    FFrameTimer->stop();
+    FImage->RepaintDevice(area);
+    // Unless a restart or a new deal came first, the game that ended shows
+    // its whole picture now.
+    if (FWholeWhenStill && !FSession.Playing()) {
+        DrawPicture(FImage->Canvas());
+        FShowsWhole = true;
+    }
+    FWholeWhenStill = false;
+    emit Still();
+}
+
+void TBoardView::PaintGlides(QPainter& painter, const QRect& area)
+{
+    if (FGlides.empty())
+        return;
+    static const QEasingCurve ease(QEasingCurve::OutCubic);
+    const double progress = ease.valueForProgress(std::clamp(double(GlideClock() - FGlideStart) / GlideTime, 0.0, 1.0));
+    // The cells the tiles leave and enter are blank beneath them.
+    const QColor blank = QColor::fromRgb(ColorToRGB(clWindowText));
+    for (const TGlide& glide : FGlides) {
+        painter.fillRect(glide.From & area, blank);
+        painter.fillRect(glide.To & area, blank);
+    }
+    // Each tile as the board image shows it where it arrives, on its way there.
+    const QImage& pixels = FImage->Bitmap().Image();
+    for (const TGlide& glide : FGlides) {
+        const QPoint travel = glide.To.topLeft() - glide.From.topLeft();
+        const QPoint at = glide.From.topLeft()
+            + QPoint(int(std::lround(travel.x() * progress)), int(std::lround(travel.y() * progress)));
+        painter.drawImage(at, pixels, glide.To);
+    }
+}
+
+void TBoardView::SetPeek(bool peek)
+{
+    if (peek == FPeeking)
+        return;
+    if (!peek) {
+        FPeeking = false;
+        FImage->ShowInstead(nullptr);
+        FPeek.Assign(QImage(), TPixelFormat::pfDevice);
+        return;
+    }
+    if (FPicture.Empty() || !FSession.Playing())
+        return;
+    FinishGlides();
+    const TBitmap& board = FImage->Bitmap();
+    FPeek.SetScale(board.Scale());
+    FPeek.SetSize(board.Width(), board.Height());
+    DrawPicture(FPeek.Canvas());
+    FPeeking = true;
+    FImage->ShowInstead(&FPeek);
 }
 
 TPoint TBoardView::NumberOffset()
@@ -226,9 +390,8 @@ void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset)
         DrawNumber(cell.Left + numberOffset.X, cell.Top + numberOffset.Y, QString::number(n));
 }
 
-void TBoardView::DrawPicture()
+void TBoardView::DrawPicture(TCanvas& canvas)
 {
-    TCanvas& canvas = FImage->Canvas();
     if (!FView.Fitted && FView.Zoom == DefaultZoom) {
         canvas.Draw(0, 0, FPicture);
         return;

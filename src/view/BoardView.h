@@ -6,9 +6,17 @@
 
 #include "platform/widgets/Bitmap.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QRect>
 #include <QtGlobal>
+#include <functional>
+#include <vector>
 
+class QPainter;
+class QTimer;
+
+class TCanvas;
 class TGameSession;
 class TImage;
 
@@ -46,6 +54,33 @@ public:
     // Draws the whole board image again.
     void DrawBoard();
 
+    // Slides that glide: while on, each tile moved travels from its cell to
+    // the blank's in about GlideTime, eased; the tiles of one action (a
+    // click's run, an undo, a restart) travel together. The board image
+    // holds the board as it is at once; the glide is drawn over it, so the
+    // last frame is that board, pixel for pixel. A slide that comes while an
+    // earlier action's tiles still travel finishes those at once.
+    void SetAnimate(bool animate);
+    bool Animate() const { return FAnimate; }
+    bool Gliding() const { return !FGlides.empty(); }
+    // Ends every glide now, as the next input does.
+    void FinishGlides();
+    static constexpr int GlideTime = 120; // ms
+    // Tests move the glides' clock by hand: milliseconds from any start.
+    void SetGlideClockForTesting(std::function<qint64()> clock);
+    // Draws the frame the glides' clock says, as the frame timer does.
+    void GlideFrame();
+
+    // A peek at the finished picture, at the board's size, over the board;
+    // the board stays as it is beneath. Only while a game is played.
+    void SetPeek(bool peek);
+    bool Peeking() const { return FPeeking; }
+
+signals:
+    // The board stands still: no tile travels any more.
+    void Still();
+
+public:
     qint32 BorderSize() const { return FBorderSize; }
     quint8 Zoom() const { return FZoom; }
     const TFit& Fit() const { return FFit; }
@@ -86,6 +121,19 @@ private:
     // scaled down to the pixels the screen shows (made on first need).
     TBitmap& ShownPicture();
 
+    // A tile that travels from one cell to another, in the board image's
+    // device pixels; the image already shows it where it arrives.
+    struct TGlide {
+        QRect From;
+        QRect To;
+    };
+    // Starts a tile on its way; the tiles of one action start together.
+    void StartGlide(int fromCol, int fromRow, int toCol, int toRow);
+    QRect DeviceCell(int col, int row) const;
+    QRect GlideArea() const;
+    qint64 GlideClock() const;
+    void PaintGlides(QPainter& painter, const QRect& area);
+
     // What the session says happened.
     void TileSlid(const TSlide& slide);
     void BoardRearranged();
@@ -95,7 +143,7 @@ private:
     TPoint NumberOffset();
     // One cell as the board holds it: its tile with frame and number, or the blank.
     void DrawCell(int col, int row, const TPoint& numberOffset);
-    void DrawPicture();
+    void DrawPicture(TCanvas& canvas);
     void DrawTileFrame(qint32 x, qint32 y);
     void DrawNumber(qint32 x, qint32 y, const QString& text);
     void DrawMove(const TSlide& slide);
@@ -115,4 +163,17 @@ private:
     // picture instead (a completed game).
     TBoard FShown;
     bool FShowsWhole = true;
+    // The whole picture is drawn once the tiles of the last slide stand still.
+    bool FWholeWhenStill = false;
+
+    bool FAnimate = false;
+    std::vector<TGlide> FGlides;
+    qint64 FGlideStart = 0;
+    bool FBatchOpen = false; // the session's action is still making its slides
+    QTimer* FFrameTimer;
+    QElapsedTimer FElapsed;
+    std::function<qint64()> FTestClock;
+
+    bool FPeeking = false;
+    TBitmap FPeek; // the whole picture, while peeking
 };

@@ -134,6 +134,70 @@ private slots:
         QCOMPARE(v.Shown(), dealt);
     }
 
+    // A glide's frames, as the board image control paints them: the tile
+    // travels its way in order, the rest of the board stays, and the last
+    // frame is the board without a glide, pixel for pixel.
+    void aGlideTravelsAndEndsOnTheBoard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a slide") << "slide";
+        QTest::newRow("a click's run") << "run";
+    }
+    void aGlideTravelsAndEndsOnTheBoard()
+    {
+        QFETCH(QString, action);
+        TViewed plain, glided;
+        qint64 now = 1000;
+        glided.View->SetGlideClockForTesting([&now] { return now; });
+        glided.View->SetAnimate(true);
+        plain.Session.NewGame();
+        glided.Session.NewGame();
+        plain.Image.show();
+        glided.Image.show();
+        const auto act = [&action](TViewed& v) {
+            if (action == QLatin1String("slide"))
+                v.Session.SlideTile(sdDown);
+            else
+                v.Session.ClickCell(3, 0); // three tiles down toward the blank below
+        };
+        const QImage before = glided.Image.grab().toImage();
+        act(plain);
+        act(glided);
+        QVERIFY(glided.View->Gliding());
+        const QImage after = plain.Image.grab().toImage();
+        // The gap the travelling tiles leave at the top of their way, in the
+        // middle of their column: it grows from nothing to a whole cell.
+        const TBoardGeometry& g = glided.View->Geometry();
+        const int x = g.BorderX + 3 * g.TileWidth + g.TileWidth / 2;
+        const int start = g.BorderY + (action == QLatin1String("slide") ? 2 : 0) * g.TileHeight;
+        const QRgb blank = QColor(ColorToRGB(clWindowText)).rgb();
+        int lastGap = -1;
+        for (now = 1000; now <= 1000 + TBoardView::GlideTime; now += 20) {
+            glided.View->GlideFrame();
+            glided.Image.repaint();
+            const QImage frame = glided.Image.grab().toImage();
+            // Outside the column nothing moves.
+            for (int y = 0; y < frame.height(); y += 7)
+                for (int xx = 0; xx < frame.width(); xx += 7)
+                    if (xx < g.BorderX + 3 * g.TileWidth || xx >= g.BorderX + 4 * g.TileWidth)
+                        QCOMPARE(frame.pixel(xx, y), after.pixel(xx, y));
+            int gap = 0;
+            while (gap < g.TileHeight && frame.pixel(x, start + gap) == blank)
+                ++gap;
+            if (now == 1000)
+                QCOMPARE(gap, 0);
+            QVERIFY2(gap >= lastGap,
+                     qPrintable(
+                         QStringLiteral("at %1 ms the gap is %2 high, was %3").arg(now - 1000).arg(gap).arg(lastGap)));
+            lastGap = gap;
+        }
+        QCOMPARE(lastGap, g.TileHeight);
+        QVERIFY(!glided.View->Gliding());
+        glided.Image.repaint();
+        QCOMPARE(glided.Image.grab().toImage(), after);
+        QVERIFY(before != after);
+    }
+
     void clicksFindTheirCell()
     {
         TViewed v;

@@ -48,14 +48,27 @@ void TImage::Invalidate(const TRect& rect)
 
 void TImage::RepaintInvalid()
 {
-    // The logical pixels that hold the changed device pixels.
-    const double scale = FBitmap.Scale();
-    const int left = int(std::floor(FInvalid.left() / scale));
-    const int top = int(std::floor(FInvalid.top() / scale));
-    const int right = int(std::ceil((FInvalid.right() + 1) / scale));
-    const int bottom = int(std::ceil((FInvalid.bottom() + 1) / scale));
-    update(QRect(left, top, right - left, bottom - top));
+    RepaintDevice(FInvalid);
     FInvalid = QRect();
+}
+
+void TImage::RepaintDevice(const QRect& device)
+{
+    // The logical pixels that hold the device pixels.
+    const double scale = FBitmap.Scale();
+    const int left = int(std::floor(device.left() / scale));
+    const int top = int(std::floor(device.top() / scale));
+    const int right = int(std::ceil((device.right() + 1) / scale));
+    const int bottom = int(std::ceil((device.bottom() + 1) / scale));
+    update(QRect(left, top, right - left, bottom - top));
+}
+
+void TImage::ShowInstead(const TBitmap* other)
+{
+    if (other == FShownInstead)
+        return;
+    FShownInstead = other;
+    update();
 }
 
 void TImage::SetWidth(int width)
@@ -79,7 +92,7 @@ void TImage::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    const QImage& pixels = FBitmap.Image();
+    const QImage& pixels = FShownInstead ? FShownInstead->Image() : FBitmap.Image();
     // Where the bitmap does not reach, the window's own colour shows.
     const QRegion beyond = QRegion(area).subtracted(QRect(0, 0, FBitmap.Width(), FBitmap.Height()));
     for (const QRect& part : beyond)
@@ -87,18 +100,22 @@ void TImage::paintEvent(QPaintEvent* event)
     if (pixels.isNull())
         return;
     const double scale = FBitmap.Scale();
-    if (scale == 1) {
-        painter.drawImage(area.topLeft(), pixels, area);
-        return;
-    }
     // Device pixel for device pixel: the logical area widened to whole
     // device pixels, drawn where they lie.
     const QRect device(int(std::floor(area.left() * scale)), int(std::floor(area.top() * scale)),
                        int(std::ceil((area.right() + 1) * scale)) - int(std::floor(area.left() * scale)),
                        int(std::ceil((area.bottom() + 1) * scale)) - int(std::floor(area.top() * scale)));
-    painter.drawImage(
-        QRectF(device.left() / scale, device.top() / scale, device.width() / scale, device.height() / scale), pixels,
-        device);
+    if (scale == 1)
+        painter.drawImage(area.topLeft(), pixels, area);
+    else
+        painter.drawImage(
+            QRectF(device.left() / scale, device.top() / scale, device.width() / scale, device.height() / scale),
+            pixels, device);
+    if (OnPaintOver && !FShownInstead) {
+        painter.scale(1 / scale, 1 / scale);
+        painter.setClipRect(device);
+        OnPaintOver(painter, device);
+    }
 }
 
 void TImage::PointerAt(const QPointF& position)

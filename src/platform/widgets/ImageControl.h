@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 // An image control: a child window that shows its own bitmap at (0, 0). The
 // program draws on the bitmap's canvas and the control repaints what changed.
 // The bitmap has as many pixels as the screen shows on the control: on a
@@ -38,6 +40,15 @@ public:
     // The control's first paint is done and on its way to the screen.
     std::function<void()> OnFirstPaint;
 
+    // Shows another bitmap of the same size instead of its own while one is
+    // given; nullptr shows its own again. Its own stays as it is meanwhile.
+    void ShowInstead(const TBitmap* other);
+    // Drawn over the bitmap as the control paints, with a painter that works
+    // in the bitmap's device pixels; deviceArea is what is being painted.
+    std::function<void(QPainter& painter, const QRect& deviceArea)> OnPaintOver;
+    // Paints a rectangle of the bitmap's device pixels again.
+    void RepaintDevice(const QRect& device);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -54,6 +65,7 @@ private:
     void FollowScreen();
 
     TBitmap FBitmap;
+    const TBitmap* FShownInstead = nullptr;
     TClickDetector FClick;
     QRect FInvalid; // device pixels changed since the last repaint was asked for
     bool FWatchingScreen = false;

@@ -1,0 +1,68 @@
+#include "app/HowToPlay.h"
+
+#include "settings/SettingsLocation.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TfrmHowToPlay::TfrmHowToPlay(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHowToPlay"));
+    setWindowTitle(tr("How to play"));
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setOpenLinks(false);
+    txtHelp->setHtml(Text());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtHelp);
+    layout->addWidget(buttons);
+    // Room for the text in the desktop's font: about sixty characters a line.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 68, metrics.lineSpacing() * 34);
+}
+
+QString TfrmHowToPlay::Text()
+{
+    const QString settings = SettingsFileName();
+    const QString records = FileBeside(settings, QStringLiteral("-records.json"));
+    QString text;
+    const auto section = [&text](const QString& title, const QString& body) {
+        text += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), body);
+    };
+    section(tr("The goal"),
+            tr("The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until "
+               "the picture is whole again. The clock and the number of moves stand in the top-left corner."));
+    section(tr("Keys and mouse"),
+            tr("The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on "
+               "any tile in the gap's row or column slides the whole run of tiles toward the gap."));
+    section(tr("Taking moves back"),
+            tr("Undo (Ctrl+Z) takes back your last move, a click's whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) "
+               "makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. "
+               "New game (F2) deals afresh."));
+    section(tr("Hints"),
+            tr("Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint "
+               "solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts "
+               "as completed but sets no best time."));
+    section(tr("Peek"),
+            tr("Hold Space to look at the whole picture; let go to see the board again. Game > Peek shows it until "
+               "your next key or click. A peek is no move, and the clock goes on."));
+    section(tr("Best times"),
+            tr("For every picture and grid the game keeps your best time, your fewest moves and how many games you "
+               "completed: Game > Best times (Ctrl+H)."));
+    section(tr("Pictures and zoom"),
+            tr("Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the "
+               "pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) "
+               "fits large photos to your screen. Game > Settings sets the grid, frames, numbers, the border and "
+               "what the corner shows."));
+    section(tr("Options"),
+            tr("Game > Animate slides lets the tiles glide instead of jumping. Game > Keep unfinished game keeps a "
+               "game you leave and goes on with it at the next start."));
+    section(tr("Where things are kept"),
+            tr("Settings: %1<br>Best times: %2").arg(settings.toHtmlEscaped(), records.toHtmlEscaped()));
+    return text;
+}
