@@ -66,7 +66,7 @@ tessivo_configure() {
   local generator=() options=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   [ -f "$dir/CMakeCache.txt" ] && generator=()
-  [ "$(realpath -m "$dir")" = "$TESSIVO_ROOT/build" ] && options=("${TESSIVO_MAIN_OPTIONS[@]}")
+  [ "$(realpath -m "$dir")" = "$(realpath -m "$TESSIVO_ROOT/build")" ] && options=("${TESSIVO_MAIN_OPTIONS[@]}")
   cmake -S "$TESSIVO_ROOT" -B "$dir" "${generator[@]}" "${options[@]}" "$@" >/dev/null || return 1
 }
 
