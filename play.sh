@@ -7,8 +7,24 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-tessivo_install_packages "${TESSIVO_PACKAGES[@]}"
-tessivo_build build >/dev/null
+# Only what building and playing take; without a display, also the virtual
+# one and the screenshot tool. The tests' packages wait for test.sh.
+packages=("${TESSIVO_PLAY_PACKAGES[@]}")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  packages+=("${TESSIVO_DISPLAY_PACKAGES[@]}")
+fi
+tessivo_install_packages "${packages[@]}"
+# Only the game and what it links: the tests, tools and icons are built by
+# test.sh, in the same build/ and with the same options, so nothing built
+# here is built again there.
+[ -x build/src/tessivo2 ] || echo "Building the game into build/ (the first time takes a few minutes)..."
+log=build/play-build.log
+mkdir -p build
+if ! { tessivo_configure build && cmake --build build --target tessivo2 --parallel "$(nproc)"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "The build failed (the log is in $log)." >&2
+  exit 1
+fi
 
 program=build/src/tessivo2
 if [ $# -gt 0 ]; then

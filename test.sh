@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds and runs every test
 # three ways, and exits non-zero when anything fails:
-#   build/        the tests as the program is built;
+#   build/        the tests as the program is built, and its Debian package;
 #   build-asan/   the same tests under AddressSanitizer and
 #                 UndefinedBehaviorSanitizer, with leak checking;
 #   build-fuzz/   each fuzz target briefly over its seed corpus (fuzz/run).
@@ -11,10 +11,15 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 tessivo_install_packages "${TESSIVO_PACKAGES[@]}" "${TESSIVO_FUZZ_PACKAGES[@]}"
-tessivo_build build -DTESSIVO_WERROR=ON
+# The same build play.sh makes (tools/setup.sh configures build/ alike for
+# both), so a game played first is not compiled again.
+tessivo_build build
 
 status=0
 jobs=$(nproc)
+# The code keeps the style of the committed .clang-format.
+echo "== The code's format"
+find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror || status=1
 (cd build && ctest --output-on-failure --timeout 300 -j "$jobs") || status=1
 
 if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
@@ -25,7 +30,7 @@ if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure --timeout 600 -j "$jobs" -E install_check) || status=1
+    ctest --output-on-failure --timeout 600 -j "$jobs" -E 'install_check|package_check') || status=1
 
   echo "== Fuzz targets, briefly"
   fuzz/run "${TESSIVO_FUZZ_SECONDS:-10}" || status=1

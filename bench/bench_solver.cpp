@@ -184,8 +184,7 @@ void LargeBoard(int side, int count, std::mt19937_64& generator)
     Row(Format("%.0f x %.0f, %.0f deals: solution / lower bound", side, side, count), Format("%.2f", ratio),
         "mean <= 2.5", ratio <= 2.5 && legal);
     const double slowest = Percentile(solves, 1.0);
-    Row("  full solution: mean / max", Format("%.1f / %.1f ms", Mean(solves), slowest), "<= 50 ms each",
-        slowest <= 50);
+    Row("  full solution: mean / max", Format("%.1f / %.1f ms", Mean(solves), slowest), "<= 50 ms each", slowest <= 50);
     std::printf("  (mean %.0f slides, lower bound mean %.0f%s)\n", length / count, bound / count,
                 legal ? "" : "; A SOLUTION WAS NOT LEGAL");
 }
@@ -221,8 +220,8 @@ int main(int argc, char** argv)
     const double build = std::min(oneCore[0], oneCore[1]);
     Row("4 x 4: building the pattern tables, one core", Format("%.0f ms (best of 2)", build), "<= 2000 ms",
         build <= 2000);
-    std::printf("  (first build, shared, on every usable core: %.0f ms; one core: %.0f, %.0f ms)\n",
-                first.Milliseconds, oneCore[0], oneCore[1]);
+    std::printf("  (first build, shared, on every usable core: %.0f ms; one core: %.0f, %.0f ms)\n", first.Milliseconds,
+                oneCore[0], oneCore[1]);
     Row("  memory: tables / peak above the start", Format("%.1f MB / %.1f MB", first.TablesMb, first.PeakMb),
         "<= 64 MB", first.PeakMb <= 64);
 

@@ -3,7 +3,8 @@
 # player, and checks what arrives: every file in its place and nothing else,
 # no run path in the program, the desktop entry and the metainfo accepted by their validators and agreeing
 # with each other and with the program, the icons at their sizes, a manual
-# page that formats without a warning, and the sample pictures. Then it plays
+# page that formats without a warning, the sample pictures, and the copyright
+# and change log. Then it plays
 # the installed game's first start on a virtual display, as root and as an
 # ordinary player, and reads the settings file each one leaves.
 #   tests/install-check.sh CMAKE BUILD_DIR
@@ -30,8 +31,9 @@ fi
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tessivo2 "$desktop" "$metainfo" share/man/man6/tessivo2.6
-          "share/icons/hicolor/scalable/apps/$id.svg")
+expected=(bin/tessivo2 "$desktop" "$metainfo" share/man/man6/tessivo2.6.gz
+          "share/icons/hicolor/scalable/apps/$id.svg"
+          share/doc/tessivo2/copyright share/doc/tessivo2/changelog.gz)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -88,11 +90,15 @@ if [ -f "$prefix/$desktop" ] && [ -f "$prefix/$metainfo" ]; then
   grep -q '<binary>tessivo2</binary>' "$prefix/$metainfo" || fail "the metainfo does not provide tessivo2"
 fi
 
-# The manual page formats cleanly.
-man=$prefix/share/man/man6/tessivo2.6
+# The manual page formats cleanly, and the compressed files are whole.
+man=$prefix/share/man/man6/tessivo2.6.gz
 if [ -f "$man" ]; then
-  out=$(groff -man -ww -z "$man" 2>&1) && [ -z "$out" ] || fail "groff warns about the manual page: $out"
+  out=$(zcat "$man" | groff -man -ww -z 2>&1) && [ -z "$out" ] || fail "groff warns about the manual page: $out"
+  cmp -s <(zcat "$man") "$(dirname "$0")/../data/tessivo2.6" || fail "the installed manual page is not data/tessivo2.6"
 fi
+changelog=$prefix/share/doc/tessivo2/changelog.gz
+[ ! -f "$changelog" ] || cmp -s <(zcat "$changelog") "$(dirname "$0")/../data/changelog" \
+  || fail "the installed change log is not data/changelog"
 
 # The first start of the installed game, from a home without pictures: it
 # opens its first sample picture, and keeps it in its settings when closed

@@ -17,6 +17,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 for tool in Xvfb xdotool xprop xwininfo convert "$wm"; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
+[ -x "$panel" ] || skip "no panel program (Xlib's headers were missing at the build)"
 
 work=$(mktemp -d)
 pids=()

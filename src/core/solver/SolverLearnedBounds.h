@@ -46,8 +46,7 @@ public:
                 return;
             const std::uint64_t slot = smaller.FSlots[index].load(std::memory_order_relaxed);
             if (slot != 0)
-                Learn(((std::uint64_t(index) << (64 - smaller.FSlotBits)) & ~CheckMask) | (slot >> 8),
-                      int(slot & 255));
+                Learn(((std::uint64_t(index) << (64 - smaller.FSlotBits)) & ~CheckMask) | (slot >> 8), int(slot & 255));
         }
     }
 

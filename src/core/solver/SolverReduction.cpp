@@ -321,7 +321,8 @@ private:
                 if (FDistance[size_t(after)] != FDistance[size_t(state)] + 1 || !FOnWay[size_t(after)])
                     continue;
                 const int tile = FTiles[size_t(allowed[size_t(next)])];
-                const int change = HomeDistance(tile, allowed[size_t(blank)]) - HomeDistance(tile, allowed[size_t(next)]);
+                const int change = HomeDistance(tile, allowed[size_t(blank)])
+                    - HomeDistance(tile, allowed[size_t(next)]);
                 if (best < 0 || change < bestChange) {
                     best = next;
                     bestState = after;
@@ -376,7 +377,7 @@ std::pair<int, int> ReductionRemainder(int columns, int rows)
 }
 
 std::optional<std::vector<TDirection>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
-                                                           const std::atomic<bool>& cancel)
+                                                         const std::atomic<bool>& cancel)
 {
     if (!CanBeSolved(start))
         return std::nullopt;

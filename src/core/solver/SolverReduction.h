@@ -24,4 +24,4 @@ std::pair<int, int> ReductionRemainder(int columns, int rows);
 // table of ReductionRemainder's shape or of its transpose. Nullopt when
 // cancelled.
 std::optional<std::vector<TDirection>> ReductionSolution(const TSolverPosition& start, const TDistanceTable& finish,
-                                                           const std::atomic<bool>& cancel);
+                                                         const std::atomic<bool>& cancel);

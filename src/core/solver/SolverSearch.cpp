@@ -77,7 +77,6 @@ int SearchThreads()
     return std::clamp(UsableCores(), 1, 4);
 }
 
-
 class TDeepeningSearch {
 public:
     TDeepeningSearch(const TPatternDatabase& tables, const TSolverPosition& start, const std::atomic<bool>& cancel)
@@ -476,7 +475,7 @@ private:
 } // namespace
 
 std::optional<std::vector<TDirection>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
-                                                          const std::atomic<bool>& cancel, std::uint64_t* nodes)
+                                                        const std::atomic<bool>& cancel, std::uint64_t* nodes)
 {
     if (start.Columns != tables.Columns() || start.Rows != tables.Rows() || !CanBeSolved(start))
         return std::nullopt;

@@ -16,5 +16,5 @@
 // position cannot be solved. Where nodes is given, it receives the number
 // of positions searched.
 std::optional<std::vector<TDirection>> ShortestSolution(const TPatternDatabase& tables, const TSolverPosition& start,
-                                                          const std::atomic<bool>& cancel,
-                                                          std::uint64_t* nodes = nullptr);
+                                                        const std::atomic<bool>& cancel,
+                                                        std::uint64_t* nodes = nullptr);

@@ -1,0 +1,50 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# tessivo2_<version>_amd64.deb from exactly what `cmake --install` installs,
+# under /usr. Its library dependencies are read from the program itself by
+# dpkg-shlibdeps (dpkg-dev; CPack finds the program to read with `file`).
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tessivo2)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Tessivo developers")
+set(CPACK_PACKAGE_CONTACT "The Tessivo developers <developers@tessivo.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture sliding puzzle")
+# Paragraphs are separated by an empty line; CPack writes them as Debian's
+# " ." lines.
+set(CPACK_PACKAGE_DESCRIPTION
+"Tessivo cuts a BMP or JPEG picture into a grid of tiles, from 2 x 2 up
+to 15 x 15, shuffles them into an order that can always be solved, and
+lets you slide them back with the keyboard or the mouse while a clock and
+a move counter watch you.
+
+It steps through the pictures of a folder, zooms from 25 to 400 % or fits
+today's large photos to the screen, takes moves back and makes them again,
+gives hints that solve boards of up to 16 tiles in the fewest moves, and
+keeps the best times and fewest moves of every picture and grid size.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tessivo2)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program is stripped in the package; the build keeps its symbols.
+set(CPACK_STRIP_FILES ON)
+# Only what the install rules name, not the source tree.
+set(CPACK_SOURCE_GENERATOR "")
+
+# Every install component goes into the one package: the default one, and
+# the package's own lintian overrides (see cmake/Install.cmake).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessivo.example.org/)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program loads at run time without linking it, so dpkg-shlibdeps
+# cannot see it: Qt's X11 platform plugin, the SVG icon engine that draws the
+# window icon from the SVG compiled into the program, and the font the board's
+# numbers and the dialogs are set in. dpkg-shlibdeps adds the linked libraries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
+# On a Wayland desktop Qt uses its Wayland plugin when it is there, and X11
+# through XWayland otherwise.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
