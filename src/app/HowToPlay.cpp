@@ -23,7 +23,7 @@ TfrmHowToPlay::TfrmHowToPlay(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     // Room for the text in the desktop's font: about sixty characters a line.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 68, metrics.lineSpacing() * 34);
+    resize(metrics.averageCharWidth() * 68, metrics.lineSpacing() * 42);
 }
 
 QString TfrmHowToPlay::Text()
