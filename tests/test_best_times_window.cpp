@@ -16,19 +16,6 @@ namespace {
 // A seed whose 2 x 2 deal needs solving; the fixture's own deals it solved.
 constexpr quint64 UnsolvedDeal = 20261216;
 
-// Walks the blank round a 2 x 2 board until the game ends; the slides made.
-int Solve2x2(TMainWindowFixture& f)
-{
-    const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
-    int slides = 0;
-    for (int i = 0; f.Window().Puzzle().Playing() && i < 100; ++i) {
-        const int before = f.Window().Puzzle().Moves();
-        QTest::keyClick(&f.Window(), loop[i % 4]);
-        slides += f.Window().Puzzle().Moves() - before;
-    }
-    return slides;
-}
-
 QString RecordsPath(TMainWindowFixture& f)
 {
     return f.ProgramFolder() + QStringLiteral("/tessivo2-records.json");
@@ -52,7 +39,7 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         f.Start();
         f.SetSeconds(83.4);
-        const int slides = Solve2x2(f);
+        const int slides = f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
         // The congratulation is as it always was.
         QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
@@ -78,13 +65,13 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         QVERIFY(WriteWholeFile(RecordsPath(f), "{ not records"));
         f.Start();
-        Solve2x2(f);
+        f.PlayRoundTheLoop();
         QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QVERIFY(f.Boxes().ErrorTexts().first().contains(QStringLiteral("damaged")));
         QCOMPARE(ReadWholeFile(RecordsPath(f) + QStringLiteral(".damaged")), QByteArray("{ not records"));
         QCOMPARE(Records(f).size(), 1);
         f.Item("miRestart").trigger();
-        Solve2x2(f);
+        f.PlayRoundTheLoop();
         QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QCOMPARE(Records(f).first().toObject().value(QStringLiteral("completed")).toInt(), 2);
     }
@@ -117,7 +104,7 @@ private slots:
         f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         f.Start();
-        Solve2x2(f);
+        f.PlayRoundTheLoop();
         QString shown;
         AnswerModal([&shown](QWidget* dialog) {
             shown = dialog->windowTitle();

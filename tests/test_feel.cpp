@@ -114,9 +114,7 @@ private slots:
             gliding = f.Window().Puzzle().View().Gliding();
             atTheEnd = Shown(f);
         });
-        const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
-        for (int i = 0; f.Window().Puzzle().Playing() && i < 100; ++i)
-            QTest::keyClick(&f.Window(), loop[i % 4]);
+        f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
         SetMessageBoxHookForTesting({});
         QVERIFY(!atTheEnd.isNull());

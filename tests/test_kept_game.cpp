@@ -167,9 +167,7 @@ private slots:
 
         f.Start();
         f.Item("miKeepGame").trigger();
-        const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
-        for (int i = 0; f.Window().Puzzle().Playing() && i < 100; ++i)
-            QTest::keyClick(&f.Window(), loop[i % 4]);
+        f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
         f.Stop();
         QVERIFY(ReadWholeFile(f.SettingsPath()).contains("[game]\nkeep=yes\n"));

@@ -256,9 +256,7 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
-        for (int i = 0; puzzle.Playing() && i < 100; ++i)
-            QTest::keyClick(&f.Window(), loop[i % 4]);
+        f.PlayRoundTheLoop();
         QVERIFY(!puzzle.Playing());
         QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
         QVERIFY(!f.Item("miUndo").isEnabled());

@@ -24,25 +24,10 @@ ls "$plugins"/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
   || ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
   || skip "Qt's Wayland platform (qt6-wayland) is not installed"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-mkdir -p "$work/game" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/game/tessivo2"
-settings=$work/game/tessivo2.ini
+source "$(dirname "$0")/support/scratch-game.sh"
+tessivo_scratch_game "$program"
 kept=$work/game/tessivo2-game.json
 printf '[picture]\nfilename=%s\n[form]\nxpos=345\nypos=267\n[game]\nkeep=yes\n' "$picture" >"$settings"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME=
 
 # Starts weston with a backend and waits for its socket; fails when it does not come.

@@ -19,29 +19,15 @@ for tool in Xvfb xdotool xprop xwininfo convert "$wm"; do
 done
 [ -x "$panel" ] || skip "no panel program (Xlib's headers were missing at the build)"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL ($wm, scale $scale): $*"; failures=$((failures + 1)); }
-
-mkdir -p "$work/game" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/game/tessivo2"
-settings=$work/game/tessivo2.ini
+source "$(dirname "$0")/support/scratch-game.sh"
+TESSIVO_CHECK_NAME="$wm, scale $scale"
+tessivo_scratch_game "$program"
 photo=$work/photo.jpg
 convert -size 6000x4000 gradient:'#3050a0-#e0c060' -quality 80 "$photo" || { echo "FAIL: no photo"; exit 1; }
 
 source "$(dirname "$0")/../tools/virtual-display.sh"
 TESSIVO_XVFB_SCREEN=1366x768x24 tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$TESSIVO_XVFB_PID")
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=$scale
 
 case $wm in

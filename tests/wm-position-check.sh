@@ -22,31 +22,17 @@ for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL ($wm): $*"; failures=$((failures + 1)); }
-
 # A portable copy of the game with its own settings file, opening a picture
 # and standing at a corner that no window manager would choose by itself.
-mkdir -p "$work/game" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/game/tessivo2"
-settings=$work/game/tessivo2.ini
+source "$(dirname "$0")/support/scratch-game.sh"
+TESSIVO_CHECK_NAME=$wm
+tessivo_scratch_game "$program"
 printf '[picture]\nfilename=%s\n[form]\nxpos=213\nypos=157\n' "$picture" >"$settings"
 expected="213 157"
 
 source "$(dirname "$0")/../tools/virtual-display.sh"
 tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$TESSIVO_XVFB_PID")
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
 
 case $wm in

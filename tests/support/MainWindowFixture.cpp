@@ -121,6 +121,18 @@ QPoint TMainWindowFixture::Blank() const
     return BlankCell(FWindow->Puzzle());
 }
 
+int TMainWindowFixture::PlayRoundTheLoop()
+{
+    const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
+    int slides = 0;
+    for (int i = 0; FWindow->Puzzle().Playing() && i < 100; ++i) {
+        const int before = FWindow->Puzzle().Moves();
+        QTest::keyClick(FWindow.get(), loop[i % 4]);
+        slides += FWindow->Puzzle().Moves() - before;
+    }
+    return slides;
+}
+
 void TMainWindowFixture::ClickCell(int col, int row)
 {
     const QPoint at = CellCentre(FWindow->Puzzle(), col, row);

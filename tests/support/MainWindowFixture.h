@@ -70,6 +70,9 @@ public:
     QPoint Blank() const;
     // Moves the pointer over a cell of the board image and clicks there.
     void ClickCell(int col, int row);
+    // Walks the blank round and round a 2 x 2 board by the arrow keys until
+    // the game ends (at most 100 keys); the slides made.
+    int PlayRoundTheLoop();
 
 private:
     QTemporaryDir FFolder;
