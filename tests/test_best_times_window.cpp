@@ -6,6 +6,8 @@
 #include "app/Puzzle.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,6 +98,38 @@ private slots:
         QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
         QCOMPARE(f.Boxes().Boxes().front().Text, QStringLiteral("Puzzle completed!\r\rTime: 00:00\rMoves: 2"));
         QCOMPARE(ReadWholeFile(RecordsPath(f)), honest);
+    }
+
+    // Records belong to what a picture holds: the same file renamed keeps
+    // its record, another picture of the same name in another folder gets
+    // one of its own.
+    void recordsFollowThePictureNotItsName()
+    {
+        TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
+        const QString first = f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        f.PlayRoundTheLoop();
+        f.Stop();
+        const QString renamed = f.PictureFolder() + QStringLiteral("renamed.bmp");
+        QVERIFY(QFile::rename(first, renamed));
+        QDir(f.ProgramFolder()).mkdir(QStringLiteral("other"));
+        const QString other = f.ProgramFolder() + QStringLiteral("/other/a.bmp");
+        QVERIFY(WriteBmp24(other, PatternImage(100, 101)));
+        for (const QString& picture : {renamed, other}) {
+            f.Start({picture});
+            f.PlayRoundTheLoop();
+            f.Stop();
+        }
+        const QJsonArray records = Records(f);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("renamed.bmp"));
+        QCOMPARE(records[0].toObject().value(QStringLiteral("completed")).toInt(), 2);
+        QCOMPARE(records[1].toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("a.bmp"));
+        QCOMPARE(records[1].toObject().value(QStringLiteral("completed")).toInt(), 1);
+        QVERIFY(records[0].toObject().value(QStringLiteral("pictureId")).toString()
+                != records[1].toObject().value(QStringLiteral("pictureId")).toString());
     }
 
     void theShortcutShowsTheBestTimes()

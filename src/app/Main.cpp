@@ -4,9 +4,9 @@
 #include "app/BackgroundSolver.h"
 #include "app/BestTimesDialog.h"
 #include "app/CompletionBox.h"
+#include "app/GameFiles.h"
 #include "app/HelpAbout.h"
 #include "app/HowToPlay.h"
-#include "app/KeptGame.h"
 #include "app/Puzzle.h"
 #include "app/SettingsDialog.h"
 #include "app/StatusOverlay.h"
@@ -118,10 +118,11 @@ void TfrmMain::FollowBoard()
     // Until the window first shows, the machine's time goes to showing it.
     if (!imgMain->Painted())
         return;
-    if (session.CanRestart() && session.DealNumber() != FFewestMovesDeal) {
-        FFewestMovesDeal = session.DealNumber();
-        FFewestPossible = 0;
-        FSolver->FindFewestMoves(session.DealtBoard(), [this](int moves) { FFewestPossible = moves; });
+    if (session.CanRestart() && !FFiles->FewestMovesSoughtFor(session.DealNumber())) {
+        const quint64 deal = session.DealNumber();
+        FFiles->SeekFewestMoves(deal);
+        FSolver->FindFewestMoves(session.DealtBoard(),
+                                 [this, deal](int moves) { FFiles->FewestMovesFound(deal, moves); });
     }
     if (session.Playing())
         FSolver->SolveAhead(session.Board());
@@ -192,6 +193,14 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
+    FFiles = std::make_unique<TGameFiles>(session);
+    // A message about a file waits until the window is there to show it over.
+    FFiles->OnMessage = [this](const QString& message) {
+        if (imgMain->Painted())
+            ShowErrorBox(message);
+        else
+            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
+    };
     // The board's view follows the session first; the congratulation comes
     // once the whole picture is drawn.
     connect(&session, &TGameSession::Completed, this,
@@ -332,7 +341,8 @@ void TfrmMain::FormShow()
     std::exception_ptr failure;
     try {
         OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
-        TakeUpKeptGame();
+        if (IniSettings.KeepGame)
+            FFiles->TakeUpKeptGame();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -375,7 +385,7 @@ void TfrmMain::FormDestroy()
     }
     std::exception_ptr failure;
     try {
-        KeepGame();
+        FFiles->KeepGame(IniSettings.KeepGame);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -539,7 +549,7 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
     // The items show the ended game while the message is open, and the
     // records are written before it: the player may well quit from there.
     UpdateGameItems();
-    Guarded([this, moves] { AddToRecords(moves); });
+    Guarded([this, moves] { FFiles->AddCompletedGame(IniSettings.PictureFile, moves); });
     // Gliding tiles arrive first, and the picture is whole.
     if (FPuzzle->View().Gliding()) {
         QEventLoop arrival;
@@ -550,81 +560,9 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
     ShowCompletionBox(timeText, moves);
 }
 
-TRecords& TfrmMain::Records()
-{
-    if (!FRecords)
-        FRecords = std::make_unique<TRecords>(RecordsFileName());
-    const QString message = FRecords->Load();
-    if (!message.isEmpty())
-        ShowErrorBox(message);
-    return *FRecords;
-}
-
-void TfrmMain::AddToRecords(qint32 moves)
-{
-    const TGameSession& session = FPuzzle->Session();
-    TCompletedGame game;
-    game.Picture = IniSettings.PictureFile;
-    game.PictureId = FPicture.Id();
-    game.Columns = session.Board().Columns();
-    game.Rows = session.Board().Rows();
-    game.Seconds = FPuzzle->SecondsPlayed();
-    game.Moves = moves;
-    game.Helped = session.Helped();
-    game.DealtSolved = session.DealtSolved();
-    if (FFewestMovesDeal == session.DealNumber())
-        game.FewestPossible = FFewestPossible;
-    game.When = QDateTime::currentDateTime();
-    Records().Add(game);
-}
-
-void TfrmMain::TakeUpKeptGame()
-{
-    if (!FKeptGame)
-        FKeptGame = std::make_unique<TKeptGame>(SavedGameFileName());
-    TGameSession& session = FPuzzle->Session();
-    if (!IniSettings.KeepGame || !session.Playing())
-        return;
-    std::optional<TSavedGame> kept = FKeptGame->Take(FPicture.FileName(), FPicture.Id(), session.Board().Columns(),
-                                                     session.Board().Rows());
-    if (const QString message = FKeptGame->TakeMessage(); !message.isEmpty())
-        QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
-    if (kept && session.Resume(kept->State)) {
-        FFewestMovesDeal = session.DealNumber();
-        FFewestPossible = kept->FewestPossible;
-    }
-}
-
-void TfrmMain::KeepGame()
-{
-    if (!FPuzzle)
-        return;
-    if (!FKeptGame)
-        FKeptGame = std::make_unique<TKeptGame>(SavedGameFileName());
-    TGameSession& session = FPuzzle->Session();
-    if (!IniSettings.KeepGame || !session.Playing() || FPicture.FileName().isEmpty()) {
-        // A completed game, or one the player does not want kept, leaves
-        // no kept game behind.
-        FKeptGame->Forget();
-        return;
-    }
-    TSavedGame game;
-    game.Picture = FPicture.FileName();
-    game.PictureId = FPicture.Id();
-    game.Columns = session.Board().Columns();
-    game.Rows = session.Board().Rows();
-    game.State = session.State();
-    if (FFewestMovesDeal == session.DealNumber())
-        game.FewestPossible = FFewestPossible;
-    if (game.PictureId.isEmpty())
-        FKeptGame->Forget();
-    else
-        FKeptGame->Keep(game);
-}
-
 void TfrmMain::miBestTimesClick(QAction*)
 {
-    TfrmBestTimes dialog(Records(), IniSettings.PictureFile, this, FPicture.Id());
+    TfrmBestTimes dialog(FFiles->Records(), IniSettings.PictureFile, this, FFiles->PictureId());
     dialog.exec();
 }
 
@@ -720,7 +658,7 @@ void TfrmMain::LoadPicture(const QString& fileName)
     if (IniSettings.Fit)
         FPuzzle->SetFitRoom(FitOptions().Room);
     FPuzzle->LoadPicture(fileName);
-    FPicture.Loaded(fileName);
+    FFiles->PictureLoaded(fileName);
     if (IniSettings.Fit)
         KeepOnScreen(*this, FFrameSettled);
 }

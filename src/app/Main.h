@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/PictureBrowser.h"
-#include "app/PictureIdentity.h"
 #include "core/Direction.h"
 #include "core/Zoom.h"
 #include "view/BoardView.h"
@@ -17,10 +16,9 @@ class QMenu;
 class QTimer;
 class TBackgroundSolver;
 class TImage;
-class TKeptGame;
+class TGameFiles;
 class TOpenDialog;
 class TPuzzle;
-class TRecords;
 class TStatusOverlay;
 class TfrmHowToPlay;
 struct TIniSettings;
@@ -100,13 +98,6 @@ private:
     // A file dropped on the window (WMDropFiles).
     void FileDropped(const QString& fileName);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
-    // The records, read on first need; what the player must know of their
-    // file is told once.
-    TRecords& Records();
-    void AddToRecords(qint32 moves);
-    // An unfinished game: taken up at the start, kept at the end.
-    void TakeUpKeptGame();
-    void KeepGame();
 
     // Options and zoom.
     void ApplySettings();
@@ -156,12 +147,8 @@ private:
 
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
-    TPictureIdentity FPicture;
-    std::unique_ptr<TRecords> FRecords;
-    std::unique_ptr<TKeptGame> FKeptGame;
+    std::unique_ptr<TGameFiles> FFiles;
     TBackgroundSolver* FSolver = nullptr; // owned by the window
-    quint64 FFewestMovesDeal = 0; // the deal FFewestPossible belongs to
-    int FFewestPossible = 0; // of that deal; 0 until known
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;
     bool FShown = false;
