@@ -6,6 +6,7 @@
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/PixelMemory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -42,7 +43,7 @@ struct TBmpHeader {
 
 [[noreturn]] void NotValid()
 {
-    throw Exception(QStringLiteral("Bitmap image is not valid"));
+    throw Exception(QCoreApplication::translate("PictureLoader", "Bitmap image is not valid"));
 }
 
 bool KnownHeaderSize(quint32 size)
