@@ -47,7 +47,8 @@ source "$(dirname "$0")/../tools/virtual-display.sh"
 tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$TESSIVO_XVFB_PID")
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+# In English whatever the tester's locale: the menu is driven by its access keys.
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANGUAGE=en
 
 case $wm in
   openbox) openbox --sm-disable >/dev/null 2>&1 & pids+=($!) ;;

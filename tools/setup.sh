@@ -15,6 +15,8 @@ TESSIVO_PACKAGES=(
   xvfb xauth imagemagick xdotool
   openbox icewm wmctrl x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base
+  # lupdate, lrelease and their CMake functions; Qt's own texts in other languages
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # For the fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 TESSIVO_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
