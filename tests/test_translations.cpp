@@ -1,13 +1,21 @@
 // The player's language: which one the locale's variables choose, where its
 // files are found, and Qt's own texts in the same language.
+#include "LongerTexts.h"
+#include "TestSupport.h"
 #include "app/Translations.h"
+#include "game/RecordsJson.h"
+#include "game/SavedGame.h"
+#include "platform/os/ProgramPaths.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -34,6 +42,41 @@ QStringList Probe(const QString& programPath, const QStringList& variables)
 QString BuildProgram()
 {
     return QDir(QStringLiteral(TESSIVO_TRANSLATIONS_DIR)).absoluteFilePath(QStringLiteral("../tessivo2"));
+}
+
+// What the game writes into its files (the settings, the best times, the
+// kept game), as written by a program in a folder.
+QByteArray FilesWritten(const QString& folder)
+{
+    SetProgramFilePathForTesting(folder + QStringLiteral("/tessivo2"));
+    const auto restore = qScopeGuard([] { SetProgramFilePathForTesting(QString()); });
+    TIniSettings settings;
+    SetDefaultSettings(settings);
+    settings.PicturePath = QStringLiteral("/pictures/");
+    settings.PictureFile = QStringLiteral("hills.jpg");
+    settings.Fit = true;
+    settings.KeepGame = true;
+    SaveSettings(settings);
+    TRecord record{QStringLiteral("hills.jpg"),
+                   4,
+                   4,
+                   true,
+                   75,
+                   90,
+                   QStringLiteral("2026-03-01T10:00:00"),
+                   80,
+                   99,
+                   QStringLiteral("2026-03-02T11:30:00"),
+                   48,
+                   2,
+                   QString(64, QLatin1Char('a'))};
+    TSavedGame game;
+    game.Picture = QStringLiteral("/pictures/hills.jpg");
+    game.PictureId = QString(64, QLatin1Char('b'));
+    game.Columns = 4;
+    game.Rows = 3;
+    game.FewestPossible = 30;
+    return ReadWholeFile(folder + QStringLiteral("/tessivo2.ini")) + RecordsJson({record}) + SavedGameJson(game);
 }
 
 bool QtTranslationsInstalled()
@@ -193,6 +236,32 @@ private slots:
         }
         const QStringList shown = Probe(folder.filePath(program), {"LANGUAGE=de", "LC_ALL=C"});
         QCOMPARE(shown.mid(0, 2), (QStringList{language, language.isEmpty() ? "&Game" : "&Spiel"}));
+    }
+
+    // The settings, the best times and the kept game are the same files in
+    // every language: keys, values and dates as the English game writes them.
+    void theFilesWrittenAreTheSameInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "es", "fr", "it", "nl", "longer"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theFilesWrittenAreTheSameInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QTemporaryDir english, translated;
+        const QByteArray written = FilesWritten(english.path());
+        QVERIFY(written.contains("fit=yes"));
+        std::unique_ptr<QTranslator> translator;
+        if (language == QLatin1String("longer")) {
+            translator = std::make_unique<TLongerTexts>();
+        } else {
+            translator = std::make_unique<QTranslator>();
+            QVERIFY(translator->load(QStringLiteral(TESSIVO_TRANSLATIONS_DIR "/tessivo2_") + language + ".qm"));
+        }
+        QVERIFY(QCoreApplication::installTranslator(translator.get()));
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(translator.get()); });
+        QCOMPARE(FilesWritten(translated.path()), written);
     }
 
     // The folders in the order they are searched.
