@@ -17,6 +17,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "settings/Settings.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -72,11 +73,16 @@ private:
     std::vector<std::unique_ptr<QTranslator>> FTranslators;
 };
 
+// English, every language the build has a translation for, and the made-up one.
 void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "es", "fr", "it", "nl", "longer"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file : QDir(QStringLiteral(TESSIVO_TRANSLATIONS_DIR)).entryList({"tessivo2_*.qm"}, QDir::Files))
+        languages << file.mid(9).chopped(3);
+    languages << QStringLiteral("longer");
+    for (const QString& language : languages)
+        QTest::newRow(language.toUtf8().constData()) << language;
 }
 
 // Shows a dialog as the program shows it and gives what check finds in it.

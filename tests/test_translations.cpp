@@ -243,8 +243,12 @@ private slots:
     void theFilesWrittenAreTheSameInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "es", "fr", "it", "nl", "longer"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QStringList languages;
+        for (const QString& file :
+             QDir(QStringLiteral(TESSIVO_TRANSLATIONS_DIR)).entryList({"tessivo2_*.qm"}, QDir::Files))
+            languages << file.mid(9).chopped(3);
+        for (const QString& language : languages + QStringList{"longer"})
+            QTest::newRow(language.toUtf8().constData()) << language;
     }
     void theFilesWrittenAreTheSameInEveryLanguage()
     {
