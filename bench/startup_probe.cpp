@@ -8,6 +8,7 @@
 // window's width and height, the bytes of the game's board image, and the
 // kilobytes of memory the process has written (see PrivateDirtyKilobytes).
 #include "app/Main.h"
+#include "app/Translations.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     QApplication::setFont(DefaultUIFont());
+    LoadTranslations();
     TIniSettings settings;
     TfrmMain frmMain(settings, QCoreApplication::arguments().mid(2));
     if (QWidget* image = frmMain.findChild<QWidget*>(QStringLiteral("imgMain")))

@@ -41,6 +41,11 @@ samples=$(cd "$(dirname "$0")/../pictures" && ls)
 for sample in $samples; do
   expected+=("share/tessivo2/pictures/$sample")
 done
+# A compiled translation for each language's Qt Linguist file.
+languages=$(cd "$(dirname "$0")/../translations" && ls tessivo2_*.ts | sed 's/^tessivo2_//; s/\.ts$//')
+for language in $languages; do
+  expected+=("share/tessivo2/translations/tessivo2_$language.qm")
+done
 
 # The installed files, exactly.
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
@@ -59,6 +64,15 @@ for size in "${sizes[@]}"; do
   dims=$(od -An -j16 -N8 -tu1 "$png" | tr -s ' ' | sed 's/^ //')
   [ "$dims" = "$(printf '0 0 %d %d 0 0 %d %d' $((size / 256)) $((size % 256)) $((size / 256)) $((size % 256)))" ] \
     || fail "$png is not ${size}x${size} (header bytes: $dims)"
+done
+
+# Each translation is a compiled Qt translation file: its header is Qt's
+# 16-byte magic number.
+for language in $languages; do
+  qm=$prefix/share/tessivo2/translations/tessivo2_$language.qm
+  [ -f "$qm" ] || continue
+  [ "$(head -c 16 "$qm" | od -An -tx1 | tr -d ' \n')" = 3cb86418caef9c95cd211cbf60a1bddd ] \
+    || fail "$qm is not a compiled translation"
 done
 
 # Validators: no errors, no warnings, no hints.
@@ -108,7 +122,8 @@ changelog=$prefix/share/doc/tessivo2/changelog.gz
 # program.
 source "$(dirname "$0")/../tools/virtual-display.sh"
 first_sample=$(LC_ALL=C sort -f <<<"$samples" | head -n 1)
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+# In English whatever the tester's locale: the menu is driven by its access keys.
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANGUAGE=en
 unset XDG_CONFIG_HOME
 # first_start HOME COMMAND...: runs the game in HOME and leaves it by the menu.
 first_start() {

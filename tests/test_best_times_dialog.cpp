@@ -95,38 +95,6 @@ QByteArray HelpedOnlyJson(const char* picture, int columns, int rows, int comple
         .toUtf8();
 }
 
-// What a person would see wrong in the dialog: what LayoutFaults finds, a
-// cell narrower or lower than its text, a column narrower than its header,
-// or columns that do not all fit in view.
-QStringList TableFaults(const TShownBestTimes& dialog)
-{
-    // A header reports the least size of any scrolling view, room for two
-    // scroll bars, which no table gives it; what it shows is checked column
-    // by column instead.
-    QStringList faults = LayoutFaults(&dialog.Form());
-    faults.removeIf([](const QString& fault) { return fault.startsWith("QHeaderView is "); });
-    const QTableView* table = dialog.Table();
-    const QAbstractItemModel* model = table->model();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (table->columnWidth(column) < table->horizontalHeader()->sectionSizeHint(column))
-            faults << QStringLiteral("column %1 is narrower than its header").arg(column);
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, column);
-            const QSize need = table->sizeHintForIndex(index), has = table->visualRect(index).size();
-            if (has.width() < need.width() || has.height() < need.height())
-                faults << QStringLiteral("'%1' is %2x%3 but needs %4x%5")
-                              .arg(index.data().toString())
-                              .arg(has.width())
-                              .arg(has.height())
-                              .arg(need.width())
-                              .arg(need.height());
-        }
-    }
-    if (table->horizontalScrollBar()->isVisible())
-        faults << QStringLiteral("the columns do not fit in view");
-    return faults;
-}
-
 QByteArray RecordsJson(const QList<QByteArray>& records)
 {
     return "{\"version\": 1, \"records\": [" + records.join(",\n") + "]}";
@@ -366,7 +334,9 @@ private slots:
         UseRecords({RecordJson("a picture with a long name, Zürich.jpg", 15, 15, 60000, 12345, "2026-12-31T23:59:59",
                                9999, 99999),
                     HelpedOnlyJson("b.jpg", 3, 3, 1)});
-        QCOMPARE(AtFontSize<TShownBestTimes>(pixels, bold, TableFaults), QStringList());
+        QCOMPARE(AtFontSize<TShownBestTimes>(pixels, bold,
+                                             [](const TShownBestTimes& shown) { return TableFaults(shown.Table()); }),
+                 QStringList());
     }
 
     // Names too long for the screen scroll in a dialog the screen holds.

@@ -436,6 +436,38 @@ private slots:
         QCOMPARE(ReadWholeFile(Damaged()), contents);
     }
 
+    // The count of records left out stands at the start of the message, as
+    // a plain number; the file's name is never taken for a number's place.
+    void theCountLeftOutIsWrittenOut_data()
+    {
+        QTest::addColumn<int>("badRecords");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("1") << 1 << "";
+        QTest::newRow("2") << 2 << "";
+        QTest::newRow("3") << 3 << "";
+        QTest::newRow("12") << 12 << "";
+        QTest::newRow("1000") << 1000 << "";
+        QTest::newRow("a folder named like a number's place") << 2 << "%n and %1";
+    }
+    void theCountLeftOutIsWrittenOut()
+    {
+        QFETCH(int, badRecords);
+        QFETCH(QString, folder);
+        const QString place = folder.isEmpty() ? FFolder->path() : FFolder->filePath(folder);
+        QVERIFY(QDir().mkpath(place));
+        const QString file = place + QStringLiteral("/tessivo2-records.json");
+        QByteArray contents = GoodFile;
+        contents.replace("}]}", "}" + QByteArray(", []").repeated(badRecords) + "]}");
+        QVERIFY(WriteWholeFile(file, contents));
+        TRecords records(file);
+        QCOMPARE(records.Load(), QString::number(badRecords)
+                                     + QStringLiteral(" of the best times in %1 could not be read (record 2 is not a "
+                                                      "record) and were left out; the others are kept. The file as "
+                                                      "it was is kept as tessivo2-records.json.damaged.")
+                                           .arg(QFileInfo(file).absoluteFilePath()));
+        QCOMPARE(records.Items().size(), size_t(1));
+    }
+
     // A file of a layout this program does not know is a later version's:
     // it stays exactly as it is, and the games of this session are counted
     // without being written.

@@ -33,7 +33,8 @@ expected="213 157"
 source "$(dirname "$0")/../tools/virtual-display.sh"
 tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$TESSIVO_XVFB_PID")
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+# In English whatever the tester's locale: the menu is driven by its access keys.
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANGUAGE=en
 
 case $wm in
   openbox) openbox --sm-disable >/dev/null 2>&1 & pids+=($!) ;;

@@ -35,7 +35,8 @@ display() {
   cp build/src/tessivo2 "$scratch/$2/"
   TESSIVO_XVFB_SCREEN=$1x24 tessivo_start_xvfb "$scratch/$2" || { echo "No virtual display." >&2; exit 1; }
   servers+=("$TESSIVO_XVFB_PID")
-  export XDG_RUNTIME_DIR=$scratch/$2 XDG_CACHE_HOME=$scratch/$2
+  # In English, the README's language; the menu is driven by its access keys.
+  export XDG_RUNTIME_DIR=$scratch/$2 XDG_CACHE_HOME=$scratch/$2 LANGUAGE=en
   if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     servers+=("$!")

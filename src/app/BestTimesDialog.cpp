@@ -59,7 +59,8 @@ QString DateText(const QString& recordDate)
 QString FewestMovesText(const TRecord& record)
 {
     if (record.FewestPossible > 0)
-        return QStringLiteral("%1 (fewest possible %2)").arg(record.FewestMoves).arg(record.FewestPossible);
+        //: The fewest moves the player made, and the fewest that deal could be solved in.
+        return TfrmBestTimes::tr("%1 (fewest possible %2)").arg(record.FewestMoves).arg(record.FewestPossible);
     return QString::number(record.FewestMoves);
 }
 
@@ -116,9 +117,9 @@ QList<QStandardItem*> RowOf(const TRecord& record, int nameRank)
     row[TfrmBestTimes::cBestTime] = NumberCell(PlayTimeText(record.BestTime), record.BestTime);
     row[TfrmBestTimes::cBestTimeMoves] = NumberCell(QString::number(record.BestTimeMoves), record.BestTimeMoves);
     row[TfrmBestTimes::cFewestMoves] = NumberCell(FewestMovesText(record), record.FewestMoves);
+    //: The fewest moves' game: its moves, its time (minutes:seconds) and its date.
     row[TfrmBestTimes::cFewestMoves]->setToolTip(
-        QStringLiteral("%1 moves in %2, on %3")
-            .arg(record.FewestMoves)
+        TfrmBestTimes::tr("%n moves in %1, on %2", nullptr, record.FewestMoves)
             .arg(PlayTimeText(record.FewestMovesTime), DateText(record.FewestMovesDate)));
     // Dates as records keep them sort as they follow one another.
     row[TfrmBestTimes::cDate] = Cell(DateText(record.BestTimeDate), record.BestTimeDate);
@@ -140,17 +141,28 @@ TfrmBestTimes::TfrmBestTimes(TRecords& records, const QString& currentPicture, Q
 
 void TfrmBestTimes::CreateComponents()
 {
-    setWindowTitle(QStringLiteral("Best times"));
+    setWindowTitle(tr("Best times"));
 
     FModel = new QStandardItemModel(0, ColumnCount, this);
-    FModel->setHorizontalHeaderLabels({QStringLiteral("Picture"), QStringLiteral("Grid"), QStringLiteral("Best time"),
-                                       QStringLiteral("Moves"), QStringLiteral("Fewest moves"),
-                                       QStringLiteral("Completed"), QStringLiteral("Date")});
+    // The columns' headers.
+    FModel->setHorizontalHeaderLabels({
+        tr("Picture"),
+        //: The grid size, as "4 x 4".
+        tr("Grid"),
+        tr("Best time"),
+        //: The moves of the best time's game.
+        tr("Moves"),
+        tr("Fewest moves"),
+        //: How many games of this picture and grid were completed.
+        tr("Completed"),
+        //: When the best time was played.
+        tr("Date"),
+    });
     FModel->setSortRole(SortRole);
 
     grdBestTimes = NewComponent<QTableView>(this, "grdBestTimes");
-    btnClear = NewComponent<QPushButton>(this, "btnClear", QStringLiteral("&Clear..."));
-    btnClose = NewComponent<QPushButton>(this, "btnClose", QStringLiteral("Close"));
+    btnClear = NewComponent<QPushButton>(this, "btnClear", tr("&Clear..."));
+    btnClose = NewComponent<QPushButton>(this, "btnClose", tr("Close"));
 
     grdBestTimes->setModel(FModel);
     grdBestTimes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -219,8 +231,7 @@ void TfrmBestTimes::FitToTable()
 
 void TfrmBestTimes::btnClearClick()
 {
-    if (!ShowQuestionBox(QStringLiteral("Best times"),
-                         QStringLiteral("Delete the best times of every picture? This cannot be undone."), this))
+    if (!ShowQuestionBox(tr("Best times"), tr("Delete the best times of every picture? This cannot be undone."), this))
         return;
     // The table shows what is in memory even when the file could not be
     // written: the next write saves it.

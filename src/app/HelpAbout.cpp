@@ -51,22 +51,25 @@ TfrmHelpAbout::TfrmHelpAbout(QWidget* parent) : QDialog(parent, DialogBorder)
 
 void TfrmHelpAbout::CreateComponents()
 {
-    setWindowTitle(QStringLiteral("Info"));
+    //: The title of the about box.
+    setWindowTitle(tr("Info"));
     setBackgroundRole(QPalette::Window); // the button face
     move(446, 230); // where it has always opened, not centred
 
     imgIcon = NewComponent<QLabel>(this, "imgIcon");
     Bevel1 = NewComponent<QFrame>(this, "Bevel1");
     lblAbout1 = NewComponent<QLabel>(this, "lblAbout1", QStringLiteral("Tessivo 2.0"));
-    lblAbout2 = NewComponent<QLabel>(this, "lblAbout2", QStringLiteral("\u00a9 2026 The Tessivo developers"));
-    lblAbout3 = NewComponent<QLabel>(this, "lblAbout3",
-                                     QStringLiteral("Slide the tiles with the cursor keys or the mouse,"));
-    lblAbout4 = NewComponent<QLabel>(this, "lblAbout4", QStringLiteral("try to restore the original picture."));
-    lblAbout6 = NewComponent<QLabel>(this, "lblAbout6",
-                                     QStringLiteral("Visit my homepage for more games and programs"));
-    lblAbout5 = NewComponent<QLabel>(this, "lblAbout5", QStringLiteral("You may copy this game freely."));
+    //: The holder of the copyright, after the copyright sign and the year.
+    lblAbout2 = NewComponent<QLabel>(this, "lblAbout2", QStringLiteral("\u00a9 2026 ") + tr("The Tessivo developers"));
+    //: The first of two lines of one sentence; the second is "try to restore the original picture."
+    lblAbout3 = NewComponent<QLabel>(this, "lblAbout3", tr("Slide the tiles with the cursor keys or the mouse,"));
+    //: The second of two lines of one sentence; the first is "Slide the tiles with the cursor keys or the mouse,"
+    lblAbout4 = NewComponent<QLabel>(this, "lblAbout4", tr("try to restore the original picture."));
+    //: Stands above the home page's address.
+    lblAbout6 = NewComponent<QLabel>(this, "lblAbout6", tr("Visit my homepage for more games and programs"));
+    lblAbout5 = NewComponent<QLabel>(this, "lblAbout5", tr("You may copy this game freely."));
     lblHyperLink = NewComponent<QLabel>(this, "lblHyperLink", QLatin1String(HomePageAddress));
-    btnOk = NewComponent<QPushButton>(this, "btnOk", QStringLiteral("&Ok"));
+    btnOk = NewComponent<QPushButton>(this, "btnOk", tr("&Ok"));
 
     // The icon keeps its 32 x 32 whatever the font; its picture comes at
     // creation.

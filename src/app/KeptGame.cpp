@@ -3,6 +3,7 @@
 #include "platform/os/AtomicFile.h"
 #include "platform/os/SetAside.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -35,10 +36,15 @@ std::optional<TSavedGame> TKeptGame::Take(const QString& picture, const QString&
         const QString path = QFileInfo(FFileName).absoluteFilePath();
         const QString aside = RenameAside(FFileName);
         FMessage = aside.isEmpty()
-            ? QStringLiteral("The unfinished game kept in %1 could not be read (%2), and a new game is dealt.")
+            //: %1 is the file's full path, %2 why it could not be read.
+            ? QCoreApplication::translate("KeptGame",
+                                          "The unfinished game kept in %1 could not be read (%2), and a new game is "
+                                          "dealt.")
                   .arg(path, read.Reason)
-            : QStringLiteral("The unfinished game kept in %1 could not be read (%2). The file has been renamed to "
-                             "%3, and a new game is dealt.")
+            //: %1 is the file's full path, %2 why it could not be read, %3 the name it has now.
+            : QCoreApplication::translate("KeptGame",
+                                          "The unfinished game kept in %1 could not be read (%2). The file has been "
+                                          "renamed to %3, and a new game is dealt.")
                   .arg(path, read.Reason, QFileInfo(aside).fileName());
         return std::nullopt;
     }

@@ -212,8 +212,10 @@ void TfrmMain::CreateComponents()
 
     CreateMenu();
     dlgOpenPicture = std::make_unique<TOpenDialog>(this);
-    dlgOpenPicture->SetFilter(QStringLiteral(
-        "All picture files|*.bmp;*.jpg;*.jpe;*.jpeg|Bitmap files|*.bmp|JPEG files|*.jpg;*.jpe;*.jpeg|All files|*.*"));
+    //: A kind of file the open dialog lists, as are the three that follow.
+    dlgOpenPicture->SetFilter(tr("All picture files") + QStringLiteral("|*.bmp;*.jpg;*.jpe;*.jpeg|")
+                              + tr("Bitmap files") + QStringLiteral("|*.bmp|") + tr("JPEG files")
+                              + QStringLiteral("|*.jpg;*.jpe;*.jpeg|") + tr("All files") + QStringLiteral("|*.*"));
     FBrowser.OnListed = [this](bool several) {
         miPreviousPicture->setEnabled(several);
         miNextPicture->setEnabled(several);
@@ -227,46 +229,49 @@ void TfrmMain::CreateMenu()
 {
     QMenuBar* menuMain = menuBar();
     menuMain->setObjectName(QStringLiteral("menuMain"));
-    miGame = menuMain->addMenu(QStringLiteral("&Game"));
+    miGame = menuMain->addMenu(tr("&Game"));
     miGame->setObjectName(QStringLiteral("miGame"));
-    miNewGame = AddMenuItem(miGame, "miNewGame", QStringLiteral("&New game"), 0, &TfrmMain::miNewGameClick);
+    //: The Game menu. Each of its items needs an access key (&) of its own.
+    miNewGame = AddMenuItem(miGame, "miNewGame", tr("&New game"), 0, &TfrmMain::miNewGameClick);
     miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
     // Added to the game's own items; their access keys leave N, O, S and E
     // to those.
-    miRestart = AddMenuItem(miGame, "miRestart", QStringLiteral("Res&tart"), 0, &TfrmMain::miRestartClick);
+    //: Plays the same deal again from the start.
+    miRestart = AddMenuItem(miGame, "miRestart", tr("Res&tart"), 0, &TfrmMain::miRestartClick);
     miRestart->setShortcut(QKeySequence(Qt::Key_F5));
-    miUndo = AddMenuItem(miGame, "miUndo", QStringLiteral("&Undo"), 0, &TfrmMain::miUndoClick);
+    miUndo = AddMenuItem(miGame, "miUndo", tr("&Undo"), 0, &TfrmMain::miUndoClick);
     miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    miRedo = AddMenuItem(miGame, "miRedo", QStringLiteral("&Redo"), 0, &TfrmMain::miRedoClick);
+    miRedo = AddMenuItem(miGame, "miRedo", tr("&Redo"), 0, &TfrmMain::miRedoClick);
     miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    miHint = AddMenuItem(miGame, "miHint", QStringLiteral("&Hint"), 0, &TfrmMain::miHintClick);
+    //: The game makes the next move for the player.
+    miHint = AddMenuItem(miGame, "miHint", tr("&Hint"), 0, &TfrmMain::miHintClick);
     miHint->setShortcut(QKeySequence(Qt::Key_H));
     // Held Space peeks as long as it is held; the item shows the picture
     // until the next key or click.
-    miPeek = AddMenuItem(miGame, "miPeek", QStringLiteral("&Peek"), 0, &TfrmMain::miPeekClick);
-    miOpen = AddMenuItem(miGame, "miOpen", QStringLiteral("&Open picture"), 0, &TfrmMain::miOpenClick);
+    miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);
+    miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", QStringLiteral("Previous picture"), 0,
+    //: Opens the previous picture of the current picture's folder.
+    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", tr("Previous picture"), 0,
                                     &TfrmMain::miStepPictureClick);
     miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
     miPreviousPicture->setEnabled(false);
-    miNextPicture = AddMenuItem(miGame, "miNextPicture", QStringLiteral("Next picture"), 1,
-                                &TfrmMain::miStepPictureClick);
+    miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Next picture"), 1, &TfrmMain::miStepPictureClick);
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
-    miSettings = AddMenuItem(miGame, "miSettings", QStringLiteral("&Settings"), 0, &TfrmMain::miSettingsClick);
-    miBestTimes = AddMenuItem(miGame, "miBestTimes", QStringLiteral("&Best times..."), 0, &TfrmMain::miBestTimesClick);
+    miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
+    miBestTimes = AddMenuItem(miGame, "miBestTimes", tr("&Best times..."), 0, &TfrmMain::miBestTimesClick);
     miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    miKeepGame = AddMenuItem(miGame, "miKeepGame", QStringLiteral("&Keep unfinished game"), 0,
-                             &TfrmMain::miKeepGameClick);
+    //: A check item: a game not completed is kept when the game ends, and taken up at the next start.
+    miKeepGame = AddMenuItem(miGame, "miKeepGame", tr("&Keep unfinished game"), 0, &TfrmMain::miKeepGameClick);
     miKeepGame->setCheckable(true);
-    miAnimate = AddMenuItem(miGame, "miAnimate", QStringLiteral("&Animate slides"), 0, &TfrmMain::miAnimateClick);
+    miAnimate = AddMenuItem(miGame, "miAnimate", tr("&Animate slides"), 0, &TfrmMain::miAnimateClick);
     miAnimate->setCheckable(true);
     miDummy = miGame->addSeparator();
     miDummy->setObjectName(QStringLiteral("miDummy"));
-    miExit = AddMenuItem(miGame, "miExit", QStringLiteral("&Exit"), 0, &TfrmMain::miExitClick);
+    miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);
 
-    Zoom1 = menuMain->addMenu(QStringLiteral("&Zoom"));
+    Zoom1 = menuMain->addMenu(tr("&Zoom"));
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
     // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
     for (const TZoomLevel& level : ZoomLevels) {
@@ -276,15 +281,16 @@ void TfrmMain::CreateMenu()
         item->setCheckable(true);
         FZoomItems[size_t(level.Index)] = item;
     }
-    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", QStringLiteral("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
+    //: Scales the picture down until the whole window fits on the screen.
+    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
     miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     miZoomFit->setCheckable(true);
 
-    miHelp = menuMain->addMenu(QStringLiteral("&Help"));
+    miHelp = menuMain->addMenu(tr("&Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
-    miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", QStringLiteral("&How to play"), 0, &TfrmMain::miHowToPlayClick);
+    miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", tr("&How to play"), 0, &TfrmMain::miHowToPlayClick);
     miHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-    miAbout = AddMenuItem(miHelp, "miAbout", QStringLiteral("&About"), 0, &TfrmMain::miAboutClick);
+    miAbout = AddMenuItem(miHelp, "miAbout", tr("&About"), 0, &TfrmMain::miAboutClick);
 }
 
 void TfrmMain::UpdateClientSize()

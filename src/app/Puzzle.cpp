@@ -7,6 +7,8 @@
 #include "platform/os/Random.h"
 #include "platform/os/Trim.h"
 
+#include <QCoreApplication>
+
 TPuzzle::TPuzzle(TImage* image)
     : FSession(Now,
                [] {
@@ -38,7 +40,7 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
 bool TPuzzle::LoadPicture(const QString& fileName)
 {
     if (Trim(fileName).isEmpty())
-        throw Exception(QStringLiteral("Please specify a picture filename to load."));
+        throw Exception(QCoreApplication::translate("TPuzzle", "Please specify a picture filename to load."));
     // The loader gets the name as given, blanks and all.
     TBitmap picture;
     LoadPictureFile(fileName, picture);

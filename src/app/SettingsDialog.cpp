@@ -39,23 +39,29 @@ TfrmSettings::TfrmSettings(TIniSettings& settings, QWidget* parent)
 
 void TfrmSettings::CreateComponents()
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setBackgroundRole(QPalette::Window); // the button face
     move(442, 217); // where it has always opened, not centred
 
-    btnCancel = NewComponent<QPushButton>(this, "btnCancel", QStringLiteral("&Cancel"));
-    grpPuzzle = NewComponent<QGroupBox>(this, "grpPuzzle", QStringLiteral("Puzzle"));
+    btnCancel = NewComponent<QPushButton>(this, "btnCancel", tr("&Cancel"));
+    //: The title of the group that holds the grid size.
+    grpPuzzle = NewComponent<QGroupBox>(this, "grpPuzzle", tr("Puzzle"));
     edtXGrid = NewComponent<QLineEdit>(grpPuzzle, "edtXGrid", QStringLiteral("15"));
     edtYGrid = NewComponent<QLineEdit>(grpPuzzle, "edtYGrid", QStringLiteral("15"));
-    lblGridSize = NewComponent<QLabel>(grpPuzzle, "lblGridSize", QStringLiteral("Grid size"));
-    btnOk = NewComponent<QPushButton>(this, "btnOk", QStringLiteral("&Ok"));
-    grpOptions = NewComponent<QGroupBox>(this, "grpOptions", QStringLiteral("Options"));
-    chkShowGrid = NewComponent<QCheckBox>(grpOptions, "chkShowGrid", QStringLiteral("Show grid"));
-    chkShowNumbers = NewComponent<QCheckBox>(grpOptions, "chkShowNumbers", QStringLiteral("Show numbers"));
-    chkShowTime = NewComponent<QCheckBox>(grpOptions, "chkShowTime", QStringLiteral("Show time played"));
-    chkShowMoves = NewComponent<QCheckBox>(grpOptions, "chkShowMoves", QStringLiteral("Show nr. of moves"));
+    //: Followed by two boxes: the number of columns "x" the number of rows.
+    lblGridSize = NewComponent<QLabel>(grpPuzzle, "lblGridSize", tr("Grid size"));
+    btnOk = NewComponent<QPushButton>(this, "btnOk", tr("&Ok"));
+    grpOptions = NewComponent<QGroupBox>(this, "grpOptions", tr("Options"));
+    //: Draws a frame around each tile.
+    chkShowGrid = NewComponent<QCheckBox>(grpOptions, "chkShowGrid", tr("Show grid"));
+    //: Draws each tile's number on it.
+    chkShowNumbers = NewComponent<QCheckBox>(grpOptions, "chkShowNumbers", tr("Show numbers"));
+    chkShowTime = NewComponent<QCheckBox>(grpOptions, "chkShowTime", tr("Show time played"));
+    //: Shows the number of moves made so far.
+    chkShowMoves = NewComponent<QCheckBox>(grpOptions, "chkShowMoves", tr("Show nr. of moves"));
     tbBorderSize = NewComponent<QSlider>(grpOptions, "tbBorderSize", Qt::Horizontal);
-    lblBorderSize = NewComponent<QLabel>(grpOptions, "lblBorderSize", QStringLiteral("Border size"));
+    //: A slider follows: the width of the uncut picture around the tiles, as a percentage.
+    lblBorderSize = NewComponent<QLabel>(grpOptions, "lblBorderSize", tr("Border size"));
     lblGridSizeX = NewComponent<QLabel>(grpPuzzle, "lblGridSizeX", QStringLiteral("x"));
     lblBorderSize2 = NewComponent<QLabel>(grpOptions, "lblBorderSize2", QStringLiteral("50%"));
 

@@ -47,9 +47,11 @@ void TStatusOverlay::UpdateDisplay()
 {
     QString text;
     if (FSettings.ShowTime)
-        text = QStringLiteral("Time: ") + FSession.GetTimeText() + QLatin1Char('\r');
+        //: The time played so far, as minutes:seconds.
+        text = tr("Time: %1").arg(FSession.GetTimeText()) + QLatin1Char('\r');
     if (FSettings.ShowMoves)
-        text += QStringLiteral("Moves: ") + QString::number(FSession.Moves());
+        //: The moves made so far.
+        text += tr("Moves: %1").arg(FSession.Moves());
     SetCaption(text);
 }
 
@@ -91,6 +93,7 @@ QString TStatusOverlay::ShownText() const
     if (FBusy) {
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
             text += QLatin1Char('\n');
+        //: Shown while the game looks for the next move of a hint.
         text += tr("Hint...");
     }
     return text;

@@ -1,5 +1,6 @@
 // Tessivo 2.0: a sliding puzzle made from a picture.
 #include "app/Main.h"
+#include "app/Translations.h"
 #include "platform/os/EndRequests.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessivo"));
     QApplication::setFont(DefaultUIFont());
+    // Every text the window and its dialogs take from here on is in the
+    // player's language.
+    LoadTranslations();
 
     // The program's settings live as long as the program; the window reads
     // them at its start and writes them at its end. The toolkit has taken its

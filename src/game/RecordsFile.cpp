@@ -8,6 +8,7 @@
 
 #include "platform/os/SetAside.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,21 +52,27 @@ void TRecords::EnsureLoaded()
     case TRecordsRead::TStatus::UnknownVersion:
         FReadOnly = true;
         FOriginal.clear();
-        FMessage = QStringLiteral("The best times in %1 were saved by a later version of the game (their layout is "
-                                  "version %2). They are left exactly as they are: this version cannot read them, and "
-                                  "the best times of this session are not saved.")
+        //: %1 is the file's full path, %2 the number of the file's layout.
+        FMessage = QCoreApplication::translate("RecordsFile",
+                                               "The best times in %1 were saved by a later version of the game (their "
+                                               "layout is version %2). They are left exactly as they are: this version "
+                                               "cannot read them, and the best times of this session are not saved.")
                        .arg(path, read.Reason);
         return;
     case TRecordsRead::TStatus::Damaged:
         FAside = TAside::Rename;
         FOriginal.clear();
         if (KeepAside())
-            FMessage = QStringLiteral("The best times in %1 could not be read (%2). The file has been renamed to %3, "
-                                      "and the best times start afresh.")
+            //: %1 is the file's full path, %2 why it could not be read, %3 the name it has now.
+            FMessage = QCoreApplication::translate("RecordsFile",
+                                                   "The best times in %1 could not be read (%2). The file has been "
+                                                   "renamed to %3, and the best times start afresh.")
                            .arg(path, read.Reason, QFileInfo(FAsideName).fileName());
         else
-            FMessage = QStringLiteral("The best times in %1 could not be read (%2), and the file could not be renamed "
-                                      "to %3. No best times are saved until it can be.")
+            //: %1 is the file's full path, %2 why it could not be read, %3 the name it was to have.
+            FMessage = QCoreApplication::translate("RecordsFile",
+                                                   "The best times in %1 could not be read (%2), and the file could "
+                                                   "not be renamed to %3. No best times are saved until it can be.")
                            .arg(path, read.Reason, QFileInfo(FreeAsideName(FFileName)).fileName());
         return;
     case TRecordsRead::TStatus::Read: break;
@@ -77,16 +84,24 @@ void TRecords::EnsureLoaded()
         return;
     }
     FAside = TAside::Copy;
+    // The count is put in first, so that a "%n" in a file's name stays as it is.
     if (KeepAside())
-        FMessage = QStringLiteral("%n of the best times in %1 could not be read (%2) and were left out; the others "
-                                  "are kept. The file as it was is kept as %3.")
+        //: %n records of the file were left out; %1 is the file's full path, %2 why the first of them could not
+        //: be read, %3 the name of the copy.
+        FMessage = QCoreApplication::translate("RecordsFile",
+                                               "%n of the best times in %1 could not be read (%2) and were left out; "
+                                               "the others are kept. The file as it was is kept as %3.",
+                                               nullptr, read.Skipped)
                        .arg(path, read.Reason, QFileInfo(FAsideName).fileName());
     else
-        FMessage = QStringLiteral("%n of the best times in %1 could not be read (%2) and were left out, and a copy "
-                                  "of the file as it was could not be kept as %3. No best times are saved until it "
-                                  "can be.")
+        //: %n records of the file were left out; %1 is the file's full path, %2 why the first of them could not
+        //: be read, %3 the name the copy was to have.
+        FMessage = QCoreApplication::translate("RecordsFile",
+                                               "%n of the best times in %1 could not be read (%2) and were left out, "
+                                               "and a copy of the file as it was could not be kept as %3. No best "
+                                               "times are saved until it can be.",
+                                               nullptr, read.Skipped)
                        .arg(path, read.Reason, QFileInfo(FreeAsideName(FFileName)).fileName());
-    FMessage.replace(QStringLiteral("%n"), QString::number(read.Skipped));
 }
 
 bool TRecords::KeepAside()
@@ -128,6 +143,7 @@ void TRecords::Save()
     if (FReadOnly)
         return;
     if (FAside != TAside::Nothing && !KeepAside())
-        throw Exception(QStringLiteral("Unable to write to %1").arg(QFileInfo(FFileName).absoluteFilePath()));
+        throw Exception(QCoreApplication::translate("FileWriting", "Unable to write to %1")
+                            .arg(QFileInfo(FFileName).absoluteFilePath()));
     ReplaceFileContents(FFileName, RecordsJson(FBook.Items()));
 }

@@ -3,6 +3,7 @@
 
 #include "core/Limits.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,7 +131,11 @@ public:
 
     [[noreturn]] void Wrong(TField field) const
     {
-        throw TBadEntry{QStringLiteral("record %1 has a wrong \"%2\"").arg(FIndex + 1).arg(FieldNames[field])};
+        //: Why the best times file could not be read: %1 is the record's place in the file, %2 the name of one of
+        //: its fields, which stays as it is.
+        throw TBadEntry{QCoreApplication::translate("RecordsFile", "record %1 has a wrong \"%2\"")
+                            .arg(FIndex + 1)
+                            .arg(FieldNames[field])};
     }
 
 private:
@@ -141,7 +146,8 @@ private:
 TRecord RecordFrom(const QJsonValue& value, qsizetype index)
 {
     if (!value.isObject())
-        throw TBadEntry{QStringLiteral("record %1 is not a record").arg(index + 1)};
+        //: Why the best times file could not be read: %1 is the record's place in the file.
+        throw TBadEntry{QCoreApplication::translate("RecordsFile", "record %1 is not a record").arg(index + 1)};
     const TFieldReader read(value.toObject(), index);
     TRecord record;
     record.Picture = read.Text(fPicture);
@@ -220,7 +226,9 @@ TRecordsRead ReadRecordsJson(const QByteArray& data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
         read.Status = TRecordsRead::TStatus::Damaged;
-        read.Reason = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
+        //: Why a file could not be read: %1 is what is wrong with its JSON, %2 where.
+        read.Reason =
+            QCoreApplication::translate("RecordsFile", "%1 at byte %2").arg(error.errorString()).arg(error.offset);
         return read;
     }
     const QJsonObject root = document.object();
@@ -228,7 +236,8 @@ TRecordsRead ReadRecordsJson(const QByteArray& data)
     const QJsonValue list = root.value(QLatin1String("records"));
     if (!document.isObject() || !version.isDouble() || !list.isArray()) {
         read.Status = TRecordsRead::TStatus::Damaged;
-        read.Reason = QStringLiteral("it is not a list of records");
+        //: Why the best times file could not be read.
+        read.Reason = QCoreApplication::translate("RecordsFile", "it is not a list of records");
         return read;
     }
     if (version.toDouble() != FileVersion) {
@@ -246,7 +255,9 @@ TRecordsRead ReadRecordsJson(const QByteArray& data)
             TRecord record = RecordFrom(items[i], i);
             const QString key = KeyOf(record);
             if (keys.contains(key))
-                throw TBadEntry{QStringLiteral("record %1 repeats an earlier one").arg(i + 1)};
+                //: Why the best times file could not be read: %1 is the record's place in the file.
+                throw TBadEntry{
+                    QCoreApplication::translate("RecordsFile", "record %1 repeats an earlier one").arg(i + 1)};
             keys.insert(key);
             read.Records.push_back(std::move(record));
         } catch (const TBadEntry& bad) {

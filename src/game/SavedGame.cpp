@@ -3,6 +3,7 @@
 
 #include "core/Limits.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,16 +109,20 @@ TSavedGameRead ReadSavedGameJson(const QByteArray& data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         read.Status = TSavedGameRead::TStatus::Damaged;
-        read.Reason = error.error != QJsonParseError::NoError
-            ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
-            : QStringLiteral("it is not a kept game");
+        if (error.error != QJsonParseError::NoError)
+            //: Why a file could not be read: %1 is what is wrong with its JSON, %2 where.
+            read.Reason =
+                QCoreApplication::translate("KeptGame", "%1 at byte %2").arg(error.errorString()).arg(error.offset);
+        else
+            //: Why the file of the unfinished game could not be read.
+            read.Reason = QCoreApplication::translate("KeptGame", "it is not a kept game");
         return read;
     }
     const QJsonObject root = document.object();
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble()) {
         read.Status = TSavedGameRead::TStatus::Damaged;
-        read.Reason = QStringLiteral("it is not a kept game");
+        read.Reason = QCoreApplication::translate("KeptGame", "it is not a kept game");
         return read;
     }
     if (version.toDouble() != FileVersion) {
@@ -154,7 +159,9 @@ TSavedGameRead ReadSavedGameJson(const QByteArray& data)
         game.FewestPossible = qint32(reader.Number("fewestPossible", 0, std::numeric_limits<qint32>::max()));
     } catch (const TBadField& bad) {
         read.Status = TSavedGameRead::TStatus::Damaged;
-        read.Reason = QStringLiteral("it has a wrong \"%1\"").arg(bad.Name);
+        //: Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays
+        //: as it is.
+        read.Reason = QCoreApplication::translate("KeptGame", "it has a wrong \"%1\"").arg(bad.Name);
     }
     return read;
 }

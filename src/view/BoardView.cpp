@@ -56,7 +56,8 @@ void TBoardView::CheckBoardSize(qint32 w, qint32 h, int zoom)
     qint32 width = 0, height = 0;
     BoardImageSize(w, h, zoom, width, height);
     if (width > MaxBoardSide || height > MaxBoardSide || qint64(width) * height > MaxBoardPixels)
-        throw Exception(QStringLiteral("The picture is too large to show at %1% (%2 x %3 pixels)")
+        //: %1% is the zoom, as "400%"; %2 x %3 are the width and height the board would have.
+        throw Exception(tr("The picture is too large to show at %1% (%2 x %3 pixels)")
                             .arg(ZoomLevel(zoom).Percentage)
                             .arg(width)
                             .arg(height));

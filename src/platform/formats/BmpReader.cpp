@@ -7,6 +7,7 @@
 #include "platform/widgets/PixelMemory.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -47,7 +48,7 @@ struct TBmpHeader {
 
 [[noreturn]] void NotValid()
 {
-    throw Exception(QStringLiteral("Bitmap image is not valid"));
+    throw Exception(QCoreApplication::translate("PictureLoader", "Bitmap image is not valid"));
 }
 
 bool KnownHeaderSize(quint32 size)

@@ -2,6 +2,8 @@
 
 #include "platform/os/Exception.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Only ASCII digits count: other scripts' digits are not numbers here.
@@ -79,5 +81,6 @@ qint32 StrToInt(const QString& text)
 {
     if (const std::optional<qint32> value = TryStrToInt(text))
         return *value;
-    throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    //: Shown when a box for a number holds a text that is not a whole number; %1 is that text.
+    throw Exception(QCoreApplication::translate("IntegerText", "'%1' is not a valid integer value").arg(text));
 }

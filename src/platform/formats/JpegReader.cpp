@@ -7,6 +7,7 @@
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/PixelMemory.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 #include <csetjmp>
@@ -156,11 +157,12 @@ QSize CheckUprightSize(qint64 width, qint64 height, TOrientation orientation)
 [[noreturn]] void RaiseError(const jpeg_decompress_struct& info, const TJpegErrors& errors)
 {
     if (errors.TooManyScans)
-        throw Exception(QStringLiteral("JPEG file has too many scans"));
+        throw Exception(QCoreApplication::translate("PictureLoader", "JPEG file has too many scans"));
     // libjpeg's own limit on a side is ours; the size message says more.
     if (errors.Manager.msg_code == JERR_IMAGE_TOO_BIG)
         CheckUprightSize(info.image_width, info.image_height, OrientationOf(info));
-    throw Exception(QStringLiteral("JPEG error #%1").arg(errors.Manager.msg_code));
+    //: %1 is the number of the error as libjpeg, the JPEG decoder, counts its errors.
+    throw Exception(QCoreApplication::translate("PictureLoader", "JPEG error #%1").arg(errors.Manager.msg_code));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/os/Exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -24,12 +25,18 @@ void CheckPictureSize(qint64 width, qint64 height)
 {
     const qint64 limit = PixelLimitForTesting > 0 ? PixelLimitForTesting : MaxPicturePixels;
     if (width > MaxPictureSide || height > MaxPictureSide || width * height > limit)
-        throw Exception(QStringLiteral("Picture is too large (%1 x %2 pixels)").arg(width).arg(height));
+        //: %1 x %2 are the picture's width and height.
+        throw Exception(QCoreApplication::translate("PictureLoader", "Picture is too large (%1 x %2 pixels)")
+                            .arg(width)
+                            .arg(height));
 }
 
 TPictureFile::TPictureFile(const QString& fileName)
 {
-    const auto cannotOpen = [&fileName] { return Exception(QStringLiteral("Cannot open file ") + fileName); };
+    const auto cannotOpen = [&fileName] {
+        //: %1 is the file's name, as the player gave it.
+        return Exception(QCoreApplication::translate("PictureLoader", "Cannot open file %1").arg(fileName));
+    };
     // A name with a NUL in it would open a different, shorter name.
     if (fileName.isEmpty() || fileName.contains(QChar(0)))
         throw cannotOpen();

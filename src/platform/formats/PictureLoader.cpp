@@ -7,6 +7,7 @@
 #include "platform/os/Exception.h"
 #include "platform/widgets/Bitmap.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
@@ -29,7 +30,9 @@ TPictureKind KindOf(const QString& extension)
         return TPictureKind::Icon;
     if (SameExtension(extension, QLatin1StringView("emf")) || SameExtension(extension, QLatin1StringView("wmf")))
         return TPictureKind::Metafile;
-    throw Exception(QStringLiteral("Unknown picture file extension (.") + extension + u')');
+    //: %1 is the extension of the file's name, after its last dot.
+    throw Exception(
+        QCoreApplication::translate("PictureLoader", "Unknown picture file extension (.%1)").arg(extension));
 }
 
 // An icon file: a 6-byte header (reserved 0, type 1, image count) and a
@@ -65,7 +68,10 @@ bool IsMetafile(const TPictureFile& file)
 
 Exception CannotAssign(const char* kind)
 {
-    return Exception(QStringLiteral("Cannot assign a %1 to a TBitmap").arg(QLatin1StringView(kind)));
+    //: %1 is the kind of picture the file holds, TIcon or TMetafile, which the game cannot show: it shows bitmaps
+    //: (TBitmap) only. TIcon, TMetafile and TBitmap are names of the program's parts and stay as they are.
+    return Exception(
+        QCoreApplication::translate("PictureLoader", "Cannot assign a %1 to a TBitmap").arg(QLatin1StringView(kind)));
 }
 
 } // namespace
@@ -89,11 +95,11 @@ void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
     case TPictureKind::Jpeg: ReadJpegPicture(file, picture); break;
     case TPictureKind::Icon:
         if (!IsIcon(file))
-            throw Exception(QStringLiteral("Icon image is not valid"));
+            throw Exception(QCoreApplication::translate("PictureLoader", "Icon image is not valid"));
         throw CannotAssign("TIcon");
     case TPictureKind::Metafile:
         if (!IsMetafile(file))
-            throw Exception(QStringLiteral("Metafile is not valid"));
+            throw Exception(QCoreApplication::translate("PictureLoader", "Metafile is not valid"));
         throw CannotAssign("TMetafile");
     }
     bitmap.TakeOver(picture);

@@ -2,6 +2,7 @@
 
 #include "platform/os/Exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -102,7 +103,11 @@ struct TReplaceTarget {
     bool Exists = false;
     struct stat Old = {};
 
-    Exception Refused() const { return Exception(QStringLiteral("Unable to write to %1").arg(Path)); }
+    Exception Refused() const
+    {
+        //: %1 is the file's full path.
+        return Exception(QCoreApplication::translate("FileWriting", "Unable to write to %1").arg(Path));
+    }
 };
 
 TReplaceTarget ReplaceTargetOf(const QString& file)

@@ -3,6 +3,7 @@
 #include "platform/os/Exception.h"
 #include "platform/widgets/MessageBox.h"
 
+#include <QCoreApplication>
 #include <new>
 
 QIcon ApplicationIcon()
@@ -17,7 +18,7 @@ std::optional<QString> RunCatching(const std::function<void()>& handler)
     } catch (const Exception& error) {
         return error.Message();
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("Application", "Out of memory");
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     }

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionBox</name>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The caption of the box shown when the picture is whole again.</extracomment>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Puzzle completed!</source>
+        <translation>Puzzle gelöst!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time the game took, as minutes:seconds.</extracomment>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves the game took.</extracomment>
+        <translation>Züge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Shown when a box for a number holds a text that is not a whole number; %1 is that text.</extracomment>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2), and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read.</extracomment>
+        <translation>Das in %1 aufbewahrte unfertige Spiel konnte nicht gelesen werden (%2), und ein neues Spiel wird gemischt.</translation>
+    </message>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2). The file has been renamed to %3, and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>Das in %1 aufbewahrte unfertige Spiel konnte nicht gelesen werden (%2). Die Datei wurde in %3 umbenannt, und ein neues Spiel wird gemischt.</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a kept game</source>
+        <extracomment>Why the file of the unfinished game could not be read.</extracomment>
+        <translation>sie enthält kein aufbewahrtes Spiel</translation>
+    </message>
+    <message>
+        <source>it has a wrong &quot;%1&quot;</source>
+        <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
+        <translation>ihr Feld „%1“ ist falsch</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>JPEG file has too many scans</source>
+        <translation>Die JPEG-Datei hat zu viele Scans</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the number of the error as libjpeg, the JPEG decoder, counts its errors.</extracomment>
+        <translation>JPEG-Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <extracomment>%1 x %2 are the picture&apos;s width and height.</extracomment>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the file&apos;s name, as the player gave it.</extracomment>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the file&apos;s name, after its last dot.</extracomment>
+        <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a TBitmap</source>
+        <extracomment>%1 is the kind of picture the file holds, TIcon or TMetafile, which the game cannot show: it shows bitmaps (TBitmap) only. TIcon, TMetafile and TBitmap are names of the program&apos;s parts and stay as they are.</extracomment>
+        <translation>Ein %1 kann keinem TBitmap zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Das Symbolbild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Die Metadatei ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>The best times in %1 were saved by a later version of the game (their layout is version %2). They are left exactly as they are: this version cannot read them, and the best times of this session are not saved.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the number of the file&apos;s layout.</extracomment>
+        <translation>Die Bestzeiten in %1 wurden von einer neueren Version des Spiels gespeichert (ihr Format ist Version %2). Sie bleiben genau so, wie sie sind: Diese Version kann sie nicht lesen, und die Bestzeiten dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2). The file has been renamed to %3, and the best times start afresh.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>Die Bestzeiten in %1 konnten nicht gelesen werden (%2). Die Datei wurde in %3 umbenannt, und die Bestzeiten beginnen von vorn.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2), and the file could not be renamed to %3. No best times are saved until it can be.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it was to have.</extracomment>
+        <translation>Die Bestzeiten in %1 konnten nicht gelesen werden (%2), und die Datei konnte nicht in %3 umbenannt werden. Bis das möglich ist, werden keine Bestzeiten gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out; the others are kept. The file as it was is kept as %3.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name of the copy.</extracomment>
+        <translation>
+            <numerusform>%n Bestzeit in %1 konnte nicht gelesen werden (%2) und wurde ausgelassen; die anderen bleiben erhalten. Die Datei, wie sie war, ist als %3 aufbewahrt.</numerusform>
+            <numerusform>%n Bestzeiten in %1 konnten nicht gelesen werden (%2) und wurden ausgelassen; die anderen bleiben erhalten. Die Datei, wie sie war, ist als %3 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out, and a copy of the file as it was could not be kept as %3. No best times are saved until it can be.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name the copy was to have.</extracomment>
+        <translation>
+            <numerusform>%n Bestzeit in %1 konnte nicht gelesen werden (%2) und wurde ausgelassen, und eine Kopie der Datei, wie sie war, konnte nicht als %3 aufbewahrt werden. Bis das möglich ist, werden keine Bestzeiten gespeichert.</numerusform>
+            <numerusform>%n Bestzeiten in %1 konnten nicht gelesen werden (%2) und wurden ausgelassen, und eine Kopie der Datei, wie sie war, konnte nicht als %3 aufbewahrt werden. Bis das möglich ist, werden keine Bestzeiten gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>Eintrag %1 hat ein falsches Feld „%2“</translation>
+    </message>
+    <message>
+        <source>record %1 is not a record</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>Eintrag %1 ist kein gültiger Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a list of records</source>
+        <extracomment>Why the best times file could not be read.</extracomment>
+        <translation>sie enthält keine Liste von Bestzeiten</translation>
+    </message>
+    <message>
+        <source>record %1 repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>Eintrag %1 wiederholt einen früheren</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>The picture is too large to show at %1% (%2 x %3 pixels)</source>
+        <extracomment>%1% is the zoom, as &quot;400%&quot;; %2 x %3 are the width and height the board would have.</extracomment>
+        <translation>Das Bild ist zu groß, um es mit %1% zu zeigen (%2 x %3 Pixel)</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <source>Please specify a picture filename to load.</source>
+        <translation>Bitte geben Sie den Dateinamen eines Bildes an.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusOverlay</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time played so far, as minutes:seconds.</extracomment>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves made so far.</extracomment>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Hint...</source>
+        <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
+        <translation>Tipp...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBestTimes</name>
+    <message>
+        <source>%1 (fewest possible %2)</source>
+        <extracomment>The fewest moves the player made, and the fewest that deal could be solved in.</extracomment>
+        <translation>%1 (bestenfalls %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves in %1, on %2</source>
+        <extracomment>The fewest moves&apos; game: its moves, its time (minutes:seconds) and its date.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %1, am %2</numerusform>
+            <numerusform>%n Züge in %1, am %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <extracomment>The grid size, as &quot;4 x 4&quot;.</extracomment>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The moves of the best time&apos;s game.</extracomment>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <extracomment>How many games of this picture and grid were completed.</extracomment>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>When the best time was played.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Clear...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Delete the best times of every picture? This cannot be undone.</source>
+        <translation>Die Bestzeiten aller Bilder löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelpAbout</name>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the about box.</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Tessivo developers</source>
+        <extracomment>The holder of the copyright, after the copyright sign and the year.</extracomment>
+        <translation>Die Tessivo-Entwickler</translation>
+    </message>
+    <message>
+        <source>Slide the tiles with the cursor keys or the mouse,</source>
+        <extracomment>The first of two lines of one sentence; the second is &quot;try to restore the original picture.&quot;</extracomment>
+        <translation>Schieben Sie die Plättchen mit den Pfeiltasten oder der Maus,</translation>
+    </message>
+    <message>
+        <source>try to restore the original picture.</source>
+        <extracomment>The second of two lines of one sentence; the first is &quot;Slide the tiles with the cursor keys or the mouse,&quot;</extracomment>
+        <translation>bis das ursprüngliche Bild wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <source>Visit my homepage for more games and programs</source>
+        <extracomment>Stands above the home page&apos;s address.</extracomment>
+        <translation>Weitere Spiele und Programme auf meiner Homepage</translation>
+    </message>
+    <message>
+        <source>You may copy this game freely.</source>
+        <translation>Dieses Spiel darf frei kopiert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>All picture files</source>
+        <extracomment>A kind of file the open dialog lists, as are the three that follow.</extracomment>
+        <translation>Alle Bilddateien</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Bitmap-Dateien</translation>
+    </message>
+    <message>
+        <source>JPEG files</source>
+        <translation>JPEG-Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>The Game menu. Each of its items needs an access key (&amp;) of its own.</extracomment>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <extracomment>Plays the same deal again from the start.</extracomment>
+        <translation>Neu &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>The game makes the next move for the player.</extracomment>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture</source>
+        <translation>Bild ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translation>Best&amp;zeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unfinished game</source>
+        <extracomment>A check item: a game not completed is kept when the game ends, and taken up at the next start.</extracomment>
+        <translation>Unfertiges Spiel be&amp;halten</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to screen</source>
+        <extracomment>Scales the picture down until the whole window fits on the screen.</extracomment>
+        <translation>An Bildschirm &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>The title of the group that holds the grid size.</extracomment>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Followed by two boxes: the number of columns &quot;x&quot; the number of rows.</extracomment>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <extracomment>Draws a frame around each tile.</extracomment>
+        <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Draws each tile&apos;s number on it.</extracomment>
+        <translation>Nummern anzeigen</translation>
+    </message>
+    <message>
+        <source>Show time played</source>
+        <translation>Spielzeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Show nr. of moves</source>
+        <extracomment>Shows the number of moves made so far.</extracomment>
+        <translation>Anzahl der Züge anzeigen</translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <extracomment>A slider follows: the width of the uncut picture around the tiles, as a percentage.</extracomment>
+        <translation>Randbreite</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionBox</name>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The caption of the box shown when the picture is whole again.</extracomment>
+        <translation>¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>Puzzle completed!</source>
+        <translation>¡Puzle completado!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time the game took, as minutes:seconds.</extracomment>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves the game took.</extracomment>
+        <translation>Movimientos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Shown when a box for a number holds a text that is not a whole number; %1 is that text.</extracomment>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2), and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read.</extracomment>
+        <translation>No se pudo leer la partida sin terminar guardada en %1 (%2), así que se baraja una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2). The file has been renamed to %3, and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>No se pudo leer la partida sin terminar guardada en %1 (%2). El archivo se ha renombrado a %3 y se baraja una partida nueva.</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a kept game</source>
+        <extracomment>Why the file of the unfinished game could not be read.</extracomment>
+        <translation>no es una partida guardada</translation>
+    </message>
+    <message>
+        <source>it has a wrong &quot;%1&quot;</source>
+        <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
+        <translation>su campo «%1» es incorrecto</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>JPEG file has too many scans</source>
+        <translation>El archivo JPEG tiene demasiados barridos</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the number of the error as libjpeg, the JPEG decoder, counts its errors.</extracomment>
+        <translation>Error de JPEG n.º %1</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <extracomment>%1 x %2 are the picture&apos;s width and height.</extracomment>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the file&apos;s name, as the player gave it.</extracomment>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the file&apos;s name, after its last dot.</extracomment>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a TBitmap</source>
+        <extracomment>%1 is the kind of picture the file holds, TIcon or TMetafile, which the game cannot show: it shows bitmaps (TBitmap) only. TIcon, TMetafile and TBitmap are names of the program&apos;s parts and stay as they are.</extracomment>
+        <translation>No se puede asignar un %1 a un TBitmap</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>La imagen de icono no es válida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El metarchivo no es válido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>The best times in %1 were saved by a later version of the game (their layout is version %2). They are left exactly as they are: this version cannot read them, and the best times of this session are not saved.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the number of the file&apos;s layout.</extracomment>
+        <translation>Los mejores tiempos de %1 se guardaron con una versión posterior del juego (su formato es la versión %2). Se dejan exactamente como están: esta versión no puede leerlos y los mejores tiempos de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2). The file has been renamed to %3, and the best times start afresh.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>No se pudieron leer los mejores tiempos de %1 (%2). El archivo se ha renombrado a %3 y los mejores tiempos empiezan de cero.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2), and the file could not be renamed to %3. No best times are saved until it can be.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it was to have.</extracomment>
+        <translation>No se pudieron leer los mejores tiempos de %1 (%2) y el archivo no se pudo renombrar a %3. No se guardan mejores tiempos hasta que sea posible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out; the others are kept. The file as it was is kept as %3.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name of the copy.</extracomment>
+        <translation>
+            <numerusform>No se pudo leer %n de los mejores tiempos de %1 (%2) y se ha omitido; los demás se conservan. El archivo tal como estaba se conserva como %3.</numerusform>
+            <numerusform>No se pudieron leer %n de los mejores tiempos de %1 (%2) y se han omitido; los demás se conservan. El archivo tal como estaba se conserva como %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out, and a copy of the file as it was could not be kept as %3. No best times are saved until it can be.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name the copy was to have.</extracomment>
+        <translation>
+            <numerusform>No se pudo leer %n de los mejores tiempos de %1 (%2) y se ha omitido, y no se pudo conservar una copia del archivo tal como estaba como %3. No se guardan mejores tiempos hasta que sea posible.</numerusform>
+            <numerusform>No se pudieron leer %n de los mejores tiempos de %1 (%2) y se han omitido, y no se pudo conservar una copia del archivo tal como estaba como %3. No se guardan mejores tiempos hasta que sea posible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>el registro %1 tiene un campo «%2» incorrecto</translation>
+    </message>
+    <message>
+        <source>record %1 is not a record</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>el registro %1 no es un registro válido</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a list of records</source>
+        <extracomment>Why the best times file could not be read.</extracomment>
+        <translation>no es una lista de registros</translation>
+    </message>
+    <message>
+        <source>record %1 repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>el registro %1 repite uno anterior</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>The picture is too large to show at %1% (%2 x %3 pixels)</source>
+        <extracomment>%1% is the zoom, as &quot;400%&quot;; %2 x %3 are the width and height the board would have.</extracomment>
+        <translation>La imagen es demasiado grande para mostrarla al %1% (%2 x %3 píxeles)</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <source>Please specify a picture filename to load.</source>
+        <translation>Indique el nombre del archivo de imagen que desea cargar.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusOverlay</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time played so far, as minutes:seconds.</extracomment>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves made so far.</extracomment>
+        <translation>Movimientos: %1</translation>
+    </message>
+    <message>
+        <source>Hint...</source>
+        <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
+        <translation>Pista...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBestTimes</name>
+    <message>
+        <source>%1 (fewest possible %2)</source>
+        <extracomment>The fewest moves the player made, and the fewest that deal could be solved in.</extracomment>
+        <translation>%1 (mínimo posible %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves in %1, on %2</source>
+        <extracomment>The fewest moves&apos; game: its moves, its time (minutes:seconds) and its date.</extracomment>
+        <translation>
+            <numerusform>%n movimiento en %1, el %2</numerusform>
+            <numerusform>%n movimientos en %1, el %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <extracomment>The grid size, as &quot;4 x 4&quot;.</extracomment>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The moves of the best time&apos;s game.</extracomment>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos movimientos</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <extracomment>How many games of this picture and grid were completed.</extracomment>
+        <translation>Completadas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>When the best time was played.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Clear...</source>
+        <translation>&amp;Borrar...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Delete the best times of every picture? This cannot be undone.</source>
+        <translation>¿Borrar los mejores tiempos de todas las imágenes? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelpAbout</name>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the about box.</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>The Tessivo developers</source>
+        <extracomment>The holder of the copyright, after the copyright sign and the year.</extracomment>
+        <translation>Los desarrolladores de Tessivo</translation>
+    </message>
+    <message>
+        <source>Slide the tiles with the cursor keys or the mouse,</source>
+        <extracomment>The first of two lines of one sentence; the second is &quot;try to restore the original picture.&quot;</extracomment>
+        <translation>Deslice las fichas con las teclas de flecha o el ratón,</translation>
+    </message>
+    <message>
+        <source>try to restore the original picture.</source>
+        <extracomment>The second of two lines of one sentence; the first is &quot;Slide the tiles with the cursor keys or the mouse,&quot;</extracomment>
+        <translation>e intente recomponer la imagen original.</translation>
+    </message>
+    <message>
+        <source>Visit my homepage for more games and programs</source>
+        <extracomment>Stands above the home page&apos;s address.</extracomment>
+        <translation>Visite mi página web para más juegos y programas</translation>
+    </message>
+    <message>
+        <source>You may copy this game freely.</source>
+        <translation>Puede copiar este juego libremente.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>All picture files</source>
+        <extracomment>A kind of file the open dialog lists, as are the three that follow.</extracomment>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Archivos de mapa de bits</translation>
+    </message>
+    <message>
+        <source>JPEG files</source>
+        <translation>Archivos JPEG</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>The Game menu. Each of its items needs an access key (&amp;) of its own.</extracomment>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <extracomment>Plays the same deal again from the start.</extracomment>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>The game makes the next move for the player.</extracomment>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture</source>
+        <translation>&amp;Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translation>&amp;Mejores tiempos...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unfinished game</source>
+        <extracomment>A check item: a game not completed is kept when the game ends, and taken up at the next start.</extracomment>
+        <translation>&amp;Guardar partida sin terminar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to screen</source>
+        <extracomment>Scales the picture down until the whole window fits on the screen.</extracomment>
+        <translation>&amp;Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>The title of the group that holds the grid size.</extracomment>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Followed by two boxes: the number of columns &quot;x&quot; the number of rows.</extracomment>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <extracomment>Draws a frame around each tile.</extracomment>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Draws each tile&apos;s number on it.</extracomment>
+        <translation>Mostrar números</translation>
+    </message>
+    <message>
+        <source>Show time played</source>
+        <translation>Mostrar tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Show nr. of moves</source>
+        <extracomment>Shows the number of moves made so far.</extracomment>
+        <translation>Mostrar n.º de movimientos</translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <extracomment>A slider follows: the width of the uncut picture around the tiles, as a percentage.</extracomment>
+        <translation>Tamaño del borde</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionBox</name>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The caption of the box shown when the picture is whole again.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Puzzle completed!</source>
+        <translation>Puzzle terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time the game took, as minutes:seconds.</extracomment>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves the game took.</extracomment>
+        <translation>Coups&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Shown when a box for a number holds a text that is not a whole number; %1 is that text.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2), and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read.</extracomment>
+        <translation>La partie inachevée conservée dans %1 n&apos;a pas pu être lue (%2), et une nouvelle partie est mélangée.</translation>
+    </message>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2). The file has been renamed to %3, and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>La partie inachevée conservée dans %1 n&apos;a pas pu être lue (%2). Le fichier a été renommé en %3, et une nouvelle partie est mélangée.</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>it is not a kept game</source>
+        <extracomment>Why the file of the unfinished game could not be read.</extracomment>
+        <translation>ce n&apos;est pas une partie conservée</translation>
+    </message>
+    <message>
+        <source>it has a wrong &quot;%1&quot;</source>
+        <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
+        <translation>son champ «&#xa0;%1&#xa0;» est incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>JPEG file has too many scans</source>
+        <translation>Le fichier JPEG a trop de passes</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the number of the error as libjpeg, the JPEG decoder, counts its errors.</extracomment>
+        <translation>Erreur JPEG n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <extracomment>%1 x %2 are the picture&apos;s width and height.</extracomment>
+        <translation>L&apos;image est trop grande (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the file&apos;s name, as the player gave it.</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the file&apos;s name, after its last dot.</extracomment>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a TBitmap</source>
+        <extracomment>%1 is the kind of picture the file holds, TIcon or TMetafile, which the game cannot show: it shows bitmaps (TBitmap) only. TIcon, TMetafile and TBitmap are names of the program&apos;s parts and stay as they are.</extracomment>
+        <translation>Impossible d&apos;affecter un %1 à un TBitmap</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;image d&apos;icône n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Le métafichier n&apos;est pas valide</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>The best times in %1 were saved by a later version of the game (their layout is version %2). They are left exactly as they are: this version cannot read them, and the best times of this session are not saved.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the number of the file&apos;s layout.</extracomment>
+        <translation>Les meilleurs temps de %1 ont été enregistrés par une version plus récente du jeu (leur format est la version %2). Ils restent exactement tels quels&#xa0;: cette version ne peut pas les lire, et les meilleurs temps de cette session ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2). The file has been renamed to %3, and the best times start afresh.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>Les meilleurs temps de %1 n&apos;ont pas pu être lus (%2). Le fichier a été renommé en %3, et les meilleurs temps repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2), and the file could not be renamed to %3. No best times are saved until it can be.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it was to have.</extracomment>
+        <translation>Les meilleurs temps de %1 n&apos;ont pas pu être lus (%2), et le fichier n&apos;a pas pu être renommé en %3. Aucun meilleur temps n&apos;est enregistré tant que ce n&apos;est pas possible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out; the others are kept. The file as it was is kept as %3.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name of the copy.</extracomment>
+        <translation>
+            <numerusform>%n des meilleurs temps de %1 n&apos;a pas pu être lu (%2) et a été écarté&#xa0;; les autres sont conservés. Le fichier tel qu&apos;il était est conservé sous le nom %3.</numerusform>
+            <numerusform>%n des meilleurs temps de %1 n&apos;ont pas pu être lus (%2) et ont été écartés&#xa0;; les autres sont conservés. Le fichier tel qu&apos;il était est conservé sous le nom %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out, and a copy of the file as it was could not be kept as %3. No best times are saved until it can be.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name the copy was to have.</extracomment>
+        <translation>
+            <numerusform>%n des meilleurs temps de %1 n&apos;a pas pu être lu (%2) et a été écarté, et une copie du fichier tel qu&apos;il était n&apos;a pas pu être conservée sous le nom %3. Aucun meilleur temps n&apos;est enregistré tant que ce n&apos;est pas possible.</numerusform>
+            <numerusform>%n des meilleurs temps de %1 n&apos;ont pas pu être lus (%2) et ont été écartés, et une copie du fichier tel qu&apos;il était n&apos;a pas pu être conservée sous le nom %3. Aucun meilleur temps n&apos;est enregistré tant que ce n&apos;est pas possible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>l&apos;entrée %1 a un champ «&#xa0;%2&#xa0;» incorrect</translation>
+    </message>
+    <message>
+        <source>record %1 is not a record</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>l&apos;entrée %1 n&apos;est pas un meilleur temps valide</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>it is not a list of records</source>
+        <extracomment>Why the best times file could not be read.</extracomment>
+        <translation>ce n&apos;est pas une liste de meilleurs temps</translation>
+    </message>
+    <message>
+        <source>record %1 repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>l&apos;entrée %1 répète une entrée précédente</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>The picture is too large to show at %1% (%2 x %3 pixels)</source>
+        <extracomment>%1% is the zoom, as &quot;400%&quot;; %2 x %3 are the width and height the board would have.</extracomment>
+        <translation>L&apos;image est trop grande pour être affichée à %1% (%2 x %3 pixels)</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <source>Please specify a picture filename to load.</source>
+        <translation>Veuillez indiquer le nom du fichier image à charger.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusOverlay</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time played so far, as minutes:seconds.</extracomment>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves made so far.</extracomment>
+        <translation>Coups&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hint...</source>
+        <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
+        <translation>Indice...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBestTimes</name>
+    <message>
+        <source>%1 (fewest possible %2)</source>
+        <extracomment>The fewest moves the player made, and the fewest that deal could be solved in.</extracomment>
+        <translation>%1 (au mieux %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves in %1, on %2</source>
+        <extracomment>The fewest moves&apos; game: its moves, its time (minutes:seconds) and its date.</extracomment>
+        <translation>
+            <numerusform>%n coup en %1, le %2</numerusform>
+            <numerusform>%n coups en %1, le %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <extracomment>The grid size, as &quot;4 x 4&quot;.</extracomment>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The moves of the best time&apos;s game.</extracomment>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <extracomment>How many games of this picture and grid were completed.</extracomment>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>When the best time was played.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Clear...</source>
+        <translation>&amp;Effacer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Delete the best times of every picture? This cannot be undone.</source>
+        <translation>Effacer les meilleurs temps de toutes les images&#xa0;? Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelpAbout</name>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the about box.</extracomment>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>The Tessivo developers</source>
+        <extracomment>The holder of the copyright, after the copyright sign and the year.</extracomment>
+        <translation>Les développeurs de Tessivo</translation>
+    </message>
+    <message>
+        <source>Slide the tiles with the cursor keys or the mouse,</source>
+        <extracomment>The first of two lines of one sentence; the second is &quot;try to restore the original picture.&quot;</extracomment>
+        <translation>Faites glisser les pièces avec les flèches ou la souris,</translation>
+    </message>
+    <message>
+        <source>try to restore the original picture.</source>
+        <extracomment>The second of two lines of one sentence; the first is &quot;Slide the tiles with the cursor keys or the mouse,&quot;</extracomment>
+        <translation>et essayez de reconstituer l&apos;image d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Visit my homepage for more games and programs</source>
+        <extracomment>Stands above the home page&apos;s address.</extracomment>
+        <translation>D&apos;autres jeux et programmes sur mon site web</translation>
+    </message>
+    <message>
+        <source>You may copy this game freely.</source>
+        <translation>Vous pouvez copier ce jeu librement.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>All picture files</source>
+        <extracomment>A kind of file the open dialog lists, as are the three that follow.</extracomment>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Fichiers bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG files</source>
+        <translation>Fichiers JPEG</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>The Game menu. Each of its items needs an access key (&amp;) of its own.</extracomment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <extracomment>Plays the same deal again from the start.</extracomment>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>The game makes the next move for the player.</extracomment>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture</source>
+        <translation>&amp;Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translation>&amp;Meilleurs temps...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unfinished game</source>
+        <extracomment>A check item: a game not completed is kept when the game ends, and taken up at the next start.</extracomment>
+        <translation>&amp;Conserver la partie inachevée</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to screen</source>
+        <extracomment>Scales the picture down until the whole window fits on the screen.</extracomment>
+        <translation>&amp;Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>The title of the group that holds the grid size.</extracomment>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Followed by two boxes: the number of columns &quot;x&quot; the number of rows.</extracomment>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <extracomment>Draws a frame around each tile.</extracomment>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Draws each tile&apos;s number on it.</extracomment>
+        <translation>Afficher les numéros</translation>
+    </message>
+    <message>
+        <source>Show time played</source>
+        <translation>Afficher le temps de jeu</translation>
+    </message>
+    <message>
+        <source>Show nr. of moves</source>
+        <extracomment>Shows the number of moves made so far.</extracomment>
+        <translation>Afficher le nombre de coups</translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <extracomment>A slider follows: the width of the uncut picture around the tiles, as a percentage.</extracomment>
+        <translation>Taille de la bordure</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionBox</name>
+    <message>
+        <source>Well done!</source>
+        <extracomment>The caption of the box shown when the picture is whole again.</extracomment>
+        <translation>Ben fatto!</translation>
+    </message>
+    <message>
+        <source>Puzzle completed!</source>
+        <translation>Puzzle completato!</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time the game took, as minutes:seconds.</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves the game took.</extracomment>
+        <translation>Mosse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Shown when a box for a number holds a text that is not a whole number; %1 is that text.</extracomment>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGame</name>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2), and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read.</extracomment>
+        <translation>Impossibile leggere la partita non finita conservata in %1 (%2): viene mescolata una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The unfinished game kept in %1 could not be read (%2). The file has been renamed to %3, and a new game is dealt.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>Impossibile leggere la partita non finita conservata in %1 (%2). Il file è stato rinominato in %3 e viene mescolata una nuova partita.</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 al byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a kept game</source>
+        <extracomment>Why the file of the unfinished game could not be read.</extracomment>
+        <translation>non è una partita conservata</translation>
+    </message>
+    <message>
+        <source>it has a wrong &quot;%1&quot;</source>
+        <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
+        <translation>il suo campo «%1» è errato</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>JPEG file has too many scans</source>
+        <translation>Il file JPEG ha troppe scansioni</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the number of the error as libjpeg, the JPEG decoder, counts its errors.</extracomment>
+        <translation>Errore JPEG n. %1</translation>
+    </message>
+    <message>
+        <source>Picture is too large (%1 x %2 pixels)</source>
+        <extracomment>%1 x %2 are the picture&apos;s width and height.</extracomment>
+        <translation>L&apos;immagine è troppo grande (%1 x %2 pixel)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the file&apos;s name, as the player gave it.</extracomment>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the file&apos;s name, after its last dot.</extracomment>
+        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a TBitmap</source>
+        <extracomment>%1 is the kind of picture the file holds, TIcon or TMetafile, which the game cannot show: it shows bitmaps (TBitmap) only. TIcon, TMetafile and TBitmap are names of the program&apos;s parts and stay as they are.</extracomment>
+        <translation>Impossibile assegnare un %1 a un TBitmap</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;immagine dell&apos;icona non è valida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Il metafile non è valido</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>The best times in %1 were saved by a later version of the game (their layout is version %2). They are left exactly as they are: this version cannot read them, and the best times of this session are not saved.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the number of the file&apos;s layout.</extracomment>
+        <translation>I tempi migliori in %1 sono stati salvati da una versione più recente del gioco (il loro formato è la versione %2). Restano esattamente come sono: questa versione non può leggerli e i tempi migliori di questa sessione non vengono salvati.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2). The file has been renamed to %3, and the best times start afresh.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it has now.</extracomment>
+        <translation>Impossibile leggere i tempi migliori in %1 (%2). Il file è stato rinominato in %3 e i tempi migliori ripartono da zero.</translation>
+    </message>
+    <message>
+        <source>The best times in %1 could not be read (%2), and the file could not be renamed to %3. No best times are saved until it can be.</source>
+        <extracomment>%1 is the file&apos;s full path, %2 why it could not be read, %3 the name it was to have.</extracomment>
+        <translation>Impossibile leggere i tempi migliori in %1 (%2) e impossibile rinominare il file in %3. Nessun tempo migliore viene salvato finché non sarà possibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out; the others are kept. The file as it was is kept as %3.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name of the copy.</extracomment>
+        <translation>
+            <numerusform>Impossibile leggere %n dei tempi migliori in %1 (%2): è stato tralasciato, gli altri sono conservati. Il file com&apos;era è conservato come %3.</numerusform>
+            <numerusform>Impossibile leggere %n dei tempi migliori in %1 (%2): sono stati tralasciati, gli altri sono conservati. Il file com&apos;era è conservato come %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the best times in %1 could not be read (%2) and were left out, and a copy of the file as it was could not be kept as %3. No best times are saved until it can be.</source>
+        <extracomment>%n records of the file were left out; %1 is the file&apos;s full path, %2 why the first of them could not be read, %3 the name the copy was to have.</extracomment>
+        <translation>
+            <numerusform>Impossibile leggere %n dei tempi migliori in %1 (%2): è stato tralasciato, e non è stato possibile conservare una copia del file com&apos;era come %3. Nessun tempo migliore viene salvato finché non sarà possibile.</numerusform>
+            <numerusform>Impossibile leggere %n dei tempi migliori in %1 (%2): sono stati tralasciati, e non è stato possibile conservare una copia del file com&apos;era come %3. Nessun tempo migliore viene salvato finché non sarà possibile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record %1 has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>il record %1 ha un campo «%2» errato</translation>
+    </message>
+    <message>
+        <source>record %1 is not a record</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>il record %1 non è un record valido</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <extracomment>Why a file could not be read: %1 is what is wrong with its JSON, %2 where.</extracomment>
+        <translation>%1 al byte %2</translation>
+    </message>
+    <message>
+        <source>it is not a list of records</source>
+        <extracomment>Why the best times file could not be read.</extracomment>
+        <translation>non è un elenco di record</translation>
+    </message>
+    <message>
+        <source>record %1 repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
+        <translation>il record %1 ripete uno precedente</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardView</name>
+    <message>
+        <source>The picture is too large to show at %1% (%2 x %3 pixels)</source>
+        <extracomment>%1% is the zoom, as &quot;400%&quot;; %2 x %3 are the width and height the board would have.</extracomment>
+        <translation>L&apos;immagine è troppo grande per essere mostrata al %1% (%2 x %3 pixel)</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <source>Please specify a picture filename to load.</source>
+        <translation>Specificare il nome del file dell&apos;immagine da caricare.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusOverlay</name>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The time played so far, as minutes:seconds.</extracomment>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <extracomment>The moves made so far.</extracomment>
+        <translation>Mosse: %1</translation>
+    </message>
+    <message>
+        <source>Hint...</source>
+        <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
+        <translation>Suggerimento...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBestTimes</name>
+    <message>
+        <source>%1 (fewest possible %2)</source>
+        <extracomment>The fewest moves the player made, and the fewest that deal could be solved in.</extracomment>
+        <translation>%1 (minimo possibile %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves in %1, on %2</source>
+        <extracomment>The fewest moves&apos; game: its moves, its time (minutes:seconds) and its date.</extracomment>
+        <translation>
+            <numerusform>%n mossa in %1, il %2</numerusform>
+            <numerusform>%n mosse in %1, il %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Tempi migliori</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <extracomment>The grid size, as &quot;4 x 4&quot;.</extracomment>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>The moves of the best time&apos;s game.</extracomment>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <extracomment>How many games of this picture and grid were completed.</extracomment>
+        <translation>Completate</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>When the best time was played.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;Clear...</source>
+        <translation>&amp;Cancella...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Delete the best times of every picture? This cannot be undone.</source>
+        <translation>Cancellare i tempi migliori di tutte le immagini? L&apos;operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelpAbout</name>
+    <message>
+        <source>Info</source>
+        <extracomment>The title of the about box.</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The Tessivo developers</source>
+        <extracomment>The holder of the copyright, after the copyright sign and the year.</extracomment>
+        <translation>Gli sviluppatori di Tessivo</translation>
+    </message>
+    <message>
+        <source>Slide the tiles with the cursor keys or the mouse,</source>
+        <extracomment>The first of two lines of one sentence; the second is &quot;try to restore the original picture.&quot;</extracomment>
+        <translation>Sposta le tessere con i tasti freccia o il mouse,</translation>
+    </message>
+    <message>
+        <source>try to restore the original picture.</source>
+        <extracomment>The second of two lines of one sentence; the first is &quot;Slide the tiles with the cursor keys or the mouse,&quot;</extracomment>
+        <translation>e cerca di ricomporre l&apos;immagine originale.</translation>
+    </message>
+    <message>
+        <source>Visit my homepage for more games and programs</source>
+        <extracomment>Stands above the home page&apos;s address.</extracomment>
+        <translation>Altri giochi e programmi sul mio sito web</translation>
+    </message>
+    <message>
+        <source>You may copy this game freely.</source>
+        <translation>Questo gioco può essere copiato liberamente.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>All picture files</source>
+        <extracomment>A kind of file the open dialog lists, as are the three that follow.</extracomment>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>File bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG files</source>
+        <translation>File JPEG</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <extracomment>The Game menu. Each of its items needs an access key (&amp;) of its own.</extracomment>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <extracomment>Plays the same deal again from the start.</extracomment>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ri&amp;peti</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>The game makes the next move for the player.</extracomment>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Open picture</source>
+        <translation>Apri &amp;immagine</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Imp&amp;ostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translation>&amp;Tempi migliori...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unfinished game</source>
+        <extracomment>A check item: a game not completed is kept when the game ends, and taken up at the next start.</extracomment>
+        <translation>&amp;Conserva partita non finita</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to screen</source>
+        <extracomment>Scales the picture down until the whole window fits on the screen.</extracomment>
+        <translation>&amp;Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>The title of the group that holds the grid size.</extracomment>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Followed by two boxes: the number of columns &quot;x&quot; the number of rows.</extracomment>
+        <translation>Dimensione griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <extracomment>Draws a frame around each tile.</extracomment>
+        <translation>Mostra griglia</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Draws each tile&apos;s number on it.</extracomment>
+        <translation>Mostra numeri</translation>
+    </message>
+    <message>
+        <source>Show time played</source>
+        <translation>Mostra tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Show nr. of moves</source>
+        <extracomment>Shows the number of moves made so far.</extracomment>
+        <translation>Mostra n. di mosse</translation>
+    </message>
+    <message>
+        <source>Border size</source>
+        <extracomment>A slider follows: the width of the uncut picture around the tiles, as a percentage.</extracomment>
+        <translation>Dimensione bordo</translation>
+    </message>
+</context>
+</TS>
