@@ -56,7 +56,8 @@ fi
 sleep 1
 shot=$shots/tessivo.png
 import -window "$window" "$shot"
-# Leave as a player would, through Game > Exit, so the settings are saved.
-tessivo_exit_by_menu "$window" "$game" || kill "$game" 2>/dev/null || true
+# Ended as a logout ends it, in whatever language it speaks: the settings
+# are saved.
+kill -TERM "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 echo "No display here: the game ran on a virtual one. Screenshot: $shot"

@@ -8,8 +8,8 @@
 #   - lintian finds no error and no warning in it;
 #   - installed with dpkg, the game's first start as an ordinary player, in
 #     German, on a virtual X server, opens a sample picture (and, once the
-#     package has a German translation, reads it), and closes through
-#     Game > Exit;
+#     package has a German translation, reads it), and ends as a logout ends
+#     it (SIGTERM), saving its settings;
 #   - removed with dpkg -r, nothing of it is left but the player's own files.
 # Installing needs root and dpkg; without them only the first two parts run,
 # and the test reports itself skipped (77) if they pass.
@@ -184,8 +184,7 @@ dpkg -L "$package" | LC_ALL=C sort >"$work/listed"
 
 # The first start of the installed game, as an ordinary player with a home of
 # their own and nothing to open, asking for German. It opens a sample
-# picture, and keeps it in the settings it writes when left through
-# Game > Exit.
+# picture, and keeps it in the settings it writes when the session ends.
 player=$work/player
 mkdir -p "$player/home" "$player/run"
 chmod 755 "$work"
@@ -221,7 +220,12 @@ else
   else
     game=$(xdotool getwindowpid "$window")
     [ "$(stat -c %U "/proc/$game")" = nobody ] || fail "the game does not run as nobody"
-    if tessivo_exit_by_menu "$window" "$game"; then
+    kill -TERM "$game"
+    for _ in $(seq 1 100); do
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! kill -0 "$game" 2>/dev/null; then
       wait "$launcher"
       settings=$player/home/.config/tessivo2/tessivo2.ini
       opened=$(sed -n 's/^filename=//p' "$settings" 2>/dev/null)
@@ -233,7 +237,7 @@ else
           || fail "the game did not open $translation with LANGUAGE=de"
       fi
     else
-      fail "the game did not close through Game > Exit"
+      fail "the game did not end when its session did"
       kill "$game" "$launcher" 2>/dev/null
     fi
   fi

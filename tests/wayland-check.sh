@@ -28,7 +28,8 @@ source "$(dirname "$0")/support/scratch-game.sh"
 tessivo_scratch_game "$program"
 kept=$work/game/tessivo2-game.json
 printf '[picture]\nfilename=%s\n[form]\nxpos=345\nypos=267\n[game]\nkeep=yes\n' "$picture" >"$settings"
-export QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME=
+# In English whatever the tester's locale: the menu is driven by its access keys.
+export QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME= LANGUAGE=en
 
 # Starts weston with a backend and waits for its socket; fails when it does not come.
 start_weston() {

@@ -28,7 +28,8 @@ convert -size 6000x4000 gradient:'#3050a0-#e0c060' -quality 80 "$photo" || { ech
 source "$(dirname "$0")/../tools/virtual-display.sh"
 TESSIVO_XVFB_SCREEN=1366x768x24 tessivo_start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$TESSIVO_XVFB_PID")
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=$scale
+# In English whatever the tester's locale: the menu is driven by its access keys.
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_SCALE_FACTOR=$scale LANGUAGE=en
 
 case $wm in
   openbox)
