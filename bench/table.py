@@ -1,21 +1,32 @@
 """Prints the benchmark table: the game's figures, their baselines and ratios.
 
-Usage: table.py MICRO_JSON STARTUP_PROBE PICTURE SMALL_PICTURE
+Usage: table.py MICRO_JSON STARTUP_PROBE HINT_PROBE PICTURE SMALL_PICTURE [TRANSLATIONS]
 
-The start-up probe runs on the platform TESSIVO_PROBE_PLATFORM names (xcb on
-a virtual display, as bench/run starts it; offscreen without one).
+The probes run on the platform TESSIVO_PROBE_PLATFORM names (xcb on a
+virtual display, as bench/run starts it; offscreen without one).
+TRANSLATIONS is the folder of compiled translations the build puts beside
+the program; the start-up probe gets a copy beside it, where the game looks.
+TESSIVO_HINT_DEALS sets the number of deals of the hint row (200),
+TESSIVO_STARTUP_RUNS the number of starts of each start-up row (15).
 """
 import json
+import math
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
-micro_path, probe, picture, small_picture = sys.argv[1:5]
+micro_path, probe, hint_probe, picture, small_picture = sys.argv[1:6]
+translations = sys.argv[6] if len(sys.argv) > 6 else ""
 probe_platform = os.environ.get("TESSIVO_PROBE_PLATFORM", "offscreen")
+hint_deals = int(os.environ.get("TESSIVO_HINT_DEALS", "200"))
 with open(micro_path) as f:
     report = json.load(f)
+
+load_before = os.getloadavg()
 
 # The median of the repetitions of each benchmark, in milliseconds.
 medians = {}
@@ -24,59 +35,173 @@ for row in report["benchmarks"]:
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
         medians[row["run_name"].split("/")[0]] = row["real_time"] * scale
 
-
-def run_probe(*arguments):
-    """Starts the probe once: milliseconds to its first paint, its window's
-    width and height, the bytes of the game's board image and the kilobytes
-    of memory it has written itself."""
-    env = dict(os.environ, TESSIVO_LAUNCHED_NS=str(time.monotonic_ns()), QT_QPA_PLATFORM=probe_platform)
-    out = subprocess.run([probe, *arguments], env=env, capture_output=True, text=True, check=True)
-    elapsed, width, height, board, written = out.stdout.split()
-    return int(elapsed) / 1e6, width, height, int(board), int(written)
+# The game reads the settings file beside the program, named after it, so
+# each probe runs as a copy of its own, named as the program, in a folder
+# with the settings it needs: a 5 x 5 grid, whose solver needs no tables, for
+# start-up and memory (fitted to the screen, which the 1680 x 1050 photo is
+# at 100 %), and the 4 x 4 grid, the game's first, whose tables it builds
+# after its first paint. The translations are beside it, as in a build.
+work = tempfile.mkdtemp(prefix="tessivo-bench-")
 
 
-def peak_memory_kb(*arguments):
-    env = dict(os.environ, QT_QPA_PLATFORM=probe_platform)
-    out = subprocess.run(["/usr/bin/time", "-f", "%M", probe, *arguments],
-                         env=env, capture_output=True, text=True, check=True)
-    return int(out.stderr.strip().splitlines()[-1])
+def probe_folder(name, program, columns, rows):
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    shutil.copy2(program, os.path.join(folder, "tessivo2"))
+    with open(os.path.join(folder, "tessivo2.ini"), "w") as settings:
+        settings.write(f"[puzzle]\nxgrid={columns}\nygrid={rows}\n\n[view]\nfit=1\n")
+    if translations and os.path.isdir(translations):
+        shutil.copytree(translations, os.path.join(folder, "translations"))
+    return os.path.join(folder, "tessivo2")
 
 
-def compare_startup(picture, pixels, runs=15):
-    """The game with the picture against a minimal Qt program with an empty
-    window of the same size (both pay the same for the window itself), started
-    in turn: medians of the start-up times and of three peak memories."""
-    _, width, height, board_bytes, _ = run_probe("game", picture)
-    minimal_args = ("minimal", width, height)
+start5 = probe_folder("start-5x5", probe, 5, 5)
+start4 = probe_folder("start-4x4", probe, 4, 4)
+hint4 = probe_folder("hint-4x4", hint_probe, 4, 4)
+empty_cache = os.path.join(work, "cache-empty")
+os.makedirs(empty_cache)
+base_env = dict(os.environ, QT_QPA_PLATFORM=probe_platform, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                XDG_CACHE_HOME=empty_cache)
+# English unless a row asks for another language: the game takes the
+# player's language from LANGUAGE, else from LC_ALL, LC_MESSAGES and LANG.
+for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+    base_env.pop(variable, None)
+base_env["LANG"] = "C.UTF-8"
+startup_runs = int(os.environ.get("TESSIVO_STARTUP_RUNS", "15"))
+
+
+def run_probe(program, *arguments, env=None):
+    """Starts a start-up probe once: milliseconds to its first paint, its
+    window's size, the shown image's size and bytes, the kilobytes it has
+    written itself, its peak resident kilobytes and the language loaded."""
+    env = dict(env or base_env, TESSIVO_LAUNCHED_NS=str(time.monotonic_ns()))
+    out = subprocess.run([program, *arguments], env=env, capture_output=True, text=True, check=True)
+    elapsed, width, height, board_width, board_height, board, written, peak, language = out.stdout.split()
+    return {"ms": int(elapsed) / 1e6, "window": f"{width} x {height}", "board": (board_width, board_height),
+            "board_bytes": int(board), "written_kb": int(written), "peak_kb": int(peak), "language": language}
+
+
+def compare_startup(picture, pixels, env=None, runs=startup_runs):
+    """The game with the picture (5 x 5) against the plain window showing a
+    picture of its board image's size, started in turn (the order swapped
+    every round, so that the machine's load falls on both alike): medians
+    of the start-up times, of the peak memories and of the memory written."""
+    first = run_probe(start5, "game", picture, env=env)
+    window_args = ("window", *first["board"])
     for _ in range(3):  # warm the caches
-        run_probe(*minimal_args)
-        run_probe("game", picture)
-    minimal, game, minimal_written, game_written = [], [], [], []
-    for _ in range(runs):
-        minimal_run, game_run = run_probe(*minimal_args), run_probe("game", picture)
-        minimal.append(minimal_run[0])
-        game.append(game_run[0])
-        minimal_written.append(minimal_run[4])
-        game_written.append(game_run[4])
-    minimal_kb = statistics.median(peak_memory_kb(*minimal_args) for _ in range(3))
-    game_kb = statistics.median(peak_memory_kb("game", picture) for _ in range(3))
+        run_probe(start5, *window_args, env=env)
+        run_probe(start5, "game", picture, env=env)
+    games, windows = [], []
+    for round_ in range(runs):
+        pair = [lambda: windows.append(run_probe(start5, *window_args, env=env)),
+                lambda: games.append(run_probe(start5, "game", picture, env=env))]
+        for start in (pair if round_ % 2 == 0 else reversed(pair)):
+            start()
+
+    def median(runs, key):
+        return statistics.median(run[key] for run in runs)
+
     return {
-        "window": f"{width} x {height}",
-        "minimal": statistics.median(minimal),
-        "game": statistics.median(game),
-        "extra_mb": (game_kb - minimal_kb) / 1024,
-        "extra_written_mb": (statistics.median(game_written) - statistics.median(minimal_written)) / 1024,
-        "minimal_mb": minimal_kb / 1024,
-        "game_mb": game_kb / 1024,
+        "window": first["window"],
+        "plain_window": windows[0]["window"],
+        "board": " x ".join(first["board"]),
+        "window_ms": median(windows, "ms"),
+        "game_ms": median(games, "ms"),
+        "game_times": sorted(run["ms"] for run in games),
+        "window_times": sorted(run["ms"] for run in windows),
+        "extra_mb": (median(games, "peak_kb") - median(windows, "peak_kb")) / 1024,
+        "extra_written_mb": (median(games, "written_kb") - median(windows, "written_kb")) / 1024,
+        "window_mb": median(windows, "peak_kb") / 1024,
+        "game_mb": median(games, "peak_kb") / 1024,
         # The picture as the game keeps it (32-bit pixels) and the board image
         # at the size the window shows it.
-        "picture_board_mb": (pixels * 4 + board_bytes) / 2**20,
-        "board_mb": board_bytes / 2**20,
+        "picture_board_mb": (pixels * 4 + first["board_bytes"]) / 2**20,
+        "board_mb": first["board_bytes"] / 2**20,
+        "language": games[0]["language"],
     }
 
 
-small = compare_startup(small_picture, 1680 * 1050)
-large = compare_startup(picture, 4000 * 3000)
+def tables_run(program, limit_ms, cache):
+    """The game on the picture kept running after its first paint until its
+    solver's tables are ready, or limit_ms: milliseconds from the first paint
+    to the tables (None when the time ran out), peak and current resident
+    kilobytes, the tables' bytes and their shapes."""
+    env = dict(base_env, XDG_CACHE_HOME=cache)
+    out = subprocess.run([program, "tables", small_picture, str(limit_ms)], env=env, capture_output=True,
+                         text=True, check=True)
+    ready, peak, resident, tables, shapes = out.stdout.split()
+    return {"ms": None if int(ready) < 0 else int(ready), "peak_kb": int(peak), "resident_kb": int(resident),
+            "tables_mb": int(tables) / 2**20, "shapes": shapes}
+
+
+def compare_tables(runs=3):
+    """The 4 x 4 start that builds its tables, each time in an empty cache
+    folder, against the 5 x 5 start kept running as long after its first
+    paint: the peak memory the build adds, the memory the tables keep."""
+    built, plain, caches = [], [], []
+    for index in range(runs):
+        cache = os.path.join(work, f"cache-4x4-{index}")
+        os.makedirs(cache)
+        caches.append(cache)
+        four = tables_run(start4, 300000, cache)
+        built.append(four)
+        five_cache = os.path.join(work, f"cache-5x5-{index}")
+        os.makedirs(five_cache)
+        plain.append(tables_run(start5, four["ms"] or 1000, five_cache))
+        plain[-1]["cache_files"] = os.listdir(five_cache)
+    peaks = [a["peak_kb"] - b["peak_kb"] for a, b in zip(built, plain)]
+    kept = [a["resident_kb"] - b["resident_kb"] for a, b in zip(built, plain)]
+    files = [os.path.getsize(os.path.join(root, name)) for root, _, names in os.walk(caches[0]) for name in names]
+    return {
+        "peak_mb": statistics.median(peaks) / 1024,
+        "kept_mb": statistics.median(kept) / 1024,
+        "build_ms": [a["ms"] for a in built],
+        "tables_mb": built[0]["tables_mb"],
+        "shapes": built[0]["shapes"],
+        "files_mb": sum(files) / 2**20,
+        "peak_4x4_mb": statistics.median(a["peak_kb"] for a in built) / 1024,
+        "peak_5x5_mb": statistics.median(b["peak_kb"] for b in plain) / 1024,
+        "tables_5x5": sorted(({b["shapes"] for b in plain} - {"-"}) | {f for b in plain for f in b["cache_files"]}),
+        "warm_cache": caches[0],
+    }
+
+
+def percentile(values, fraction):
+    """The nearest-rank percentile."""
+    ordered = sorted(values)
+    return ordered[max(0, math.ceil(fraction * len(ordered)) - 1)]
+
+
+def hint_times(cache, deals, pause_ms=500):
+    """The hint probe on the 1680 x 1050 photo, 4 x 4, with the tables in the
+    cache already: one time per deal in milliseconds (None: no slide within
+    ten seconds), and how H was pressed."""
+    env = dict(base_env, XDG_CACHE_HOME=cache)
+    out = subprocess.run([hint4, small_picture, str(deals), str(pause_ms)], env=env, capture_output=True,
+                         text=True, check=True)
+    times, way = [], ""
+    for line in out.stdout.splitlines():
+        if line.startswith("# "):
+            way = line[2:]
+        elif line.strip():
+            value = float(line)
+            times.append(None if value < 0 else value)
+    return times, way
+
+
+try:
+    small = compare_startup(small_picture, 1680 * 1050)
+    german = compare_startup(small_picture, 1680 * 1050, env=dict(base_env, LANGUAGE="de"))
+    large = compare_startup(picture, 4000 * 3000)
+    tables = compare_tables()
+    hints, hint_way = hint_times(tables["warm_cache"], hint_deals)
+finally:
+    shutil.rmtree(work, ignore_errors=True)
+
+answered = [t for t in hints if t is not None]
+hint_p95 = percentile([t if t is not None else math.inf for t in hints], 0.95)
+german_note = ("German loaded" if german["language"].startswith("de")
+               else "no German translation in this build: the English start")
 
 rows = [
     ("LoadPicture, 12 MP JPEG (4 x 4, deal and draw)", medians["LoadPictureJpeg"],
@@ -87,22 +212,33 @@ rows = [
      "one Draw of the whole picture", medians["DrawWholePicture"], 3.0, "ms"),
     ("DrawMove, 15 x 15", medians["DrawMove15"] * 1000,
      "one CopyRect of one cell", medians["CopyRectCell"] * 1000, 1.5, "us"),
-    ("Start-up to the first paint, 1.8 MP JPEG", small["game"],
-     "minimal Qt program + plain decode", small["minimal"] + medians["PlainDecodeSmallJpeg"], 1.2, "ms"),
-    ("Start-up to the first paint, 12 MP JPEG", large["game"],
-     "minimal Qt program + plain decode", large["minimal"] + medians["PlainDecodeJpeg"], 1.2, "ms"),
-    ("Peak memory above minimal Qt, 1.8 MP JPEG", small["extra_mb"],
+    ("Start-up to the first paint, 1.8 MP JPEG", small["game_ms"],
+     "window with menus + plain decode", small["window_ms"] + medians["PlainDecodeSmallJpeg"], 1.1, "ms"),
+    ("Start-up, 1.8 MP JPEG, LANGUAGE=de", german["game_ms"],
+     "window with menus + plain decode", german["window_ms"] + medians["PlainDecodeSmallJpeg"], 1.1, "ms"),
+    ("Start-up to the first paint, 12 MP JPEG", large["game_ms"],
+     "window with menus + plain decode", large["window_ms"] + medians["PlainDecodeJpeg"], 1.2, "ms"),
+    ("Peak memory above the window, 1.8 MP JPEG", small["extra_mb"],
      "picture + board image", small["picture_board_mb"], 1.3, "MB"),
-    ("Peak memory above minimal Qt, 12 MP JPEG", large["extra_mb"],
+    ("Peak memory above the window, 12 MP JPEG", large["extra_mb"],
      "picture + board image", large["picture_board_mb"], 1.3, "MB"),
+    ("Peak memory of the 4 x 4 tables' build", tables["peak_mb"],
+     "the solver's budget for its build", 64.0, 1.0, "MB"),
+    ("Hint on a paused 4 x 4 position, p95", hint_p95,
+     "the time a hint may take", 20.0, 1.0, "ms"),
 ]
 
+load_after = os.getloadavg()
 print(f"{'operation':44} {'figure':>12} {'baseline':34} {'value':>12} {'ratio':>7} {'goal':>6}")
 print("-" * 122)
 for name, figure, base_name, base, goal, unit in rows:
     ratio = figure / base
     mark = "ok" if ratio <= goal else "MISSED"
     print(f"{name:44} {figure:9.2f} {unit:2} {base_name:34} {base:9.2f} {unit:2} {ratio:6.2f}x {goal:5.2f}x {mark}")
+print()
+print(f"Load average (1, 5, 15 min) on {os.cpu_count()} cores: {load_before[0]:.2f} {load_before[1]:.2f}"
+      f" {load_before[2]:.2f} at the start of the table, {load_after[0]:.2f} {load_after[1]:.2f}"
+      f" {load_after[2]:.2f} at its end")
 print()
 warm_decode = medians["PlainDecodeJpegWarm"]
 warm_read = medians["ReadBmpFileWarm"]
@@ -117,13 +253,34 @@ print()
 print(f"SlideTile without drawing, 15 x 15:   {medians['SlideTileWithoutDrawing'] * 1e6:.0f} ns")
 print(f"NewGame without a picture, 15 x 15:   {medians['NewGameWithoutPicture'] * 1e3:.1f} us")
 print(f"DrawMove median:                      {medians['DrawMove15'] * 1e3:.2f} us")
-print(f"Start-up ({probe_platform}): the 1680 x 1050 photo at 100 % in a {small['window']} window,"
-      f" the 4000 x 3000 photo fitted to the screen in a {large['window']} window (board image {large['board_mb']:.1f} MB)")
+print(f"Start-up ({probe_platform}), medians of {startup_runs} starts each, the game and the plain window in turn; the game"
+      f" on a 5 x 5 grid: the 1680 x 1050 photo at 100 % in a {small['window']} window, the 4000 x 3000 photo"
+      f" fitted to the screen in a {large['window']} window (board image {large['board']}, {large['board_mb']:.1f} MB)."
+      f" The plain window: the same three menus, a text label over a picture of the board image's size"
+      f" ({small['plain_window']} and {large['plain_window']})")
+print(f"  LANGUAGE=de: {german_note} (language loaded: {german['language']})")
 for name, figures, decode in (("1.8 MP", small, medians["PlainDecodeSmallJpeg"]),
+                              ("1.8 MP, LANGUAGE=de", german, medians["PlainDecodeSmallJpeg"]),
                               ("12 MP", large, medians["PlainDecodeJpeg"])):
-    print(f"  {name}: game {figures['game']:.1f} ms, minimal Qt program {figures['minimal']:.1f} ms,"
-          f" plain decode {decode:.1f} ms; peak memory game {figures['game_mb']:.0f} MB,"
-          f" minimal {figures['minimal_mb']:.0f} MB")
-    print(f"    of the peak above the minimal program, written by the game itself {figures['extra_written_mb']:.1f} MB"
-          f" ({figures['extra_written_mb'] / figures['picture_board_mb']:.2f}x the picture and board image);"
-          f" the rest is pages of libraries and fonts read from disk (text, menus, JPEG decoding)")
+    print(f"  {name}: game {figures['game_ms']:.1f} ms, plain window {figures['window_ms']:.1f} ms,"
+          f" plain decode {decode:.1f} ms; peak memory game {figures['game_mb']:.1f} MB,"
+          f" window {figures['window_mb']:.1f} MB")
+    print(f"    game's starts {', '.join(f'{t:.0f}' for t in figures['game_times'])} ms")
+    print(f"    window's starts {', '.join(f'{t:.0f}' for t in figures['window_times'])} ms")
+    print(f"    of the peak above the window, written by the game itself {figures['extra_written_mb']:.1f} MB"
+          f" ({figures['extra_written_mb'] / figures['picture_board_mb']:.2f}x the picture and board image)")
+build_ms = ", ".join("ran out" if ms is None else f"{ms}" for ms in tables["build_ms"])
+print(f"4 x 4 tables ({tables['shapes']}): three starts on the 1680 x 1050 photo, each with an empty cache folder,"
+      f" kept running until the tables were ready ({build_ms} ms after the first paint), against the 5 x 5 start"
+      f" kept running as long; medians of the differences")
+print(f"  peak {tables['peak_4x4_mb']:.1f} MB (4 x 4) against {tables['peak_5x5_mb']:.1f} MB (5 x 5); resident once"
+      f" built {tables['kept_mb']:.1f} MB above the 5 x 5 start; the tables {tables['tables_mb']:.1f} MB in memory,"
+      f" {tables['files_mb']:.1f} MB in the cache; the 5 x 5 start built {', '.join(tables['tables_5x5']) or 'none'}")
+if answered:
+    print(f"Hint on {len(hints)} random 4 x 4 deals of the real window ({probe_platform}; {hint_way}), H pressed"
+          f" after the board stood still 0.5 s, tables read from the cache: median / p95 / max"
+          f" {statistics.median(answered):.2f} / {hint_p95:.2f} / {max(answered):.2f} ms from the key to the slide"
+          f" painted; {len(hints) - len(answered)} without a slide within 10 s")
+    print(f"  answered within 5 ms, as a hint worked out ahead is: {sum(1 for t in answered if t <= 5)};"
+          f" over 20 ms: {sum(1 for t in answered if t > 20)}; over 100 ms: {sum(1 for t in answered if t > 100)};"
+          f" the slowest: {', '.join(f'{t:.0f}' for t in sorted(answered)[-5:])} ms")
