@@ -314,79 +314,79 @@
     <name>TfrmHowToPlay</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>The goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel des Spiels</translation>
     </message>
     <message>
         <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird in Plättchen zerschnitten und gemischt; das schwarze Plättchen ist die Lücke. Schieben Sie die Plättchen zurück, bis das Bild wieder vollständig ist. Spielzeit und Anzahl der Züge stehen in der linken oberen Ecke.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur und Maus</translation>
     </message>
     <message>
         <source>The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on any tile in the gap&apos;s row or column slides the whole run of tiles toward the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten (oder 8, 2, 4, 6 auf dem Ziffernblock) schieben das angrenzende Plättchen in die Lücke. Ein Klick auf ein Plättchen in derselben Zeile oder Spalte wie die Lücke schiebt es samt allen Plättchen dazwischen auf die Lücke zu.</translation>
     </message>
     <message>
         <source>Taking moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge zurücknehmen</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes back your last move, a click&apos;s whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. New game (F2) deals afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (Strg+Z) nimmt Ihren letzten Zug zurück, nach einem Klick alle damit verschobenen Plättchen auf einmal; Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt ihn erneut aus. Mit Neu starten (F5) spielen Sie dieselbe Mischung noch einmal von vorn; auch das lässt sich zurücknehmen. Neues Spiel (F2) mischt neu.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts as completed but sets no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp (H) führt den nächsten Zug einer Lösung für Sie aus; bei Spielfeldern mit bis zu 16 Plättchen lösen Sie das Puzzle Tipp für Tipp mit so wenigen Zügen wie möglich. Ein Tipp zählt als Zug, und ein Spiel mit Tipps gilt als gelöst, stellt aber keine Bestzeit auf.</translation>
     </message>
     <message>
         <source>Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage ansehen</translation>
     </message>
     <message>
         <source>Hold Space to look at the whole picture; let go to see the board again. Game &gt; Peek shows it until your next key or click. A peek is no move, and the clock goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Leertaste gedrückt, um das ganze Bild zu sehen; lassen Sie sie los, um wieder das Spielfeld zu sehen. Spiel &gt; Vorlage ansehen zeigt das Bild, bis Sie eine Taste drücken oder klicken. Das Ansehen zählt nicht als Zug, und die Zeit läuft weiter.</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished">Bestzeiten</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>For every picture and grid the game keeps your best time, your fewest moves and how many games you completed: Game &gt; Best times (Ctrl+H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Kombination aus Bild und Raster merkt sich das Spiel Ihre Bestzeit, Ihre wenigsten Züge und wie viele Spiele Sie gelöst haben: Spiel &gt; Bestzeiten (Strg+H).</translation>
     </message>
     <message>
         <source>Pictures and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und Zoom</translation>
     </message>
     <message>
         <source>Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) fits large photos to your screen. Game &gt; Settings sets the grid, frames, numbers, the border and what the corner shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Bild mit Strg+O, oder ziehen Sie es auf das Fenster; mit den Tasten Bild auf und Bild ab blättern Sie durch die Bilder im selben Ordner. Das Menü Zoom zeigt das Spielfeld mit 25 bis 400 %, und An Bildschirm anpassen (Strg+0) bringt große Fotos auf die Größe Ihres Bildschirms. Unter Spiel &gt; Einstellungen legen Sie Rastergröße, Rahmen, Nummern, Rand und die Anzeige in der Ecke fest.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Game &gt; Animate slides lets the tiles glide instead of jumping. Game &gt; Keep unfinished game keeps a game you leave and goes on with it at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Spiel &gt; Züge animieren gleiten die Plättchen, statt zu springen. Mit Spiel &gt; Unfertiges Spiel behalten wird ein Spiel, das Sie verlassen, aufbewahrt und beim nächsten Start fortgesetzt.</translation>
     </message>
     <message>
         <source>Where things are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherorte</translation>
     </message>
     <message>
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1&lt;br&gt;Bestzeiten: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>&amp;Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlage ansehen</translation>
     </message>
     <message>
         <source>&amp;Animate slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge &amp;animieren</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
 </context>
 <context>

@@ -314,79 +314,79 @@
     <name>TfrmHowToPlay</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>The goal</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo</translation>
     </message>
     <message>
         <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se corta en fichas que se barajan; la ficha negra es el hueco. Deslice las fichas hasta que la imagen vuelva a estar completa. El reloj y el número de movimientos aparecen en la esquina superior izquierda.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado y ratón</translation>
     </message>
     <message>
         <source>The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on any tile in the gap&apos;s row or column slides the whole run of tiles toward the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas de flecha (o 8, 2, 4, 6 del teclado numérico) deslizan hacia el hueco la ficha contigua. Un clic en cualquier ficha de la fila o la columna del hueco desliza hacia él esa ficha y todas las que hay entre ambos.</translation>
     </message>
     <message>
         <source>Taking moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer movimientos</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes back your last move, a click&apos;s whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. New game (F2) deals afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer (Ctrl+Z) anula su último movimiento, y si fue un clic, toda la hilera de fichas a la vez; Rehacer (Ctrl+Mayús+Z o Ctrl+Y) lo vuelve a hacer. Reiniciar (F5) vuelve a jugar la misma partida desde el principio, y también se puede deshacer. Nueva partida (F2) baraja de nuevo.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts as completed but sets no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista (H) hace por usted el siguiente movimiento de una solución; en tableros de hasta 16 fichas, pista tras pista, el puzle se resuelve con el menor número posible de movimientos. Cada pista cuenta como un movimiento, y una partida en la que se ha usado alguna cuenta como completada, pero no registra un mejor tiempo.</translation>
     </message>
     <message>
         <source>Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la imagen completa</translation>
     </message>
     <message>
         <source>Hold Space to look at the whole picture; let go to see the board again. Game &gt; Peek shows it until your next key or click. A peek is no move, and the clock goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsada la barra espaciadora para ver la imagen completa; suéltela para volver al tablero. Juego &gt; Ver la imagen completa la muestra hasta que pulse una tecla o haga clic. Mirar la imagen no cuenta como movimiento, y el reloj sigue corriendo.</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished">Mejores tiempos</translation>
+        <translation>Mejores tiempos</translation>
     </message>
     <message>
         <source>For every picture and grid the game keeps your best time, your fewest moves and how many games you completed: Game &gt; Best times (Ctrl+H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada imagen y cuadrícula, el juego guarda su mejor tiempo, su menor número de movimientos y cuántas partidas ha completado: Juego &gt; Mejores tiempos (Ctrl+H).</translation>
     </message>
     <message>
         <source>Pictures and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y zoom</translation>
     </message>
     <message>
         <source>Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) fits large photos to your screen. Game &gt; Settings sets the grid, frames, numbers, the border and what the corner shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra una imagen con Ctrl+O o arrástrela a la ventana; las teclas Re Pág y Av Pág recorren las imágenes de su carpeta. El menú Zoom muestra el tablero del 25 al 400 %, y Ajustar a la pantalla (Ctrl+0) adapta las fotos grandes a su pantalla. En Juego &gt; Configuración se eligen la cuadrícula, los marcos, los números, el borde y lo que muestra la esquina.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opciones</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Game &gt; Animate slides lets the tiles glide instead of jumping. Game &gt; Keep unfinished game keeps a game you leave and goes on with it at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego &gt; Animar las fichas hace que se deslicen suavemente en lugar de saltar. Juego &gt; Guardar partida sin terminar guarda la partida que deja a medias y la retoma al volver a iniciar el juego.</translation>
     </message>
     <message>
         <source>Where things are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se guardan los datos</translation>
     </message>
     <message>
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración: %1&lt;br&gt;Mejores tiempos: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>&amp;Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver la imagen completa</translation>
     </message>
     <message>
         <source>&amp;Animate slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar las &amp;fichas</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo se juega</translation>
     </message>
 </context>
 <context>

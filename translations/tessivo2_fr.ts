@@ -314,79 +314,79 @@
     <name>TfrmHowToPlay</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>The goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Le but du jeu</translation>
     </message>
     <message>
         <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est découpée en pièces, qui sont mélangées&#xa0;; la pièce noire est la case vide. Faites glisser les pièces jusqu&apos;à ce que l&apos;image soit reconstituée. Le temps et le nombre de coups s&apos;affichent dans le coin supérieur gauche.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier et souris</translation>
     </message>
     <message>
         <source>The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on any tile in the gap&apos;s row or column slides the whole run of tiles toward the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches fléchées (ou 8, 2, 4, 6 du pavé numérique) font glisser dans la case vide la pièce voisine. Un clic sur une pièce de la ligne ou de la colonne de la case vide fait glisser vers celle-ci cette pièce et toutes celles qui l&apos;en séparent.</translation>
     </message>
     <message>
         <source>Taking moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir en arrière</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes back your last move, a click&apos;s whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. New game (F2) deals afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (Ctrl+Z) revient sur votre dernier coup (pour un clic, sur toute la rangée à la fois)&#xa0;; Rétablir (Ctrl+Maj+Z ou Ctrl+Y) le rejoue. Recommencer (F5) reprend la même partie depuis le début, et peut lui aussi être annulé. Nouvelle partie (F2) mélange de nouveau.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts as completed but sets no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice (H) joue pour vous le coup suivant d&apos;une solution&#xa0;; sur un plateau de 16 pièces au plus, indice après indice, le puzzle est résolu en un minimum de coups. Un indice compte comme un coup, et une partie jouée avec un indice compte comme terminée, mais n&apos;établit pas de meilleur temps.</translation>
     </message>
     <message>
         <source>Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;image entière</translation>
     </message>
     <message>
         <source>Hold Space to look at the whole picture; let go to see the board again. Game &gt; Peek shows it until your next key or click. A peek is no move, and the clock goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez la barre d&apos;espace enfoncée pour voir l&apos;image entière&#xa0;; relâchez-la pour revenir au plateau. Partie &gt; Voir l&apos;image entière l&apos;affiche jusqu&apos;à ce que vous appuyiez sur une touche ou cliquiez. Regarder l&apos;image ne compte pas comme un coup, et le temps continue de s&apos;écouler.</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished">Meilleurs temps</translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>For every picture and grid the game keeps your best time, your fewest moves and how many games you completed: Game &gt; Best times (Ctrl+H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour chaque image et chaque grille, le jeu conserve votre meilleur temps, votre plus petit nombre de coups et le nombre de parties terminées&#xa0;: Partie &gt; Meilleurs temps (Ctrl+H).</translation>
     </message>
     <message>
         <source>Pictures and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et zoom</translation>
     </message>
     <message>
         <source>Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) fits large photos to your screen. Game &gt; Settings sets the grid, frames, numbers, the border and what the corner shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une image avec Ctrl+O ou déposez-la sur la fenêtre&#xa0;; les touches Page précédente et Page suivante parcourent les images de son dossier. Le menu Zoom affiche le plateau de 25 à 400&#xa0;%, et Ajuster à l&apos;écran (Ctrl+0) adapte les grandes photos à votre écran. Partie &gt; Paramètres règle la grille, les cadres, les numéros, la bordure et ce qu&apos;affiche le coin.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Game &gt; Animate slides lets the tiles glide instead of jumping. Game &gt; Keep unfinished game keeps a game you leave and goes on with it at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie &gt; Animer les glissements fait glisser les pièces au lieu de les faire sauter. Partie &gt; Conserver la partie inachevée garde la partie que vous quittez et la reprend au démarrage suivant.</translation>
     </message>
     <message>
         <source>Where things are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des fichiers</translation>
     </message>
     <message>
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres&#xa0;: %1&lt;br&gt;Meilleurs temps&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>&amp;Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir l&apos;image entière</translation>
     </message>
     <message>
         <source>&amp;Animate slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Animer les &amp;glissements</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
 </context>
 <context>

@@ -314,79 +314,79 @@
     <name>TfrmHowToPlay</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>The goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scopo</translation>
     </message>
     <message>
         <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine viene tagliata in tessere e mescolata; la tessera nera è lo spazio vuoto. Fai scorrere le tessere finché l&apos;immagine non torna intera. Il tempo e il numero di mosse sono indicati nell&apos;angolo in alto a sinistra.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera e mouse</translation>
     </message>
     <message>
         <source>The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on any tile in the gap&apos;s row or column slides the whole run of tiles toward the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tasti freccia (o 8, 2, 4, 6 del tastierino numerico) spostano nello spazio vuoto la tessera accanto. Un clic su una tessera nella riga o nella colonna dello spazio vuoto sposta verso di esso quella tessera e tutte quelle in mezzo.</translation>
     </message>
     <message>
         <source>Taking moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le mosse</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes back your last move, a click&apos;s whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. New game (F2) deals afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla (Ctrl+Z) revoca l&apos;ultima mossa (per un clic, tutta la fila in una volta); Ripeti (Ctrl+Maiusc+Z o Ctrl+Y) la rifà. Ricomincia (F5) rigioca la stessa disposizione dall&apos;inizio, e anche questo si può annullare. Nuova partita (F2) mescola di nuovo.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts as completed but sets no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento (H) esegue per te la mossa successiva di una soluzione; su griglie fino a 16 tessere, un suggerimento dopo l&apos;altro risolve il puzzle con il minor numero possibile di mosse. Un suggerimento conta come una mossa, e una partita aiutata da suggerimenti conta come completata, ma non stabilisce un tempo migliore.</translation>
     </message>
     <message>
         <source>Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi l&apos;immagine intera</translation>
     </message>
     <message>
         <source>Hold Space to look at the whole picture; let go to see the board again. Game &gt; Peek shows it until your next key or click. A peek is no move, and the clock goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuta la barra spaziatrice per vedere l&apos;immagine intera; rilasciala per tornare all&apos;area di gioco. Gioco &gt; Vedi l&apos;immagine intera la mostra fino al prossimo tasto o clic. Guardare l&apos;immagine non conta come mossa, e il tempo continua a scorrere.</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished">Tempi migliori</translation>
+        <translation>Tempi migliori</translation>
     </message>
     <message>
         <source>For every picture and grid the game keeps your best time, your fewest moves and how many games you completed: Game &gt; Best times (Ctrl+H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ogni immagine e griglia il gioco conserva il tuo tempo migliore, il tuo minor numero di mosse e quante partite hai completato: Gioco &gt; Tempi migliori (Ctrl+H).</translation>
     </message>
     <message>
         <source>Pictures and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini e zoom</translation>
     </message>
     <message>
         <source>Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) fits large photos to your screen. Game &gt; Settings sets the grid, frames, numbers, the border and what the corner shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;immagine con Ctrl+O o trascinala sulla finestra; con i tasti Pag su e Pag giù scorri le immagini della stessa cartella. Il menu Zoom mostra l&apos;area di gioco dal 25 al 400 %, e Adatta allo schermo (Ctrl+0) adatta le foto grandi al tuo schermo. In Gioco &gt; Impostazioni scegli la griglia, le cornici, i numeri, il bordo e cosa mostra l&apos;angolo.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opzioni</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Game &gt; Animate slides lets the tiles glide instead of jumping. Game &gt; Keep unfinished game keeps a game you leave and goes on with it at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Gioco &gt; Anima le tessere, le tessere scivolano invece di saltare. Con Gioco &gt; Conserva partita non finita, la partita che lasci viene conservata e ripresa al prossimo avvio.</translation>
     </message>
     <message>
         <source>Where things are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vengono salvati i dati</translation>
     </message>
     <message>
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni: %1&lt;br&gt;Tempi migliori: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>&amp;Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vedi l&apos;immagine intera</translation>
     </message>
     <message>
         <source>&amp;Animate slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Ani&amp;ma le tessere</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca</translation>
     </message>
 </context>
 <context>

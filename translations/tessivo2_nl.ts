@@ -314,79 +314,79 @@
     <name>TfrmHowToPlay</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Speluitleg</translation>
     </message>
     <message>
         <source>The goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doel</translation>
     </message>
     <message>
         <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding wordt in stukjes geknipt en geschud; het zwarte stukje is het gat. Schuif de stukjes terug tot de afbeelding weer heel is. De klok en het aantal zetten staan in de linkerbovenhoek.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord en muis</translation>
     </message>
     <message>
         <source>The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on any tile in the gap&apos;s row or column slides the whole run of tiles toward the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pijltjestoetsen (of 8, 2, 4, 6 op het numerieke toetsenblok) schuiven het stukje naast het gat in het gat. Een klik op een stukje in dezelfde rij of kolom als het gat schuift dat stukje en alle stukjes ertussen in één keer naar het gat toe.</translation>
     </message>
     <message>
         <source>Taking moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten terugnemen</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes back your last move, a click&apos;s whole run at once; Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. Restart (F5) plays the same deal again from the start, and can be taken back too. New game (F2) deals afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken (Ctrl+Z) neemt je laatste zet terug, bij een klik de hele rij in één keer; Opnieuw uitvoeren (Ctrl+Shift+Z of Ctrl+Y) voert die zet weer uit. Opnieuw beginnen (F5) speelt hetzelfde geschudde spel nog eens vanaf het begin; ook dat kun je ongedaan maken. Nieuw spel (F2) schudt de stukjes opnieuw.</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Hint (H) makes the next move of a solution for you; on boards of up to 16 tiles, hint after hint solves it in the fewest moves possible. A hint counts as a move, and a game helped by one counts as completed but sets no best time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip (H) doet de volgende zet van een oplossing voor je; bij een bord met maximaal 16 stukjes lost tip na tip de puzzel op in zo weinig mogelijk zetten. Een tip telt als een zet, en een spel waarbij een tip is gebruikt, telt als voltooid maar levert geen beste tijd op.</translation>
     </message>
     <message>
         <source>Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld bekijken</translation>
     </message>
     <message>
         <source>Hold Space to look at the whole picture; let go to see the board again. Game &gt; Peek shows it until your next key or click. A peek is no move, and the clock goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de spatiebalk ingedrukt om de hele afbeelding te zien; laat hem los om het bord weer te zien. Spel &gt; Voorbeeld bekijken toont de afbeelding tot je volgende toets of klik. Kijken telt niet als zet, en de klok loopt door.</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="unfinished">Beste tijden</translation>
+        <translation>Beste tijden</translation>
     </message>
     <message>
         <source>For every picture and grid the game keeps your best time, your fewest moves and how many games you completed: Game &gt; Best times (Ctrl+H).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor elke afbeelding en elk raster houdt het spel je beste tijd, je minste zetten en het aantal voltooide spellen bij: Spel &gt; Beste tijden (Ctrl+H).</translation>
     </message>
     <message>
         <source>Pictures and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen en zoom</translation>
     </message>
     <message>
         <source>Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) fits large photos to your screen. Game &gt; Settings sets the grid, frames, numbers, the border and what the corner shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open een afbeelding met Ctrl+O of sleep deze naar het venster; met Page Up en Page Down blader je door de afbeeldingen in dezelfde map. Het menu Zoom toont het bord op 25 tot 400 %, en Aanpassen aan scherm (Ctrl+0) maakt grote foto&apos;s passend voor je scherm. Onder Spel &gt; Instellingen kies je het raster, de kaders, de nummers, de rand en wat er in de hoek staat.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opties</translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Game &gt; Animate slides lets the tiles glide instead of jumping. Game &gt; Keep unfinished game keeps a game you leave and goes on with it at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel &gt; Schuifbewegingen animeren laat de stukjes glijden in plaats van springen. Spel &gt; Onvoltooid spel bewaren bewaart een spel dat je niet afmaakt en gaat er bij de volgende start mee verder.</translation>
     </message>
     <message>
         <source>Where things are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar gegevens worden bewaard</translation>
     </message>
     <message>
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen: %1&lt;br&gt;Beste tijden: %2</translation>
     </message>
 </context>
 <context>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>&amp;Peek</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorbeeld bekijken</translation>
     </message>
     <message>
         <source>&amp;Animate slides</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuifbewe&amp;gingen animeren</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speluitleg</translation>
     </message>
 </context>
 <context>
