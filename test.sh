@@ -25,8 +25,12 @@ find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xar
 if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
   echo "== The tests again under AddressSanitizer and UndefinedBehaviorSanitizer"
   tessivo_build build-asan -DTESSIVO_SANITIZE=ON -DTESSIVO_TOOLS=OFF >/dev/null
-  # Memory that system libraries keep until exit is not ours to free.
+  # Memory that system libraries keep until exit is not ours to free. On
+  # Wayland the game draws into shared memory; without GL buffers Mesa's
+  # driver stays out of the process, whose memory the leak checker could no
+  # longer name once Mesa has unloaded it.
   (cd build-asan && \
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
