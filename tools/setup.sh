@@ -13,7 +13,7 @@ TESSIVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # game's translations.
 TESSIVO_PLAY_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev libxcb1-dev
   qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core qt6-translations-l10n
 )
 # To play without a display: a virtual X server, finding the window, and a

@@ -16,6 +16,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include "platform/os/FrameExtents.h"
 #include "platform/os/Screen.h"
 #include "platform/os/Trim.h"
 #include "platform/widgets/Application.h"
@@ -72,6 +73,11 @@ constexpr int HintMarkDelay = 100; // ms
 
 // The smallest side of the window.
 constexpr int MinimumWindowSide = 64;
+
+// After the first paint the window manager's frame is looked for this
+// often, for at most this many times.
+constexpr int FrameWatchInterval = 100; // ms
+constexpr int FrameWatchTicks = 50;
 
 } // namespace
 
@@ -337,8 +343,12 @@ void TfrmMain::FormShow()
     // The stored corner is the frame's, placed once the window has the size
     // of its picture, whether or not the picture opens.
     const auto placeFrame = qScopeGuard([this] {
-        MoveFrameTo(this, FramePositionOnScreen(*this, QPoint(IniSettings.XPos, IniSettings.YPos), IniSettings.Fit));
+        MoveFrameTo(this,
+                    FramePositionOnScreen(*this, QPoint(IniSettings.XPos, IniSettings.YPos), IniSettings.Fit, FFrame));
     });
+    // Asked before anything is fitted to the screen, so that the window is
+    // whole in it from its very first showing.
+    FFrame.Announced = AnnouncedFrameExtents(this);
     // A first start fits a picture too large for the screen to it; one that
     // fits starts at 100 % as always.
     if (FFirstStart)
@@ -363,9 +373,9 @@ void TfrmMain::FormShow()
 
 void TfrmMain::FrameSettled()
 {
-    if (FFrameSettled)
+    if (FFrame.Settled)
         return;
-    FFrameSettled = true;
+    FFrame.Settled = true;
     // The window manager may frame the window a moment after its first
     // paint; a board fitted before is fitted to the real frame then.
     const auto refit = [this] {
@@ -374,11 +384,24 @@ void TfrmMain::FrameSettled()
                 return;
             if (!(FitOptions() == FPuzzle->Fit()))
                 ApplySettings();
-            KeepOnScreen(*this, true);
+            KeepOnScreen(*this, FFrame);
         });
     };
     refit();
-    QTimer::singleShot(250, this, refit);
+    // How long the window manager takes to frame it depends on how busy
+    // the machine is; without one no frame ever comes.
+    auto* frameWatch = new QTimer(this);
+    frameWatch->setInterval(FrameWatchInterval);
+    connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, refit, ticks = 0]() mutable {
+        const bool framed = frameGeometry() != geometry();
+        if (!framed && ++ticks < FrameWatchTicks)
+            return;
+        frameWatch->stop();
+        frameWatch->deleteLater();
+        if (framed)
+            refit();
+    });
+    frameWatch->start();
 }
 
 void TfrmMain::FormDestroy()
@@ -616,7 +639,7 @@ void TfrmMain::miZoomFitClick(QAction*)
         CheckZoomItem();
         throw;
     }
-    KeepOnScreen(*this, FFrameSettled);
+    KeepOnScreen(*this, FFrame);
 }
 
 void TfrmMain::CheckZoomItem()
@@ -654,7 +677,7 @@ TBoardView::TFit TfrmMain::FitOptions()
 {
     if (!IniSettings.Fit)
         return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->Picture(), FFrameSettled);
+    return FitRoom(*this, FPuzzle->Picture(), FFrame);
 }
 
 void TfrmMain::LoadPicture(const QString& fileName)
@@ -666,7 +689,7 @@ void TfrmMain::LoadPicture(const QString& fileName)
     FPuzzle->LoadPicture(fileName);
     FFiles->PictureLoaded(fileName);
     if (IniSettings.Fit)
-        KeepOnScreen(*this, FFrameSettled);
+        KeepOnScreen(*this, FFrame);
 }
 
 void TfrmMain::OpenPicture(const QString& fileName)

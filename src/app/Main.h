@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PictureBrowser.h"
+#include "app/WindowPlacement.h"
 #include "core/Direction.h"
 #include "core/Zoom.h"
 #include "view/BoardView.h"
@@ -153,6 +154,6 @@ private:
     qint32 FMouseY = 0;
     bool FShown = false;
     bool FFirstStart = false; // no settings file was there to read
-    bool FFrameSettled = false; // the window manager's frame is known
+    TFrameKnown FFrame; // what is known of the window manager's frame
     bool FPeekUntilInput = false; // a peek from the menu, ended by the next key or click
 };

@@ -2,8 +2,11 @@
 
 #include "view/BoardView.h"
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+
+#include <optional>
 
 class QMainWindow;
 class TBitmap;
@@ -12,19 +15,26 @@ class TBitmap;
 // screen's available area (the desktop's panels left out) less what the
 // window adds around the board, its frame and its menu.
 
-// The window's frame is known once the window manager has framed it: the
-// frame then differs from the window, or, once the window has been on the
-// screen (settled), there is none. Until then a usual one is assumed.
+// What is known of the window manager's frame: at first nothing, so that a
+// usual one is assumed; the extents the window manager announced when asked
+// before the window was shown; then the frame itself, once the window
+// manager has framed the window (it then differs from the window) or the
+// window has been on the screen long enough to say that none will come
+// (settled).
+struct TFrameKnown {
+    bool Settled = false;
+    std::optional<QMargins> Announced;
+};
 
 // The room of a fitted board for this picture in the window as it is now.
-TBoardView::TFit FitRoom(QMainWindow& window, const TBitmap& picture, bool settled);
+TBoardView::TFit FitRoom(QMainWindow& window, const TBitmap& picture, const TFrameKnown& frame);
 
 // Where the frame goes at the first showing: the stored corner, moved only
 // as far as a window fitted to the screen needs to be seen whole.
-QPoint FramePositionOnScreen(QMainWindow& window, const QPoint& stored, bool fitted);
+QPoint FramePositionOnScreen(QMainWindow& window, const QPoint& stored, bool fitted, const TFrameKnown& frame);
 
 // Moves a window, if need be, to be seen whole.
-void KeepOnScreen(QMainWindow& window, bool settled);
+void KeepOnScreen(QMainWindow& window, const TFrameKnown& frame);
 
 // Whether the platform tells where a window is: Wayland keeps that from
 // programs, and what it reports instead must never be stored.
