@@ -81,20 +81,26 @@ check_start() {
   game=$!
   pids+=("$game")
   window=$(tessivo_wait_for_window "$game") || { fail "$what: the window did not appear"; return; }
-  # Until it is framed and still.
-  for _ in $(seq 1 50); do
+  # Whole from its very first showing: every look at it, from the moment it
+  # is framed until the board has been painted (the game gives its window
+  # its icon then) and the frame has stood still.
+  local outside=
+  for _ in $(seq 1 100); do
     if xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; then
       now=$(frame_rect "$window")
-      [ "$now" = "$last" ] && break
+      read -r x y w h <<<"$now"
+      [ "$x" -ge "$area_x" ] && [ "$y" -ge "$area_y" ] && [ $((x + w)) -le $((area_x + area_width)) ] \
+        && [ $((y + h)) -le $((area_y + area_height)) ] || outside=${outside:-"$w x $h at $x, $y"}
+      if [ "$now" = "$last" ] && xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '='; then
+        break
+      fi
       last=$now
     fi
-    sleep 0.2
+    sleep 0.1
   done
   read -r x y w h <<<"$(frame_rect "$window")"
   echo "$what: frame $w x $h at $x, $y"
-  [ "$x" -ge "$area_x" ] && [ "$y" -ge "$area_y" ] && [ $((x + w)) -le $((area_x + area_width)) ] \
-    && [ $((y + h)) -le $((area_y + area_height)) ] \
-    || fail "$what: the frame $w x $h at $x, $y is not inside the work area"
+  [ -z "$outside" ] || fail "$what: the frame $outside is not inside the work area"
   # Fitted, not shown small: the window takes most of the work area's height or width.
   [ $((h * 10)) -ge $((area_height * 8)) ] || [ $((w * 10)) -ge $((area_width * 8)) ] \
     || fail "$what: the window ($w x $h) hardly fills the work area"
