@@ -36,6 +36,10 @@ struct TCellMasks {
         }
         for (int cell = 0; cell < Cells; ++cell)
             Neighbours[cell] = Spread(1u << cell) & ~(1u << cell);
+        Whole.assign(((std::size_t(1) << Cells) + 63) / 64, 0);
+        for (std::uint32_t open = 1; open < (1u << Cells); ++open)
+            if (Flood(std::countr_zero(open), open) == open)
+                Whole[open >> 6] |= std::uint64_t(1) << (open & 63);
     }
 
     std::uint32_t Spread(std::uint32_t mask) const
@@ -44,8 +48,18 @@ struct TCellMasks {
             | (mask >> Columns);
     }
 
-    // The cells the blank can reach from a cell through open cells.
+    // The cells the blank can reach from a cell through open cells. Most
+    // sets of open cells are all of a piece, which a table of one bit for
+    // each set tells without spreading through them.
     std::uint32_t Region(int cell, std::uint32_t open) const
+    {
+        if ((Whole[open >> 6] >> (open & 63)) & 1)
+            return open;
+        return Flood(cell, open);
+    }
+
+private:
+    std::uint32_t Flood(int cell, std::uint32_t open) const
     {
         std::uint32_t region = 1u << cell;
         for (;;) {
@@ -55,6 +69,9 @@ struct TCellMasks {
             region = grown;
         }
     }
+
+    // For each set of cells, whether it is one piece (the empty set is not).
+    std::vector<std::uint64_t> Whole;
 };
 
 // The free cells of a mask, renumbered by their rank among the free cells:

@@ -1,10 +1,18 @@
 // Iterative deepening A* over the boards of up to 16 cells.
+//
+// Each lookup keeps its placement's index and which of its frame's cells its
+// tiles hold, so that a slide changes the index by its tile's digit and those
+// of the tiles it passes, instead of working it out afresh for every slide
+// tried; and a slide is passed over as soon as one sum shows it too
+// expensive, its other terms never looked up.
 #include "core/solver/SolverSearch.h"
 
 #include "core/solver/SolverLearnedBounds.h"
 #include "core/solver/SolverThreads.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -27,6 +35,7 @@ struct TLookup {
     int SideBits = 0;
     std::uint8_t Tiles[MaxTiles] = {};
     std::uint8_t CellMap[MaxCells] = {};
+    std::uint32_t Weight[MaxTiles] = {}; // of each tile's digit in the index: the placements of the tiles after it
     std::uint32_t Partitions = 0; // a bit for each sum it is a term of
 };
 
@@ -34,39 +43,66 @@ struct TLookup {
 struct TTileLookups {
     int Count = 0;
     std::uint8_t Lookup[MaxPartitions] = {};
+    std::uint8_t Order[MaxPartitions] = {}; // the tile's place among each lookup's tiles
     std::uint8_t InPartition[MaxPartitions] = {}; // for each sum, which of Lookup is its term
 };
 
-// Where a lookup's entry lies once a tile has moved, worked out before the
-// move is made so that the entry can be fetched ahead.
-struct TProbe {
+// What a lookup keeps of the position being searched, so that a slide
+// updates its index instead of working it out afresh: the index and value
+// of its tiles' placement, the cells of the table's frame they stand in,
+// and which of its tiles stands in each of those cells.
+struct TPlacement {
     std::uint32_t Index = 0;
-    int BlankRank = 0;
+    std::uint16_t Occupied = 0;
+    std::uint8_t Value = 0;
+    std::uint8_t OrderAt[MaxCells] = {};
 };
 
-// A slide from the position being searched, with the values it leads to.
+// A slide from the position being searched, with what it leads to in each
+// of the moved tile's lookups.
 struct TChild {
     int Target = 0;
     TDirection Slide{};
     std::uint8_t Tile = 0;
-    std::uint8_t Values[MaxPartitions] = {}; // one for each of the tile's lookups
+    std::uint32_t Indices[MaxPartitions] = {};
+    std::uint8_t Values[MaxPartitions] = {};
     int Estimate = 0;
 };
 
-// The position being searched and its lookups' values: what a worker copies
-// to start below a position of the first few slides.
+// The position being searched and its lookups' placements: what a worker
+// copies to start below a position of the first few slides.
 struct TState {
     std::uint8_t Tiles[MaxCells] = {};
-    std::uint8_t CellOf[MaxCells] = {};
     int Blank = 0;
     std::uint64_t Key = 0; // the tile in each cell, four bits a cell
-    std::uint8_t Value[MaxLookups] = {};
+    TPlacement Placements[MaxLookups];
     int Sum[MaxPartitions] = {};
     std::vector<TDirection> Path;
 };
 
+// The number of set bits of a mask of at most sixteen cells; the baseline
+// x86-64 has no instruction for it.
+constexpr std::array<std::uint8_t, 256> ByteBits = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int byte = 0; byte < 256; ++byte)
+        bits[size_t(byte)] = std::uint8_t(std::popcount(unsigned(byte)));
+    return bits;
+}();
+inline int CellCount(std::uint32_t cells)
+{
+    return ByteBits[cells & 255] + ByteBits[(cells >> 8) & 255];
+}
+
+// The cells strictly between two cells in reading order.
+inline std::uint32_t CellsBetween(int a, int b)
+{
+    const int low = std::min(a, b);
+    const int high = std::max(a, b);
+    return ((1u << high) - 1) & ~((2u << low) - 1);
+}
+
 // Rounds that searched fewer positions than this are not worth threads.
-constexpr std::uint64_t ParallelNodes = 50000;
+constexpr std::uint64_t ParallelNodes = 10000;
 // The depth at which a round is cut into pieces for the threads.
 constexpr int SplitDepth = 8;
 
@@ -84,10 +120,11 @@ public:
         , FColumns(start.Columns)
         , FCellCount(start.CellCount())
     {
+        std::uint8_t cellOf[MaxCells] = {};
         FState.Blank = start.Blank;
         for (int cell = 0; cell < FCellCount; ++cell) {
             FState.Tiles[cell] = start.Tiles[size_t(cell)];
-            FState.CellOf[FState.Tiles[cell]] = std::uint8_t(cell);
+            cellOf[FState.Tiles[cell]] = std::uint8_t(cell);
             FState.Key |= std::uint64_t(FState.Tiles[cell]) << (4 * cell);
             for (const TDirection slide : AllDirections) {
                 const int target = BlankTarget(FColumns, start.Rows, cell, slide);
@@ -108,24 +145,31 @@ public:
                     int k = 0;
                     while (k < of.Count && of.Lookup[k] != l)
                         ++k;
-                    if (k == of.Count)
-                        of.Lookup[of.Count++] = std::uint8_t(l);
+                    if (k == of.Count) {
+                        of.Lookup[of.Count] = std::uint8_t(l);
+                        of.Order[of.Count++] = std::uint8_t(j);
+                    }
                     of.InPartition[p] = std::uint8_t(k);
                 }
             }
         for (int l = 0; l < FLookupCount; ++l) {
             const TLookup& lookup = FLookups[l];
+            TPlacement& placement = FState.Placements[l];
             std::uint8_t cells[MaxTiles];
-            for (int j = 0; j < lookup.Size; ++j)
-                cells[j] = lookup.CellMap[FState.CellOf[lookup.Tiles[j]]];
+            for (int j = 0; j < lookup.Size; ++j) {
+                cells[j] = lookup.CellMap[cellOf[lookup.Tiles[j]]];
+                placement.Occupied = std::uint16_t(placement.Occupied | (1u << cells[j]));
+                placement.OrderAt[cells[j]] = std::uint8_t(j);
+            }
+            placement.Index = PlacementIndex(cells, lookup.Size, FCellCount);
             const int blank = lookup.CellMap[FState.Blank];
-            const std::uint16_t entry = lookup.Entries[PlacementIndex(cells, lookup.Size, FCellCount)];
-            FState.Value[l] = std::uint8_t(
-                TPatternDatabase::EntryValue(entry, lookup.SideBits, cells, lookup.Size, blank));
+            placement.Value = std::uint8_t(TPatternDatabase::EntryValue(lookup.Entries[placement.Index],
+                                                                        lookup.SideBits, cells, lookup.Size, blank));
             for (int p = 0; p < FPartitionCount; ++p)
                 if ((lookup.Partitions >> p) & 1)
-                    FState.Sum[p] += FState.Value[l];
+                    FState.Sum[p] += placement.Value;
         }
+        FState.Path.reserve(256);
     }
 
     std::optional<std::vector<TDirection>> Run()
@@ -218,13 +262,12 @@ private:
         for (const TDirection slide : slides) {
             parentEstimate = Estimate();
             const int blank = FState.Blank;
-            const int target = BlankTarget(FColumns, FCellCount / FColumns, blank, slide);
-            TChild child{target, slide, FState.Tiles[target], {}, 0};
+            TChild child = ChildOf(BlankTarget(FColumns, FCellCount / FColumns, blank, slide), slide);
             const TTileLookups& of = FTileLookups[child.Tile];
             for (int k = 0; k < of.Count; ++k)
-                child.Values[k] = std::uint8_t(ProbedValue(of.Lookup[k], Probe(of.Lookup[k], child.Tile, target)));
-            std::uint8_t oldValues[MaxPartitions];
-            Make(child, oldValues);
+                child.Values[k] = std::uint8_t(ValueAfter(of.Lookup[k], child.Indices[k], child.Target));
+            TReplaced old[MaxPartitions];
+            Make(child, old);
             cameFrom = blank;
         }
         return cameFrom;
@@ -249,6 +292,10 @@ private:
                 && std::equal(known.CellMap, known.CellMap + MaxCells, wanted.CellMap))
                 return l;
         }
+        for (int j = wanted.Size - 1, weight = 1; j >= 0; --j) {
+            wanted.Weight[j] = std::uint32_t(weight);
+            weight *= FCellCount - j;
+        }
         FLookups[FLookupCount] = wanted;
         return FLookupCount++;
     }
@@ -264,62 +311,107 @@ private:
         return sum & 1;
     }
 
-    // The probe of the lookup that holds `tile` once the tile has moved from
-    // `target` into the blank's cell, which moves the blank to `target`.
-    TProbe Probe(int l, std::uint8_t tile, int target) const
+    // The slide of the tile in `target` into the blank, with the indices it
+    // leads to in the tile's lookups, whose entries are fetched ahead.
+    TChild ChildOf(int target, TDirection slide) const
     {
-        const TLookup& lookup = FLookups[l];
-        std::uint8_t cells[MaxTiles];
-        const int blank = lookup.CellMap[target];
-        int below = 0;
-        for (int j = 0; j < lookup.Size; ++j) {
-            const int cell = lookup.Tiles[j] == tile ? FState.Blank : FState.CellOf[lookup.Tiles[j]];
-            cells[j] = lookup.CellMap[cell];
-            below += cells[j] < blank;
-        }
-        const TProbe probe{PlacementIndex(cells, lookup.Size, FCellCount), blank - below};
-        __builtin_prefetch(lookup.Entries + probe.Index);
-        return probe;
-    }
-
-    int ProbedValue(int l, const TProbe& probe) const
-    {
-        const TLookup& lookup = FLookups[l];
-        const std::uint16_t entry = lookup.Entries[probe.Index];
-        if (lookup.SideBits == 0)
-            return entry;
-        return (entry >> lookup.SideBits) + (((entry >> probe.BlankRank) & 1) ^ 1);
-    }
-
-    // Makes a slide, keeping the values it replaced.
-    void Make(const TChild& child, std::uint8_t* oldValues)
-    {
+        TChild child;
+        child.Target = target;
+        child.Slide = slide;
+        child.Tile = FState.Tiles[target];
         const TTileLookups& of = FTileLookups[child.Tile];
         for (int k = 0; k < of.Count; ++k) {
-            std::uint8_t& value = FState.Value[of.Lookup[k]];
-            oldValues[k] = value;
-            value = child.Values[k];
+            const int l = of.Lookup[k];
+            child.Indices[k] = IndexAfter(l, of.Order[k], target);
+            __builtin_prefetch(FLookups[l].Entries + child.Indices[k]);
+        }
+        return child;
+    }
+
+    // The index of a lookup's placement once its tile `order` has slid from
+    // `target` into the blank. In the frame's reading order the tile goes
+    // from cell a to cell b: its digit changes by as much, less one for each
+    // tile before it that it passes, and each later tile it passes counts it
+    // below itself, or no longer.
+    std::uint32_t IndexAfter(int l, int order, int target) const
+    {
+        const TLookup& lookup = FLookups[l];
+        const TPlacement& placement = FState.Placements[l];
+        const int a = lookup.CellMap[target];
+        const int b = lookup.CellMap[FState.Blank];
+        const std::int64_t sign = a < b ? 1 : -1;
+        std::int64_t change = std::int64_t(b - a) * lookup.Weight[order];
+        for (std::uint32_t passed = placement.Occupied & CellsBetween(a, b); passed != 0; passed &= passed - 1) {
+            const int other = placement.OrderAt[std::countr_zero(passed)];
+            change += other < order ? -sign * lookup.Weight[order] : sign * lookup.Weight[other];
+        }
+        return std::uint32_t(std::int64_t(placement.Index) + change);
+    }
+
+    // A lookup's value at an index reached by the slide of its tile from
+    // `target`, which leaves the blank there.
+    int ValueAfter(int l, std::uint32_t index, int target) const
+    {
+        const TLookup& lookup = FLookups[l];
+        const std::uint16_t entry = lookup.Entries[index];
+        if (lookup.SideBits == 0)
+            return entry;
+        const int blank = lookup.CellMap[target];
+        const std::uint32_t occupied = (FState.Placements[l].Occupied & ~(1u << blank))
+            | (1u << lookup.CellMap[FState.Blank]);
+        const int rank = blank - CellCount(occupied & ((1u << blank) - 1)); // among the free cells
+        return (entry >> lookup.SideBits) + (((entry >> rank) & 1) ^ 1);
+    }
+
+    // What a slide replaces in one of its tile's lookups.
+    struct TReplaced {
+        std::uint32_t Index;
+        std::uint16_t Occupied;
+        std::uint8_t Value;
+    };
+
+    // Makes a slide, keeping what it replaced in the tile's lookups.
+    void Make(const TChild& child, TReplaced* old)
+    {
+        const TTileLookups& of = FTileLookups[child.Tile];
+        const int blank = FState.Blank;
+        for (int k = 0; k < of.Count; ++k) {
+            const int l = of.Lookup[k];
+            TPlacement& placement = FState.Placements[l];
+            old[k] = {placement.Index, placement.Occupied, placement.Value};
+            const int a = FLookups[l].CellMap[child.Target];
+            const int b = FLookups[l].CellMap[blank];
+            placement.Index = child.Indices[k];
+            placement.Value = child.Values[k];
+            placement.Occupied = std::uint16_t(placement.Occupied ^ ((1u << a) | (1u << b)));
+            placement.OrderAt[b] = of.Order[k];
         }
         for (int p = 0; p < FPartitionCount; ++p) {
             const int k = of.InPartition[p];
-            FState.Sum[p] += child.Values[k] - oldValues[k];
+            FState.Sum[p] += child.Values[k] - old[k].Value;
         }
-        MoveTile(child.Tile, child.Target, FState.Blank);
+        MoveTile(child.Tile, child.Target, blank);
         FState.Path.push_back(child.Slide);
     }
 
     // Takes a slide back; `blank` is where the blank was before it.
-    void Unmake(const TChild& child, int blank, const std::uint8_t* oldValues)
+    void Unmake(const TChild& child, int blank, const TReplaced* old)
     {
         FState.Path.pop_back();
         MoveTile(child.Tile, blank, child.Target);
         const TTileLookups& of = FTileLookups[child.Tile];
         for (int p = 0; p < FPartitionCount; ++p) {
             const int k = of.InPartition[p];
-            FState.Sum[p] += oldValues[k] - child.Values[k];
+            FState.Sum[p] += old[k].Value - child.Values[k];
         }
-        for (int k = 0; k < of.Count; ++k)
-            FState.Value[of.Lookup[k]] = oldValues[k];
+        for (int k = 0; k < of.Count; ++k) {
+            const int l = of.Lookup[k];
+            TPlacement& placement = FState.Placements[l];
+            placement.Index = old[k].Index;
+            placement.Occupied = old[k].Occupied;
+            placement.Value = old[k].Value;
+            placement.OrderAt[FLookups[l].CellMap[child.Target]] = of.Order[k];
+        }
     }
 
     // Searches below the position, `depth` slides from the start, for a
@@ -345,7 +437,6 @@ private:
         const bool learned = FLearned != nullptr;
 
         TChild children[4];
-        TProbe probes[4][MaxPartitions];
         std::uint64_t hashes[4];
         int childCount = 0;
         const int blank = FState.Blank;
@@ -353,55 +444,56 @@ private:
             const int target = FNeighbours[blank][n];
             if (target == cameFrom)
                 continue;
-            TChild& child = children[childCount];
-            child.Target = target;
-            child.Slide = FSlides[blank][n];
-            child.Tile = FState.Tiles[target];
             // The learned bounds' slots first, so that their fetch overlaps
             // the work on the tables' entries.
             if (learned) {
-                hashes[childCount] = TLearnedBounds::Hash(FState.Key ^ Change(child.Tile, blank, target));
+                hashes[childCount] = TLearnedBounds::Hash(FState.Key ^ Change(FState.Tiles[target], blank, target));
                 FLearned->Prefetch(hashes[childCount]);
             }
-            ++childCount;
+            children[childCount++] = ChildOf(target, FSlides[blank][n]);
         }
-        for (int c = 0; c < childCount; ++c) {
-            const TChild& child = children[c];
-            const TTileLookups& of = FTileLookups[child.Tile];
-            for (int k = 0; k < of.Count; ++k)
-                probes[c][k] = Probe(of.Lookup[k], child.Tile, child.Target);
-        }
-        // The most promising slide first: in the last round the search stops
-        // at the first solution, and it tends to lie that way.
+        // A slide whose estimate leaves more than the bound allows is passed
+        // over as soon as one sum says so, its other terms never looked up.
+        // The rest are searched the most promising first: in the last round
+        // the search stops at the first solution, and it tends to lie that
+        // way.
+        int order[4];
+        int kept = 0;
         for (int c = 0; c < childCount; ++c) {
             TChild& child = children[c];
-            child.Estimate = learned ? FLearned->Bound(hashes[c]) : 0;
             const TTileLookups& of = FTileLookups[child.Tile];
-            for (int k = 0; k < of.Count; ++k)
-                child.Values[k] = std::uint8_t(ProbedValue(of.Lookup[k], probes[c][k]));
-            for (int p = 0; p < FPartitionCount; ++p) {
+            unsigned known = 0;
+            int best = 0;
+            for (int p = 0; p < FPartitionCount && best < left; ++p) {
                 const int k = of.InPartition[p];
-                child.Estimate = std::max(child.Estimate, FState.Sum[p] - FState.Value[of.Lookup[k]] + child.Values[k]);
+                if (((known >> k) & 1) == 0) {
+                    child.Values[k] = std::uint8_t(ValueAfter(of.Lookup[k], child.Indices[k], child.Target));
+                    known |= 1u << k;
+                }
+                best = std::max(best, FState.Sum[p] - FState.Placements[of.Lookup[k]].Value + child.Values[k]);
             }
-            for (int earlier = c; earlier > 0 && children[earlier].Estimate < children[earlier - 1].Estimate; --earlier)
-                std::swap(children[earlier], children[earlier - 1]);
+            if (learned && best < left)
+                best = std::max(best, FLearned->Bound(hashes[c]));
+            child.Estimate = best;
+            if (best >= left) {
+                FNextBound = std::min(FNextBound, depth + 1 + best);
+                continue;
+            }
+            int at = kept++;
+            for (; at > 0 && children[order[at - 1]].Estimate > best; --at)
+                order[at] = order[at - 1];
+            order[at] = c;
         }
 
         // The least estimate where the search stops below this position.
         const int nextBound = std::exchange(FNextBound, std::numeric_limits<int>::max());
-        for (int c = 0; c < childCount; ++c) {
-            const TChild& child = children[c];
-            const int cost = depth + 1 + child.Estimate;
-            if (cost > bound) {
-                // So are the rest, in this order.
-                FNextBound = std::min(FNextBound, cost);
-                break;
-            }
-            std::uint8_t oldValues[MaxPartitions];
-            Make(child, oldValues);
+        for (int i = 0; i < kept; ++i) {
+            const TChild& child = children[order[i]];
+            TReplaced old[MaxPartitions];
+            Make(child, old);
             if (Search(depth + 1, bound, blank, estimate))
                 return true;
-            Unmake(child, blank, oldValues);
+            Unmake(child, blank, old);
             if (FCancelled)
                 return false;
         }
@@ -435,7 +527,6 @@ private:
         FState.Key ^= Change(tile, from, to);
         FState.Tiles[to] = tile;
         FState.Tiles[from] = std::uint8_t(FCellCount - 1);
-        FState.CellOf[tile] = std::uint8_t(to);
         FState.Blank = from;
     }
 
