@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <functional>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -119,11 +120,9 @@ int BuildThreads()
 //
 // Much of the time goes on memory: each slide looks at the marks of a
 // placement anywhere in megabytes. The marks of a batch of states' slides are
-// fetched ahead together; each layer is queued roughly in the order of its
-// placements, so that neighbouring states' slides look in the same few
-// places; and the entries, needed only for placements newly reached, live
-// apart so that the marks take less room and are written once a layer is
-// done. The cores share the large layers: a core claims a region's marks
+// fetched ahead together, and the entries, needed only for placements newly
+// reached, live apart so that the marks take less room and are written once
+// a layer is done. The cores share the large layers: a core claims a region's marks
 // with an atomic operation and queues the state it claimed.
 class TTableBuilder {
 public:
@@ -160,7 +159,7 @@ public:
         const std::uint32_t open = FMasks.All & ~occupied;
         const int home = FMasks.Cells - 1;
         std::uint32_t region = FMasks.Region(home, open);
-        std::vector<std::uint32_t> layer{Packed(cells, FTileCount, home)};
+        TQueue<std::uint32_t> layer{Packed(cells, FTileCount, home)};
         for (std::uint32_t rest = open & ~region; FAnyBlank && rest != 0; rest = open & ~region) {
             const int cell = std::countr_zero(rest);
             region |= FMasks.Region(cell, open);
@@ -169,11 +168,14 @@ public:
         FReached[start] = std::uint16_t(region);
         FEntries[start] = std::uint16_t(Side(region, occupied));
         std::vector<TWorker> workers(static_cast<std::size_t>(BuildThreads()));
-        std::vector<std::uint32_t> counts((FEntries.size() >> KeyShift) + 1);
         for (int depth = 1; !layer.empty(); ++depth) {
             FDepth = std::min<std::uint32_t>(std::uint32_t(depth), FUnreached - 1);
             std::atomic<std::size_t> nextChunk{0};
             std::atomic<bool> stop{false};
+            // Room for about as many states as this layer's, shared out, so
+            // that the queues do not double in size to take a few more.
+            for (TWorker& worker : workers)
+                worker.Next.reserve(layer.size() * 5 / 4 / workers.size() + ChunkStates);
             if (workers.size() > 1 && layer.size() >= ParallelStates) {
                 std::vector<std::jthread> helpers;
                 auto work = [&](TWorker& worker) { Expand<true>(layer, nextChunk, stop, worker); };
@@ -197,7 +199,7 @@ public:
                         Record(workers[t].Firsts);
                 Record(workers[0].Firsts);
             }
-            NextLayer(workers, counts, layer);
+            NextLayer(workers, layer);
         }
         return std::move(FEntries);
     }
@@ -209,48 +211,41 @@ private:
         std::uint32_t Open;
     };
     // What each core keeps for itself while it expands its share of a layer.
+    // (The queues' memory goes back to the system once a table is built.)
+    template <class T> using TQueue = std::vector<T, THugePageAllocator<T>>;
     struct TWorker {
         std::vector<TStep> Steps;
-        std::vector<std::uint32_t> Next;
-        std::vector<std::uint16_t> Keys; // Next's placements' indices, shifted by KeyShift
-        std::vector<std::uint64_t> Firsts; // the placements it reached first: index and cells
+        TQueue<std::uint32_t> Next;
+        TQueue<std::uint64_t> Firsts; // the placements it reached first: index and cells
     };
     static constexpr std::size_t BatchStates = 32;
     // The states a core takes from a layer at a time, and the fewest in a
     // layer worth more than one core.
     static constexpr std::size_t ChunkStates = 64 * BatchStates;
     static constexpr std::size_t ParallelStates = 4 * ChunkStates;
-    // Placements whose indices share all but the low KeyShift bits count as
-    // neighbours in the layer's order.
-    static constexpr int KeyShift = 12;
 
-    // The states the cores queued, in the order of their placements'
-    // indices, roughly: the next layer's neighbouring states then look at
-    // marks in the same few places.
-    static void NextLayer(std::vector<TWorker>& workers, std::vector<std::uint32_t>& counts,
-                          std::vector<std::uint32_t>& layer)
+    // The states the cores queued, one core's after another's, into the
+    // layer's own room grown only to what this layer needs: beside the marks
+    // and the entries, the queues are the builder's largest need of memory.
+    // (Each core took its states in runs of the layer, so neighbouring states
+    // of the next layer still tend to look at marks in the same few places;
+    // sorting them by placement saved nothing measurable.)
+    static void NextLayer(std::vector<TWorker>& workers, TQueue<std::uint32_t>& layer)
     {
-        std::fill(counts.begin(), counts.end(), 0);
         std::size_t total = 0;
-        for (const TWorker& worker : workers) {
-            for (const std::uint16_t key : worker.Keys)
-                ++counts[key];
+        for (const TWorker& worker : workers)
             total += worker.Next.size();
-        }
-        for (std::uint32_t k = 0, start = 0; k < counts.size(); ++k)
-            start += std::exchange(counts[k], start);
-        layer.resize(total);
+        layer.clear();
+        layer.reserve(total);
         for (TWorker& worker : workers) {
-            for (std::size_t i = 0; i < worker.Next.size(); ++i)
-                layer[counts[worker.Keys[i]]++] = worker.Next[i];
+            layer.insert(layer.end(), worker.Next.begin(), worker.Next.end());
             worker.Next.clear();
-            worker.Keys.clear();
             worker.Firsts.clear();
         }
     }
 
     template <bool Shared>
-    void Expand(const std::vector<std::uint32_t>& layer, std::atomic<std::size_t>& nextChunk, std::atomic<bool>& stop,
+    void Expand(const TQueue<std::uint32_t>& layer, std::atomic<std::size_t>& nextChunk, std::atomic<bool>& stop,
                 TWorker& worker)
     {
         worker.Steps.reserve(BatchStates * TPatternDatabase::MaxGroupTiles * 4);
@@ -272,7 +267,6 @@ private:
                 for (TStep& step : worker.Steps)
                     if (const std::uint32_t old = Reach<Shared>(step); old != Claimed) {
                         worker.Next.push_back(step.Packed);
-                        worker.Keys.push_back(std::uint16_t(step.Index >> KeyShift));
                         if (old == 0)
                             worker.Firsts.push_back((std::uint64_t(step.Index) << 32) | step.Packed);
                     }
@@ -308,7 +302,9 @@ private:
                 targets &= ~(1u << blank);
             for (; targets != 0; targets &= targets - 1) {
                 // Only this tile's digit and those of later tiles whose cells
-                // lie between `from` and `to` change.
+                // lie between `from` and `to` change. (Counted without a
+                // branch: a loop over only the tiles passed, which a slide
+                // across rows does, took a fifth longer.)
                 const int to = std::countr_zero(targets);
                 int digit = to;
                 for (int i = 0; i < j; ++i)
@@ -356,7 +352,7 @@ private:
     }
 
     // The entries of placements first reached at this depth.
-    void Record(const std::vector<std::uint64_t>& firsts)
+    void Record(const TQueue<std::uint64_t>& firsts)
     {
         constexpr std::size_t Ahead = 16;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
@@ -563,38 +559,52 @@ std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
 
 // A board two columns wide and eight rows long. Its tiles pass each other
 // only by going round, which a sum over blocks misses where it happens
-// across a boundary between blocks; so the search takes the largest of four
-// sums over blocks of three rows whose boundaries lie at each of the three
-// places modulo three. The half turn of the board maps rows 1 to 3 onto rows
-// 4 to 6 and rows 2 to 4 onto rows 3 to 5, so that three tables of six
-// tiles serve six blocks; the rest are small. Against the two sums of
-// blocks in walking order, over as many large tables, the hardest of 60
-// deals searched 15.9 instead of 26.3 million positions; the fourth sum, for
-// two small tables more, spares another quarter on the hardest deals.
+// across a boundary between blocks; so the search takes the largest of
+// several sums whose boundaries lie in different places. Four sums take
+// blocks of three rows, with boundaries at each of the three places modulo
+// three: the half turn of the board maps rows 1 to 3 onto rows 4 to 6 and
+// rows 2 to 4 onto rows 3 to 5, so that three tables of six tiles serve six
+// blocks. Three more sums take five tiles a table, a megabyte each and
+// built in a tenth of a second: the tiles in reading order at two offsets,
+// whose boundaries fall in the middle of a row, and the two columns of the
+// first five rows, whose tiles must pass each other. On 200 random deals
+// each way round the three spared the hardest deal two thirds of its
+// search (42 against 13 million positions) and halved the slowest hundredth.
 void AddTwoByEight(TPatternDatabase::TLayout& layout)
 {
     constexpr int Rows = 8;
     const TCellMap same = IdentityMap();
     const TCellMap turned = HalfTurn(2, Rows);
-    auto add = [&layout](int first, int last) {
-        layout.Groups.push_back(RowTiles(Rows, first, last));
+    auto add = [&layout](std::vector<std::uint8_t> tiles) {
+        layout.Groups.push_back(std::move(tiles));
         return int(layout.Groups.size()) - 1;
     };
-    const int top = add(0, 2);
-    const int middle = add(2, 4);
-    const int upper = add(1, 3);
-    const int last2 = add(6, 7);
-    const int first2 = add(0, 1);
-    const int last3 = add(5, 7);
-    const int first1 = add(0, 0);
-    const int last1 = add(7, 7);
-    const int fourth = add(3, 3);
+    const int last2 = add(RowTiles(Rows, 6, 7));
+    const int first2 = add(RowTiles(Rows, 0, 1));
+    const int last3 = add(RowTiles(Rows, 5, 7));
+    const int first1 = add(RowTiles(Rows, 0, 0));
+    const int last1 = add(RowTiles(Rows, 7, 7));
+    const int fourth = add(RowTiles(Rows, 3, 3));
+    const int reading1 = add({0, 1, 2, 3, 4});
+    const int reading2 = add({5, 6, 7, 8, 9});
+    const int shifted1 = add({0, 1, 2});
+    const int shifted2 = add({3, 4, 5, 6, 7});
+    const int shifted3 = add({8, 9, 10, 11, 12});
+    const int shifted4 = add({13, 14});
+    const int left = add({0, 2, 4, 6, 8});
+    const int right = add({1, 3, 5, 7, 9});
+    const int top = add(RowTiles(Rows, 0, 2));
+    const int middle = add(RowTiles(Rows, 2, 4));
+    const int upper = add(RowTiles(Rows, 1, 3));
     auto term = [&layout](int table, const TCellMap& map) { return Image(table, layout.Groups[size_t(table)], map); };
     layout.Partitions = {
         {term(top, same), term(middle, turned), term(last2, same)},
         {term(first2, same), term(middle, same), term(last3, same)},
         {term(first1, same), term(upper, same), term(upper, turned), term(last1, same)},
         {term(top, same), term(fourth, same), term(upper, turned), term(last1, same)},
+        {term(reading1, same), term(reading2, same), term(last3, same)},
+        {term(shifted1, same), term(shifted2, same), term(shifted3, same), term(shifted4, same)},
+        {term(left, same), term(right, same), term(last3, same)},
     };
 }
 
@@ -611,12 +621,21 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
         // and three other tiles for a second sum; with their mirror images
         // the search takes the largest of four sums, for a small table more,
         // and searches about two fifths fewer positions on random deals.
-        layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11}, {0, 4, 11}};
+        //
+        // Both split the top row and the left column between groups, where
+        // much of a deal's disorder lies; a third sum over the tiles in
+        // reading order, five at a time (three tables of a megabyte, about a
+        // fifth of a second more to build), takes whole rows, and with its
+        // mirror image spares about a third of the positions searched.
+        layout.Groups = {{0, 1, 2, 4, 5, 6}, {3, 7, 11},      {0, 4, 11},
+                         {0, 1, 2, 3, 4},    {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
         layout.Partitions = {{Image(0, layout.Groups[0], IdentityMap()), Image(0, layout.Groups[0], RowsReversed(4, 4)),
                               Image(1, layout.Groups[1], IdentityMap())},
                              {Image(0, layout.Groups[0], ColumnsReversed(4, 4)),
                               Image(0, layout.Groups[0], RowsReversed(4, 4)),
-                              Image(2, layout.Groups[2], IdentityMap())}};
+                              Image(2, layout.Groups[2], IdentityMap())},
+                             {Image(3, layout.Groups[3], IdentityMap()), Image(4, layout.Groups[4], IdentityMap()),
+                              Image(5, layout.Groups[5], IdentityMap())}};
     } else if (columns == 2 && rows == 8) {
         AddTwoByEight(layout);
     } else {
@@ -659,13 +678,18 @@ std::optional<TPatternDatabase> TPatternDatabase::Build(int columns, int rows, c
     const TCellMasks masks(columns, rows);
     if (!LayoutFits(masks, layout))
         return std::nullopt;
-    TTables tables;
-    for (size_t g = 0; g < layout.Groups.size(); ++g) {
-        const auto& group = layout.Groups[g];
-        auto table = TTableBuilder(masks, group, ServesImages(masks, layout, int(g)), cancel).Run();
+    // The largest tables first: building one takes about three times its
+    // size, so the least is in use while the largest ones are built.
+    std::vector<size_t> order(layout.Groups.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&layout](size_t a, size_t b) { return layout.Groups[a].size() > layout.Groups[b].size(); });
+    TTables tables(layout.Groups.size());
+    for (const size_t g : order) {
+        auto table = TTableBuilder(masks, layout.Groups[g], ServesImages(masks, layout, int(g)), cancel).Run();
         if (!table)
             return std::nullopt;
-        tables.push_back(std::move(*table));
+        tables[g] = std::move(*table);
     }
     return TPatternDatabase(columns, rows, layout, std::move(tables));
 }

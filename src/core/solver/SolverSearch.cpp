@@ -23,7 +23,7 @@ namespace {
 
 constexpr int MaxCells = TPatternDatabase::MaxCells;
 constexpr int MaxTiles = TPatternDatabase::MaxGroupTiles;
-constexpr int MaxPartitions = 4;
+constexpr int MaxPartitions = 8;
 constexpr int MaxLookups = MaxPartitions * MaxCells;
 
 // One table seen through one map of the board's cells. Sums over different
@@ -60,13 +60,14 @@ struct TPlacement {
 
 // A slide from the position being searched, with what it leads to in each
 // of the moved tile's lookups.
+// (Left unset where the tile has no lookup: a search makes millions.)
 struct TChild {
-    int Target = 0;
-    TDirection Slide{};
-    std::uint8_t Tile = 0;
-    std::uint32_t Indices[MaxPartitions] = {};
-    std::uint8_t Values[MaxPartitions] = {};
-    int Estimate = 0;
+    int Target;
+    TDirection Slide;
+    std::uint8_t Tile;
+    std::uint32_t Indices[MaxPartitions];
+    std::uint8_t Values[MaxPartitions];
+    int Estimate;
 };
 
 // The position being searched and its lookups' placements: what a worker
@@ -316,6 +317,7 @@ private:
     TChild ChildOf(int target, TDirection slide) const
     {
         TChild child;
+        child.Estimate = 0;
         child.Target = target;
         child.Slide = slide;
         child.Tile = FState.Tiles[target];
