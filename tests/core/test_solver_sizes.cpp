@@ -46,8 +46,8 @@ private slots:
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<double>("ratio"); // the most, over five deals together
-        QTest::newRow("8 x 8") << 8 << 3.1;
-        QTest::newRow("15 x 15") << 15 << 3.45;
+        QTest::newRow("8 x 8") << 8 << 2.85; // 2.71 when written
+        QTest::newRow("15 x 15") << 15 << 2.9; // 2.76 when written
     }
     void largeBoardsComeHomeWithinAFewTimesTheBound()
     {

@@ -36,10 +36,13 @@
 //   one in 200 more than ten.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
-//   left, then finish those by their distance table. Of the many shortest
-//   ways to place a tile, the one whose every slide brings the tile it moves
-//   nearest its home: 3.0 times the lower bound on 8 x 8 deals and 3.3 on
-//   15 x 15, instead of 3.2 and 3.55. Short, not shortest.
+//   left, then finish those by their distance table. Each slide of a
+//   placement costs the less the more it brings the tile it moves toward
+//   home (tiles of the next two lines counting three times), and a line is
+//   placed from whichever end looks nearer: on random deals 2.7 times the
+//   lower bound on 8 x 8 and 2.8 on 15 x 15, instead of 3.0 and 3.3 when
+//   any shortest way would do; a whole 15 x 15 solution in about 25 ms.
+//   Short, not shortest.
 // Repeated hints follow one solution (THintPlanner), so they never go round
 // in circles even where solutions are not the shortest.
 #include "core/solver/Solver.h"
