@@ -9,31 +9,32 @@
 // - 11 to 16 cells (3 x 4, 2 x 6, 2 x 7, 3 x 5, 2 x 8, 4 x 4): iterative
 //   deepening A* (SolverSearch) under additive pattern tables of up to six
 //   tiles a group (SolverPatternDatabase), built once per shape on first use
-//   and kept on disk (SolverPatternCache). The 4 x 4 board takes one table
-//   for the 3 x 2 block at the top left and its mirror images at the bottom
-//   left and the top right, and two small ones for the three tiles that each
-//   pair of blocks leaves: the largest of two such sums and of the same sums
-//   over the position mirrored across its diagonal, 11 MB built in about a
-//   second and a half. Larger groups were weighed and left: a table of seven
-//   tiles has ten times the entries of one of six and takes ten times as
-//   long to build, beyond the two seconds a first hint may wait.
+//   and kept on disk (SolverPatternCache). The search takes the largest of
+//   several sums over different groupings of the tiles; each lookup's index
+//   follows the slides, a slide is passed over once one sum rules it out,
+//   and the positions searched in vain teach it bounds for when they come up
+//   again (SolverLearnedBounds). Long rounds are shared by the cores.
+//   The 4 x 4 board: one table of six tiles for the 3 x 2 block at the top
+//   left and its images at the bottom left and the top right, small tables
+//   for the three tiles each pair of blocks leaves, and three tables of five
+//   tiles in reading order; six sums with the mirror images across the
+//   diagonal, 14 MB built in about two seconds on one core, a second on two.
+//   Larger groups were weighed and left: a table of seven tiles has ten
+//   times the entries of one of six and takes ten times as long to build,
+//   beyond the two seconds a first hint may wait; tables of a byte an entry,
+//   or of half a byte, made no search faster (the search is bound by its
+//   own work, not by memory). On 1000 random deals, two cores: p95 52 ms and
+//   max 0.52 s (before the five-tile sums and the work on the search: 95 ms
+//   and 1.1 s); with four, 39 ms and 0.33 s.
 //   The long thin boards have the weakest bounds for their length: their
-//   tiles pass each other only by going round. The 2 x 8 board takes the
-//   largest of four sums over blocks of three rows whose boundaries fall at
-//   every place, three tables of six tiles serving six blocks through the
-//   half turn of the board (a table built for the group at home with the
-//   blank on any side, so that it serves the turned block too).
-//   The search learns as it goes (SolverLearnedBounds): a position searched
-//   in vain keeps the least estimate where the search stopped below it, for
-//   the next time it comes up along another path or in a later round. On
-//   200 random 4 x 4 deals, one core, that searched 124 instead of 150
-//   thousand positions a deal (mean), for about the same time: each position
-//   costs a look-up more. On 200 random 2 x 8 deals, with the four sums,
-//   0.65 instead of 1.9 million positions a deal, the slowest 1% a quarter
-//   of the time before (p99 3.5 instead of 15 s of processor time on a busy
-//   machine); but a position costs about twice what it did, and the slowest
-//   deals, of tens of millions of positions, still take several seconds,
-//   one in 200 more than ten.
+//   tiles pass each other only by going round. The 2 x 8 board takes seven
+//   sums: four over blocks of three rows with boundaries at every place,
+//   three tables of six tiles serving six blocks through the half turn of
+//   the board, and three over tables of five tiles that cut the rows in two
+//   and take the columns (see AddTwoByEight). Most deals are fast, but one
+//   in a few hundred is nearly turned round end to end, and its search
+//   still takes seconds: of 200 random deals, one of 116 slides against a
+//   bound of 64 took 140 million positions, 9.4 s on four cores.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Each slide of a
