@@ -17,16 +17,20 @@ tessivo_install_packages "${packages[@]}"
 # Only the game and what it links: the tests, tools and icons are built by
 # test.sh, in the same build/ and with the same options, so nothing built
 # here is built again there.
-[ -x build/src/tessivo2 ] || echo "Building the game into build/ (the first time takes a few minutes)..."
-log=build/play-build.log
-mkdir -p build
-if ! { tessivo_configure build && cmake --build build --target tessivo2 --parallel "$(nproc)"; } >"$log" 2>&1; then
-  cat "$log" >&2
-  echo "The build failed (the log is in $log)." >&2
-  exit 1
+# (TESSIVO_PLAY_BUILT=1 plays what is built already: the test of this script
+# runs while build/ is in use.)
+program=build/src/app/tessivo2
+if [ "${TESSIVO_PLAY_BUILT:-0}" != 1 ]; then
+  [ -x "$program" ] || echo "Building the game into build/ (the first time takes a few minutes)..."
+  log=build/play-build.log
+  mkdir -p build
+  if ! { tessivo_configure build && cmake --build build --target tessivo2 --parallel "$(nproc)"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The build failed (the log is in $log)." >&2
+    exit 1
+  fi
 fi
-
-program=build/src/tessivo2
+[ -x "$program" ] || { echo "There is no game at $program." >&2; exit 1; }
 if [ $# -gt 0 ]; then
   picture=$1
 else

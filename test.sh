@@ -34,7 +34,7 @@ if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure --timeout 600 -j "$jobs" -E 'install_check|package_check') || status=1
+    ctest --output-on-failure --timeout 600 -j "$jobs" -E 'install_check|package_check|play_check') || status=1
 
   echo "== Fuzz targets, briefly"
   fuzz/run "${TESSIVO_FUZZ_SECONDS:-10}" || status=1

@@ -32,7 +32,7 @@ trap cleanup EXIT
 display() {
   mkdir -p "$scratch/$2"
   chmod 700 "$scratch/$2"
-  cp build/src/tessivo2 "$scratch/$2/"
+  cp build/src/app/tessivo2 "$scratch/$2/"
   TESSIVO_XVFB_SCREEN=$1x24 tessivo_start_xvfb "$scratch/$2" || { echo "No virtual display." >&2; exit 1; }
   servers+=("$TESSIVO_XVFB_PID")
   # In English, the README's language; the menu is driven by its access keys.
