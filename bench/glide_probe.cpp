@@ -55,7 +55,13 @@ public:
         while (!Image().Painted() && shown.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    ~TGame() { SetRandomSeedForTesting({}); }
+    ~TGame()
+    {
+        // The window writes its settings as it closes, into the folder,
+        // which must still be there.
+        Window.reset();
+        SetRandomSeedForTesting({});
+    }
 
     TImage& Image() { return *Window->findChild<TImage*>(QStringLiteral("imgMain")); }
     const TPuzzle& Puzzle() { return Window->Puzzle(); }
