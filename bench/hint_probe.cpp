@@ -86,7 +86,10 @@ public:
 class THintRun : public QObject {
 public:
     THintRun(TfrmMain& window, TImage& board, int deals, int pauseMs, bool byKey)
-        : FWindow(window), FBoard(board), FDeals(deals), FPauseMs(pauseMs)
+        : FWindow(window)
+        , FBoard(board)
+        , FDeals(deals)
+        , FPauseMs(pauseMs)
     {
         FNewGame = window.findChild<QAction*>(QStringLiteral("miNewGame"));
         FHint = window.findChild<QAction*>(QStringLiteral("miHint"));
@@ -102,7 +105,10 @@ public:
         FBoard.installEventFilter(this);
     }
 
-    bool Ready() const { return FNewGame && FHint; }
+    bool Ready() const
+    {
+        return FNewGame && FHint;
+    }
 
     // Waits for the solver's tables, then deals.
     void Start()

@@ -192,7 +192,9 @@ class TPictureView : public QWidget {
 
 public:
     TPictureView(QSize size, QWidget* parent)
-        : QWidget(parent), FSize(size), FBand(size.width(), std::min(size.height(), 32), QImage::Format_RGB32)
+        : QWidget(parent)
+        , FSize(size)
+        , FBand(size.width(), std::min(size.height(), 32), QImage::Format_RGB32)
     {
         FBand.fill(QColor(96, 128, 160));
         setFixedSize(FSize);

@@ -460,11 +460,12 @@ private slots:
         contents.replace("}]}", "}" + QByteArray(", []").repeated(badRecords) + "]}");
         QVERIFY(WriteWholeFile(file, contents));
         TRecords records(file);
-        QCOMPARE(records.Load(), QString::number(badRecords)
-                                     + QStringLiteral(" of the best times in %1 could not be read (record 2 is not a "
-                                                      "record) and were left out; the others are kept. The file as "
-                                                      "it was is kept as tessivo2-records.json.damaged.")
-                                           .arg(QFileInfo(file).absoluteFilePath()));
+        QCOMPARE(records.Load(),
+                 QString::number(badRecords)
+                     + QStringLiteral(" of the best times in %1 could not be read (record 2 is not a "
+                                      "record) and were left out; the others are kept. The file as "
+                                      "it was is kept as tessivo2-records.json.damaged.")
+                           .arg(QFileInfo(file).absoluteFilePath()));
         QCOMPARE(records.Items().size(), size_t(1));
     }
 
