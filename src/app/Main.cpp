@@ -346,13 +346,15 @@ void TfrmMain::FormShow()
         MoveFrameTo(this,
                     FramePositionOnScreen(*this, QPoint(IniSettings.XPos, IniSettings.YPos), IniSettings.Fit, FFrame));
     });
-    // Asked before anything is fitted to the screen, so that the window is
-    // whole in it from its very first showing.
-    FFrame.Announced = AnnouncedFrameExtents(this);
     // A first start fits a picture too large for the screen to it; one that
     // fits starts at 100 % as always.
     if (FFirstStart)
         IniSettings.Fit = true;
+    // Only a window fitted to the screen needs its frame before it is shown,
+    // to be whole in the work area from its very first showing; it is asked
+    // for before anything is fitted.
+    if (IniSettings.Fit)
+        FFrame.Announced = AnnouncedFrameExtents(this);
     SetZoom(IniSettings.Zoom);
     std::exception_ptr failure;
     try {

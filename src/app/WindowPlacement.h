@@ -18,9 +18,9 @@ class TBitmap;
 // What is known of the window manager's frame: at first nothing, so that a
 // usual one is assumed; the extents the window manager announced when asked
 // before the window was shown; then the frame itself, once the window
-// manager has framed the window (it then differs from the window) or the
-// window has been on the screen long enough to say that none will come
-// (settled).
+// manager has framed the window (it then differs from the window), or, once
+// the window has been painted (settled), the window as it stands, framed or
+// not. A frame that comes later is fitted to when it comes.
 struct TFrameKnown {
     bool Settled = false;
     std::optional<QMargins> Announced;
