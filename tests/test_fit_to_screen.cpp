@@ -146,7 +146,7 @@ private slots:
         f.Stop();
         QCOMPARE(Unfitted(ReadWholeFile(f.SettingsPath())),
                  Unfitted(plain).replace("zoomfactor=100", "zoomfactor=200"));
-        QVERIFY(!ReadWholeFile(f.SettingsPath()).contains("fit"));
+        QVERIFY(!ReadWholeFile(f.SettingsPath()).contains("fit="));
     }
 
     void theShortcutFitsAndTheGameGoesOn()

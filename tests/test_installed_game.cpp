@@ -74,8 +74,9 @@ private slots:
             QTest::keyClick(&f.Window(), Qt::Key_PageDown);
             QCOMPARE(f.Settings().PictureFile, QStringLiteral("b-second.bmp"));
         } else if (pictureHere) {
+            // Found in the working folder, and remembered by where it is.
             QVERIFY(f.Boxes().Boxes().empty());
-            QCOMPARE(f.Settings().PicturePath, QString());
+            QCOMPARE(f.Settings().PicturePath, f.PictureFolder());
             QCOMPARE(f.Settings().PictureFile, QStringLiteral("here.bmp"));
         } else {
             QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Please specify a picture filename to load."});

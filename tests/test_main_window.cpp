@@ -39,7 +39,8 @@ private slots:
         f.AddPicture(QStringLiteral("A.bmp"));
         f.Start();
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(f.Settings().PicturePath, QString());
+        // The working folder's picture, remembered by where it is.
+        QCOMPARE(f.Settings().PicturePath, f.PictureFolder());
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("A.bmp"));
         QVERIFY(f.Window().Puzzle().Playing());
         QCOMPARE(f.Image().Width(), 160);
@@ -327,7 +328,7 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_PageUp);
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(f.Settings().PicturePath, QString());
+        QCOMPARE(f.Settings().PicturePath, f.PictureFolder());
     }
 
     void aSinglePictureDisablesPreviousAndNext()
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 0"));
     }
 
-    void aPictureThatFailsStopsTheStep()
+    void aPictureThatFailsIsSteppedPast()
     {
         TMainWindowFixture f;
         f.AddPicture(QStringLiteral("a.bmp"));
@@ -357,11 +358,68 @@ private slots:
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Bitmap image is not valid."});
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
+        // The error once; the next step goes on past it.
         f.Item("miNextPicture").trigger();
-        QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
-        f.Item("miPreviousPicture").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
         QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        // Back the other way, the same: once, then on to a.
+        f.Item("miPreviousPicture").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
+        f.Item("miPreviousPicture").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
+    }
+
+    void aPictureDeletedSinceTheListingIsSteppedPast()
+    {
+        TMainWindowFixture f;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            f.AddPicture(QLatin1String(name));
+        f.Start({f.PictureFolder() + QStringLiteral("b.bmp")});
+        QVERIFY(QFile::remove(f.PictureFolder() + QStringLiteral("b.bmp")));
+        QTest::keyClick(&f.Window(), Qt::Key_PageDown);
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
+        QTest::keyClick(&f.Window(), Qt::Key_PageUp);
+        QCOMPARE(f.Boxes().ErrorTexts(),
+                 QStringList{QStringLiteral("Cannot open file %1b.bmp.").arg(f.PictureFolder())});
+        QTest::keyClick(&f.Window(), Qt::Key_PageUp);
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
+    }
+
+    void whereAPictureIsRemembered_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("played"); // the picture's name in the folder
+        QTest::addColumn<bool>("remembered");
+        // The fixture's working folder is its picture folder.
+        QTest::newRow("a relative name") << QStringList{"hills.bmp"} << "hills.bmp" << true;
+        QTest::newRow("a relative path") << QStringList{"./sub/../hills.bmp"} << "hills.bmp" << true;
+        QTest::newRow("after --") << QStringList{"--", "-dash.bmp"} << "-dash.bmp" << true;
+        QTest::newRow("a line break") << QStringList{"new\nline.bmp"} << "new\nline.bmp" << false;
+        QTest::newRow("a carriage return") << QStringList{"car\rriage.bmp"} << "car\rriage.bmp" << false;
+    }
+
+    void whereAPictureIsRemembered()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, played);
+        QFETCH(bool, remembered);
+        TMainWindowFixture f;
+        QDir(f.PictureFolder()).mkdir(QStringLiteral("sub"));
+        f.AddPicture(played, 120, 80);
+        const QString stored = f.AddPicture(QStringLiteral("stored.bmp"));
+        f.WriteSettings("[picture]\nfilename=" + stored.toUtf8() + "\n");
+        f.Start(arguments);
+        QVERIFY(f.Boxes().Boxes().empty());
+        QCOMPARE(f.Image().Width(), 120);
+        f.Stop();
+        const QByteArray written = ReadWholeFile(f.SettingsPath());
+        const QByteArray line = "filename="
+            + (remembered ? QFile::encodeName(f.PictureFolder() + played) : stored.toUtf8()) + "\n";
+        QVERIFY2(written.contains(line), written.constData());
     }
 
     void theListTakesEveryNameEndingInAnExtension()
@@ -574,7 +632,7 @@ private slots:
         f.Item("miExit").trigger();
         f.Stop();
         const QByteArray written = ReadWholeFile(f.SettingsPath());
-        QVERIFY(written.contains("filename=a.bmp"));
+        QVERIFY(written.contains("filename=" + QFile::encodeName(f.PictureFolder()) + "a.bmp\n"));
         QVERIFY(written.contains("zoomfactor=50"));
         QVERIFY(written.contains("xpos=321"));
         QVERIFY(written.contains("ypos=123"));

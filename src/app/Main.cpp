@@ -318,8 +318,11 @@ void TfrmMain::FormCreate()
     FBrowser.Clear();
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
     LoadSettings(IniSettings);
-    if (!FArguments.isEmpty())
-        IniSettings.PictureFile = Trim(FArguments.constFirst());
+    // "--" ends the options, so that a picture whose name begins with "-"
+    // can be named after it.
+    const qsizetype first = !FArguments.isEmpty() && FArguments.constFirst() == QLatin1String("--") ? 1 : 0;
+    if (FArguments.size() > first)
+        IniSettings.PictureFile = Trim(FArguments[first]);
     FBrowser.UpdatePictureList(QString());
     const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
     if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
@@ -711,7 +714,7 @@ void TfrmMain::miOpenClick(QAction*)
 
 void TfrmMain::miStepPictureClick(QAction* sender)
 {
-    const QString next = FBrowser.Neighbour(sender->data().toInt() != 0 ? +1 : -1);
+    const QString next = FBrowser.Step(sender->data().toInt() != 0 ? +1 : -1);
     if (next.isEmpty())
         return;
     LoadPicture(IniSettings.PicturePath + next);

@@ -6,6 +6,7 @@
 #include "platform/os/AsciiCase.h"
 #include "platform/os/FolderListing.h"
 
+#include <QDir>
 #include <algorithm>
 
 void TPictureBrowser::SplitPath(QString& folder, QString& fileName)
@@ -26,20 +27,47 @@ void TPictureBrowser::AddPictureFiles(const QString& extension)
             FPictureList.append(name);
 }
 
+namespace {
+
+// A folder named relatively, or not at all (the working folder), as an
+// absolute path ending in "/".
+QString AbsoluteFolder(const QString& folder)
+{
+    if (folder.startsWith(QLatin1Char('/')))
+        return folder;
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
 void TPictureBrowser::UpdatePictureList(const QString& fileName)
 {
+    FSteppedTo.clear();
     if (fileName.isEmpty()) {
         SplitPath(FSettings.PicturePath, FSettings.PictureFile);
         RebuildPictureList();
+        KeepFolderAbsolute();
         return;
     }
     QString folder, name = fileName;
     SplitPath(folder, name);
+    if (!name.isEmpty())
+        folder = AbsoluteFolder(folder);
     const bool sameFolder = folder == FSettings.PicturePath;
     FSettings.PicturePath = folder;
     FSettings.PictureFile = name;
     if (!sameFolder)
         RebuildPictureList();
+    KeepFolderAbsolute();
+}
+
+void TPictureBrowser::KeepFolderAbsolute()
+{
+    // Without a picture the folder stays as it was named, so that nothing
+    // named still says so.
+    if (!FSettings.PictureFile.isEmpty())
+        FSettings.PicturePath = AbsoluteFolder(FSettings.PicturePath);
 }
 
 void TPictureBrowser::RebuildPictureList()
@@ -55,14 +83,19 @@ void TPictureBrowser::RebuildPictureList()
         FSettings.PictureFile = FPictureList.constFirst();
 }
 
-QString TPictureBrowser::Neighbour(int step) const
+QString TPictureBrowser::Step(int step)
 {
-    QString folder, name = FSettings.PictureFile;
-    SplitPath(folder, name);
-    qsizetype position = -1;
-    for (qsizetype i = 0; i < FPictureList.size() && position < 0; ++i)
-        if (CompareText(FPictureList[i], name) == 0)
-            position = i;
+    const auto positionOf = [this](QString name) {
+        QString folder;
+        SplitPath(folder, name);
+        for (qsizetype i = 0; i < FPictureList.size(); ++i)
+            if (CompareText(FPictureList[i], name) == 0)
+                return i;
+        return qsizetype(-1);
+    };
+    qsizetype position = FSteppedTo.isEmpty() ? -1 : positionOf(FSteppedTo);
+    if (position < 0)
+        position = positionOf(FSettings.PictureFile);
     if (position < 0)
         return QString();
     position += step > 0 ? 1 : -1;
@@ -70,5 +103,6 @@ QString TPictureBrowser::Neighbour(int step) const
         position = FPictureList.size() - 1;
     if (position > FPictureList.size() - 1)
         position = 0;
-    return FPictureList[position];
+    FSteppedTo = FPictureList[position];
+    return FSteppedTo;
 }

@@ -28,6 +28,15 @@ void Write(const QString& file, const TSetting& setting, const QByteArray& value
     WriteProfileString(file, setting.Section, setting.Key, value);
 }
 
+// Whether a picture's path comes back whole from its line: a line break or a
+// carriage return would cut it, blanks at its end would be taken off, and
+// the reader sees no more than 2047 bytes of a value.
+bool FileHolds(const QByteArray& path)
+{
+    return !path.contains('\n') && !path.contains('\r') && !path.endsWith(' ') && !path.endsWith('\t')
+        && path.size() < 2048;
+}
+
 // Keep the window's corner on the screen, as the screen may have shrunk
 // since the last run: a corner off it comes back to the screen's edge.
 qint32 OnScreen(qint32 position, int side)
@@ -65,7 +74,15 @@ void Load(TIniSettings& s, const QString& file, const TSetting& setting)
 void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
 {
     switch (setting.Kind) {
-    case TSettingKind::Picture: Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit()); break;
+    case TSettingKind::Picture: {
+        // A picture whose path the file cannot hold is played but not
+        // remembered: the one stored before stays, rather than a cut path
+        // that the next start could not open.
+        const QByteArray path = (s.PicturePath + s.PictureFile).toLocal8Bit();
+        if (FileHolds(path))
+            Write(file, setting, path);
+        break;
+    }
     case TSettingKind::Zoom: Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage)); break;
     case TSettingKind::Byte: Write(file, setting, QByteArray::number(s.*setting.Byte)); break;
     case TSettingKind::YesNo: Write(file, setting, BoolToIniStr(s.*setting.Boolean)); break;
