@@ -10,6 +10,7 @@
 #include "app/BestTimesDialog.h"
 #include "app/CompletionBox.h"
 #include "app/HelpAbout.h"
+#include "app/HowToPlay.h"
 #include "app/SettingsDialog.h"
 #include "game/RecordsFile.h"
 #include "platform/os/ProgramPaths.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,6 +174,32 @@ private slots:
         const TSpoken spoken(language);
         const QStringList faults = FaultsOfDialog<TfrmHelpAbout>(
             [](TfrmHelpAbout& form) { return LayoutFaults(&form) + AccessKeyFaults(&form); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // How to play is taller than a small laptop's screen at a scale of 2: it
+    // keeps within the work area, room left for a window manager's frame,
+    // and its text scrolls, with Close in sight.
+    void howToPlay_data() { AddLanguageRows(); }
+    void howToPlay()
+    {
+        QFETCH(QString, language);
+        const TSpoken spoken(language);
+        const QStringList faults = FaultsOfDialog<TfrmHowToPlay>([](TfrmHowToPlay& form) {
+            QStringList found = AccessKeyFaults(&form);
+            const QRect area = form.screen()->availableGeometry();
+            const QRect framed = form.geometry().adjusted(-8, -40, 8, 8);
+            if (framed.width() > area.width() || framed.height() > area.height())
+                found << QStringLiteral("the window and a frame, %1 x %2, are larger than the work area, %3 x %4")
+                             .arg(framed.width())
+                             .arg(framed.height())
+                             .arg(area.width())
+                             .arg(area.height());
+            auto* close = form.findChild<QPushButton*>();
+            if (!close || !form.rect().contains(QRect(close->mapTo(&form, QPoint()), close->size())))
+                found << QStringLiteral("Close is not within the window");
+            return found;
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

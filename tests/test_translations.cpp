@@ -8,6 +8,7 @@
 #include "platform/os/ProgramPaths.h"
 #include "settings/Settings.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -20,8 +21,8 @@
 namespace {
 
 // Runs the probe as a program at programPath, with the locale's variables
-// given (every other one unset), and gives back its three lines: the
-// language loaded, the Game menu's title and Qt's Cancel button.
+// given (every other one unset), and gives back its four lines: the
+// language loaded, the Game menu's title, Qt's Cancel button and a date.
 QStringList Probe(const QString& programPath, const QStringList& variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -35,7 +36,7 @@ QStringList Probe(const QString& programPath, const QStringList& variables)
     probe.start(QStringLiteral(LANGUAGE_PROBE), {programPath});
     if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return {QStringLiteral("the probe failed: ") + QString::fromUtf8(probe.readAllStandardError())};
-    return QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n')).mid(0, 3);
+    return QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n')).mid(0, 4);
 }
 
 // A program beside the build's translations: the build's own folder.
@@ -187,6 +188,26 @@ private slots:
         if (!QtTranslationsInstalled())
             QSKIP("Qt's own translations are not installed (Debian package qt6-translations-l10n)");
         QCOMPARE(shown.value(2), cancel);
+    }
+
+    // Dates are written as the language the game speaks writes them, with
+    // the system's own ways where the system speaks that language too.
+    void datesFollowTheLanguageSpoken_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German in the C locale") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << "de_DE";
+        QTest::newRow("French on a British system") << QStringList{"LANGUAGE=fr", "LANG=en_GB.UTF-8"} << "fr_FR";
+        QTest::newRow("German of Switzerland") << QStringList{"LANG=de_CH.UTF-8"} << "de_CH";
+        QTest::newRow("English of the United States") << QStringList{"LANG=en_US.UTF-8"} << "en_US";
+        QTest::newRow("English of Britain") << QStringList{"LANG=en_GB.UTF-8"} << "en_GB";
+    }
+    void datesFollowTheLanguageSpoken()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, locale);
+        const QString expected = QLocale(locale).toString(QDate(2026, 12, 24), QLocale::ShortFormat);
+        QCOMPARE(Probe(BuildProgram(), variables).value(3), expected);
     }
 
     // Beside the program (a build, a copy of the game in a folder of its

@@ -321,8 +321,8 @@
         <translation>Ziel des Spiels</translation>
     </message>
     <message>
-        <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation>Das Bild wird in Plättchen zerschnitten und gemischt; das schwarze Plättchen ist die Lücke. Schieben Sie die Plättchen zurück, bis das Bild wieder vollständig ist. Spielzeit und Anzahl der Züge stehen in der linken oberen Ecke.</translation>
+        <source>The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
+        <translation>Das Bild wird in Plättchen zerschnitten und gemischt; die Lücke ist das eine Plättchen, das keinen Teil des Bildes zeigt. Schieben Sie die Plättchen zurück, bis das Bild wieder vollständig ist. Spielzeit und Anzahl der Züge stehen in der linken oberen Ecke.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>

@@ -321,8 +321,8 @@
         <translation>El objetivo</translation>
     </message>
     <message>
-        <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation>La imagen se corta en fichas que se barajan; la ficha negra es el hueco. Deslice las fichas hasta que la imagen vuelva a estar completa. El reloj y el número de movimientos aparecen en la esquina superior izquierda.</translation>
+        <source>The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
+        <translation>La imagen se corta en fichas que se barajan; el hueco es la única ficha que no muestra ninguna parte de la imagen. Deslice las fichas hasta que la imagen vuelva a estar completa. El reloj y el número de movimientos aparecen en la esquina superior izquierda.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>

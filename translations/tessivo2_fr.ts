@@ -321,8 +321,8 @@
         <translation>Le but du jeu</translation>
     </message>
     <message>
-        <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation>L&apos;image est découpée en pièces, qui sont mélangées&#xa0;; la pièce noire est la case vide. Faites glisser les pièces jusqu&apos;à ce que l&apos;image soit reconstituée. Le temps et le nombre de coups s&apos;affichent dans le coin supérieur gauche.</translation>
+        <source>The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
+        <translation>L&apos;image est découpée en pièces, qui sont mélangées&#xa0;; la case vide est la seule pièce qui ne montre aucune partie de l&apos;image. Faites glisser les pièces jusqu&apos;à ce que l&apos;image soit reconstituée. Le temps et le nombre de coups s&apos;affichent dans le coin supérieur gauche.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>

@@ -321,8 +321,8 @@
         <translation>Lo scopo</translation>
     </message>
     <message>
-        <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation>L&apos;immagine viene tagliata in tessere e mescolata; la tessera nera è lo spazio vuoto. Fai scorrere le tessere finché l&apos;immagine non torna intera. Il tempo e il numero di mosse sono indicati nell&apos;angolo in alto a sinistra.</translation>
+        <source>The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
+        <translation>L&apos;immagine viene tagliata in tessere e mescolata; lo spazio vuoto è l&apos;unica tessera che non mostra nessuna parte dell&apos;immagine. Fai scorrere le tessere finché l&apos;immagine non torna intera. Il tempo e il numero di mosse sono indicati nell&apos;angolo in alto a sinistra.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>

@@ -321,8 +321,8 @@
         <translation>Het doel</translation>
     </message>
     <message>
-        <source>The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
-        <translation>De afbeelding wordt in stukjes geknipt en geschud; het zwarte stukje is het gat. Schuif de stukjes terug tot de afbeelding weer heel is. De klok en het aantal zetten staan in de linkerbovenhoek.</translation>
+        <source>The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the top-left corner.</source>
+        <translation>De afbeelding wordt in stukjes geknipt en geschud; het gat is het enige stukje dat geen deel van de afbeelding toont. Schuif de stukjes terug tot de afbeelding weer heel is. De klok en het aantal zetten staan in de linkerbovenhoek.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>

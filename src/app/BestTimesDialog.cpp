@@ -1,5 +1,6 @@
 #include "app/BestTimesDialog.h"
 
+#include "app/Translations.h"
 #include "game/PlayTime.h"
 #include "game/RecordsFile.h"
 #include "platform/os/Screen.h"
@@ -46,13 +47,13 @@ QStandardItem* NumberCell(const QString& text, qint64 sortValue)
     return Cell(text, sortValue, Qt::AlignRight);
 }
 
-// A record's date as the player's locale writes dates and times; the text is
-// local time already, so no time zone comes into it.
+// A record's date as dates and times are written in the game's language;
+// the text is local time already, so no time zone comes into it.
 QString DateText(const QString& recordDate)
 {
     const QDate date = QDate::fromString(recordDate.left(10), Qt::ISODate);
     const QTime time = QTime::fromString(recordDate.mid(11), Qt::ISODate);
-    const QLocale locale;
+    const QLocale locale = PlayerLocale();
     return locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(time, QLocale::ShortFormat);
 }
 

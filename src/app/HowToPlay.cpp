@@ -4,9 +4,20 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// What a window manager's frame may take around the window, in the
+// toolkit's pixels: a title bar above, edges at the sides.
+constexpr int FrameAllowance = 48;
+
+} // namespace
 
 TfrmHowToPlay::TfrmHowToPlay(QWidget* parent) : QDialog(parent)
 {
@@ -21,9 +32,15 @@ TfrmHowToPlay::TfrmHowToPlay(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtHelp);
     layout->addWidget(buttons);
-    // Room for the text in the desktop's font: about sixty characters a line.
+    // Room for the text in the desktop's font: about sixty characters a line,
+    // as far as the screen's work area has room for the window and its frame;
+    // the text scrolls where it has less, and Close stays in sight.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 68, metrics.lineSpacing() * 42);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance * 2)
+                              : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(std::min(metrics.averageCharWidth() * 68, room.width()),
+           std::min(metrics.lineSpacing() * 42, room.height()));
 }
 
 QString TfrmHowToPlay::Text()
@@ -35,8 +52,9 @@ QString TfrmHowToPlay::Text()
         text += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(title.toHtmlEscaped(), body);
     };
     section(tr("The goal"),
-            tr("The picture is cut into tiles and shuffled; the black tile is the gap. Slide the tiles back until "
-               "the picture is whole again. The clock and the number of moves stand in the top-left corner."));
+            tr("The picture is cut into tiles and shuffled; the gap is the one tile that shows no part of the picture. "
+               "Slide the tiles back until the picture is whole again. The clock and the number of moves stand in the "
+               "top-left corner."));
     section(tr("Keys and mouse"),
             tr("The arrow keys (or 8, 2, 4, 6 on the number pad) slide the tile next to the gap into it. A click on "
                "any tile in the gap's row or column slides the whole run of tiles toward the gap."));

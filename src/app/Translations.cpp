@@ -14,6 +14,12 @@ namespace {
 const QLatin1String FilePrefix("tessivo2_");
 const QLatin1String FileSuffix(".qm");
 
+QString& LoadedLanguage()
+{
+    static QString language;
+    return language;
+}
+
 // The names a wanted language's translation may have, the closest first:
 // "de-Latn-AT" and "de_AT.UTF-8@euro" give "de_AT" and "de". None for
 // English, C and POSIX, which need no translation.
@@ -87,5 +93,22 @@ QString LoadTranslations()
     // Qt's own texts in the same language, where the system has them; the
     // loader falls back from "de_AT" to "de" by itself.
     Install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    LoadedLanguage() = language;
     return language;
+}
+
+QLocale PlayerLocale()
+{
+    if (LoadedLanguage().isEmpty())
+        return QLocale();
+    // Qt's system locale takes its language from LANGUAGE but writes dates
+    // as LC_TIME says; the two may be of different languages.
+    QString formats = QStringLiteral("C");
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const QString value = qEnvironmentVariable(variable); !value.isEmpty()) {
+            formats = value;
+            break;
+        }
+    const QLocale spoken(LoadedLanguage());
+    return QLocale(formats).language() == spoken.language() ? QLocale() : spoken;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,3 +35,9 @@ QStringList TranslationFolders();
 // application: the game's and Qt's own. Called once, before any window is
 // made. Returns the language loaded; empty when the game speaks English.
 QString LoadTranslations();
+
+// How dates are written in the language the game speaks: the system's
+// locale where it writes dates in that language (so "de_CH" keeps
+// Switzerland's ways), the language's own otherwise ("LANGUAGE=de" in the C locale writes German
+// dates). In English, the system's locale as it is.
+QLocale PlayerLocale();
