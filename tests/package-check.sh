@@ -69,19 +69,19 @@ lock_holders() {
 # its front ends (apt) is held, saying so while it waits; fails after
 # $dpkg_wait seconds.
 wait_for_package_manager() {
-  local holders waited=0
+  local holders since=$SECONDS busy=0
   while holders=$(lock_holders /var/lib/dpkg/lock-frontend; lock_holders /var/lib/dpkg/lock) && [ -n "$holders" ]; do
-    if [ $waited = 0 ]; then
+    if [ $busy = 0 ]; then
       echo "The package manager is busy (its lock is held by $(echo $holders)): waiting, $dpkg_wait s at most"
+      busy=1
     fi
-    if [ $waited -ge "$dpkg_wait" ]; then
-      echo "The package manager was still busy after $waited s"
+    if [ $((SECONDS - since)) -ge "$dpkg_wait" ]; then
+      echo "The package manager was still busy after $((SECONDS - since)) s"
       return 1
     fi
     sleep 1
-    waited=$((waited + 1))
   done
-  [ $waited = 0 ] || echo "The package manager is free after $waited s"
+  [ $busy = 0 ] || echo "The package manager is free after $((SECONDS - since)) s"
   return 0
 }
 # dpkg_run ARGS...: dpkg once the package manager is free. A lock taken
@@ -97,9 +97,13 @@ dpkg_run() {
   return 1
 }
 package_state() { dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null; }
-# What identifies the package installed now: version and checksums.
+# What identifies the package installed now, and that of a package file:
+# its version and the checksums of its files.
 installed_identity() {
-  echo "$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null) $(md5sum </var/lib/dpkg/info/$package.md5sums 2>/dev/null)"
+  echo "$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null) $(md5sum <"/var/lib/dpkg/info/$package.md5sums" 2>/dev/null)"
+}
+package_identity() {
+  echo "$(dpkg-deb -f "$1" Version) $(dpkg-deb --ctrl-tarfile "$1" | tar -xO ./md5sums | md5sum)"
 }
 
 # Puts the machine back as it was: the package installed here removed, the
@@ -113,6 +117,7 @@ restore() {
       fail "dpkg -r $package"
     fi
   fi
+  [ $installed_here = 1 ] || rm -f "$installed_note"
   if [ -n "$previous" ]; then
     if [ "$(package_state)" != installed ] && ! dpkg_run -i "$previous"; then
       fail "the $package package that was installed before could not be installed again: it is kept in $previous"
@@ -301,13 +306,16 @@ named >"$work/named-before"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v '^$' | LC_ALL=C sort -u >"$work/paths"
 while read -r path; do [ -e "$path" ] && echo "$path"; done <"$work/paths" >"$work/existing-before"
 
+# Noted before, so that a check killed at any point from here on leaves its
+# package known as its own.
+package_identity "$deb" >"$installed_note"
 if ! dpkg_run -i "$deb"; then
   fail "dpkg -i (are the packages it depends on installed? tools/setup.sh installs them)"
   [ "$(package_state)" = not-installed ] || installed_here=1
   exit 1
 fi
 installed_here=1
-installed_identity >"$installed_note"
+[ "$(installed_identity)" = "$(cat "$installed_note")" ] || fail "the installed $package is not the one of $deb"
 dpkg -L "$package" | LC_ALL=C sort >"$work/listed"
 
 # The first start of the installed game, as an ordinary player with a home of
