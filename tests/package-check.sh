@@ -212,6 +212,13 @@ if [ -f "$copyright" ]; then
 else
   fail "no /usr/share/doc/tessivo2/copyright in the package"
 fi
+# The manual page names the paths as the package has them.
+man=$root/usr/share/man/man6/tessivo2.6.gz
+if [ -f "$man" ]; then
+  page=$(zcat "$man")
+  grep -qF "$program" <<<"$page" || fail "the manual page does not name $program"
+  grep -qF /usr/local <<<"$page" && fail "the manual page names /usr/local, where the package installs nothing"
+fi
 # The change log's latest entry is this version.
 if [ -f "$root/usr/share/doc/tessivo2/changelog.gz" ]; then
   latest=$(zcat "$root/usr/share/doc/tessivo2/changelog.gz" | head -n 1)
