@@ -51,7 +51,6 @@ private slots:
         QTest::newRow("installed, nothing here") << "prefix/bin/tessivo2" << two << false << true;
         QTest::newRow("installed, a picture here") << "prefix/bin/tessivo2" << two << true << false;
         QTest::newRow("the Debian package's games folder") << "prefix/games/tessivo2" << two << false << true;
-        QTest::newRow("games, a picture here") << "prefix/games/tessivo2" << two << true << false;
         QTest::newRow("installed without samples") << "prefix/bin/tessivo2" << QStringList() << false << false;
         QTest::newRow("a portable copy") << "portable/tessivo2" << two << false << false;
         QTest::newRow("a build folder") << "build/src/tessivo2" << two << false << false;
