@@ -119,14 +119,17 @@ restore() {
   fi
   [ $installed_here = 1 ] || rm -f "$installed_note"
   if [ -n "$previous" ]; then
-    if [ "$(package_state)" != installed ] && ! dpkg_run -i "$previous"; then
+    local again=" again"
+    if [ "$(package_state)" = installed ]; then
+      again=", as it was"
+    elif ! dpkg_run -i "$previous"; then
       fail "the $package package that was installed before could not be installed again: it is kept in $previous"
       return
     fi
     local version
     version=$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null)
     if [ "$version" = "$(dpkg-deb -f "$previous" Version)" ]; then
-      echo "The $package package installed before the check is installed again ($version)"
+      echo "The $package package installed before the check is installed$again ($version)"
       rm -f "$previous"
       rmdir "$saved_folder" 2>/dev/null
       previous=
