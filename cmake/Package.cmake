@@ -33,6 +33,9 @@ set(CPACK_TESSIVO_STRIP ${CMAKE_STRIP})
 set(CPACK_SOURCE_GENERATOR "")
 
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake)
+if(NOT TESSIVO_DEBIAN_FLAGS_USED)
+  message(STATUS "This build is without Debian's hardening flags: lintian will say so of its Debian package")
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

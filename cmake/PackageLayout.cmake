@@ -5,6 +5,10 @@
 # entry names it without a folder, found on the PATH. It is stripped as
 # Debian's packaging tools strip programs: the symbols, and the compiler's
 # notes (.comment, .note) that serve no one at run time.
+# Other packages (cpack -G TGZ, say) keep the layout of every install.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
 file(GLOB_RECURSE tessivo_programs LIST_DIRECTORIES false
   "${CPACK_TEMPORARY_DIRECTORY}/*/usr/bin/tessivo2" "${CPACK_TEMPORARY_DIRECTORY}/usr/bin/tessivo2")
 if(NOT tessivo_programs)
