@@ -304,6 +304,7 @@ case $state in
     rm -f "$installed_note"
     ;;
   *)
+    previous=
     [ $failures -eq 0 ] || exit 1
     skip "$package is in the state '$state' (dpkg -l $package): the package is left alone"
     ;;
