@@ -2,7 +2,8 @@
 # bin/): the desktop entry, the AppStream metainfo, the icon at the usual
 # sizes, the manual page, the sample pictures, and the copyright and change
 # log in the documentation folder. Every desktop file is named after one id.
-# The Debian package (cmake/Package.cmake) is made of exactly these files.
+# The Debian package (cmake/Package.cmake) is made of exactly these files,
+# with the program in /usr/games.
 include(GNUInstallDirs)
 
 set(TESSIVO_APP_ID org.example.tessivo)
@@ -39,14 +40,9 @@ install(FILES ${TESSIVO_DATA}/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessivo2)
 add_custom_target(tessivo_compressed ALL DEPENDS ${TESSIVO_COMPRESSED})
 
-# What lintian is told about the Debian package, with the reasons, in the
-# package alone: a component of its own that `cmake --install` leaves out
-# unless asked for, and that CPack takes with every other.
-install(FILES ${TESSIVO_DATA}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME tessivo2 COMPONENT debian EXCLUDE_FROM_ALL)
-
 # The sample pictures: an installed game with nothing else to open starts on
-# them, and finds them as share/tessivo2/pictures beside its bin/ folder.
+# them, and finds them as share/tessivo2/pictures beside its bin/ folder (or
+# the package's games/).
 file(GLOB TESSIVO_SAMPLE_PICTURES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/pictures/*.jpg ${PROJECT_SOURCE_DIR}/pictures/*.bmp)
 install(FILES ${TESSIVO_SAMPLE_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessivo2/pictures)

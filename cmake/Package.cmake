@@ -1,7 +1,10 @@
 # The Debian package: `cpack -G DEB` in the build folder makes
 # tessivo2_<version>_amd64.deb from exactly what `cmake --install` installs,
-# under /usr. Its library dependencies are read from the program itself by
-# dpkg-shlibdeps (dpkg-dev; CPack finds the program to read with `file`).
+# under /usr, but for the program, which is in /usr/games as Debian keeps its
+# games (cmake/PackageLayout.cmake moves it). Its library dependencies are
+# read from the program itself by dpkg-shlibdeps (dpkg-dev; CPack finds the
+# program to read with `file`). It is meant to be made from a build with
+# Debian's hardening flags (cmake/DebianFlags.cmake; build/ has them).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessivo2)
@@ -23,15 +26,16 @@ gives hints that solve boards of up to 16 tiles in the fewest moves, and
 keeps the best times and fewest moves of every picture and grid size.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tessivo2)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The program is stripped in the package; the build keeps its symbols.
-set(CPACK_STRIP_FILES ON)
+# The program is stripped in the package, as Debian's own packaging tools
+# strip it (cmake/PackageLayout.cmake); the build keeps its symbols.
+set(CPACK_TESSIVO_STRIP ${CMAKE_STRIP})
 # Only what the install rules name, not the source tree.
 set(CPACK_SOURCE_GENERATOR "")
 
-# Every install component goes into the one package: the default one, and
-# the package's own lintian overrides (see cmake/Install.cmake).
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake)
+if(NOT TESSIVO_DEBIAN_FLAGS_USED)
+  message(STATUS "This build is without Debian's hardening flags: lintian will say so of its Debian package")
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -45,6 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # numbers and the dialogs are set in. dpkg-shlibdeps adds the linked libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
 # On a Wayland desktop Qt uses its Wayland plugin when it is there, and X11
-# through XWayland otherwise.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# through XWayland otherwise. Qt's own translations give the file dialog and
+# the questions' buttons the player's language; without them they are in
+# English in a translated game.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -29,6 +29,7 @@ if ! "$cmake" --install "$build" --prefix "$prefix" --component Unspecified >"$w
   exit 1
 fi
 
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
 expected=(bin/tessivo2 "$desktop" "$metainfo" share/man/man6/tessivo2.6.gz
@@ -82,12 +83,69 @@ if [ -f "$prefix/$desktop" ]; then
 fi
 if [ -f "$prefix/$metainfo" ]; then
   # --strict fails on infos too; pedantic hints only show, so look for them.
+  # The <developer> block replaced developer_name in AppStream 1.0: the
+  # validators before it (Debian 12's 0.16) do not know it yet, and say only
+  # that.
+  strict=--strict
+  unknown_developer='^$'
+  if [ "$(appstreamcli --version | grep -o '[0-9][0-9.]*' | head -n 1 | cut -d. -f1)" = 0 ]; then
+    strict=
+    unknown_developer='^ *I: [^ ]+: unknown-tag developer$'
+  fi
   for command in validate validate-tree; do
     [ $command = validate ] && target=$prefix/$metainfo || target=$prefix
-    out=$(appstreamcli $command --no-color --no-net --strict --pedantic "$target" 2>&1); rc=$?
+    out=$(appstreamcli $command --no-color --no-net $strict --pedantic "$target" 2>&1); rc=$?
     echo "appstreamcli $command: $out"
-    [ $rc -eq 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli $command found issues"
+    [ $rc -eq 0 ] && ! grep -vE "$unknown_developer" <<<"$out" | grep -qE '^ *[EWIP]: ' \
+      || fail "appstreamcli $command found issues"
   done
+  # What software centres read beyond the validators: a summary they need
+  # not cut (35 characters) in every language, the developer's block, brand
+  # colours for light and dark desktops, this version's release notes, a
+  # content rating, and screenshots with captions, each one of docs/ as the
+  # home page serves it.
+  problems=$(python3 - "$prefix/$metainfo" "$(dirname "$0")/../docs" "$version" <<'PY'
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+metainfo, docs, version = sys.argv[1:]
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(metainfo).getroot()
+summaries = root.findall("summary")
+if not summaries:
+    print("no summary")
+for summary in summaries:
+    text = (summary.text or "").strip()
+    if len(text) > 35:
+        print(f"the summary in {summary.get(lang, 'English')} has {len(text)} characters: {text}")
+if root.find("developer_name") is not None:
+    print("the deprecated developer_name")
+developer = root.find("developer")
+if developer is None or not developer.get("id") or developer.find("name") is None:
+    print("no <developer id=...><name>")
+schemes = sorted(c.get("scheme_preference", "") for c in root.findall("branding/color[@type='primary']"))
+if schemes != ["dark", "light"]:
+    print(f"brand colours for {schemes}, not for light and dark")
+release = root.find(f"releases/release[@version='{version}']")
+if release is None or release.find("description/p") is None:
+    print(f"no release notes for {version}")
+rating = root.find("content_rating")
+if rating is None or rating.get("type") != "oars-1.1":
+    print("no OARS 1.1 content rating")
+screenshots = root.findall("screenshots/screenshot")
+if not screenshots or len([s for s in screenshots if s.get("type") == "default"]) != 1:
+    print("not exactly one default screenshot")
+for screenshot in screenshots:
+    image = (screenshot.findtext("image") or "").strip()
+    if not screenshot.findall("caption"):
+        print(f"the screenshot {image} has no caption")
+    prefix = "https://tessivo.example.org/screenshots/"
+    if not image.startswith(prefix) or not os.path.isfile(os.path.join(docs, image[len(prefix):])):
+        print(f"the screenshot {image} is not one of docs/ under {prefix}")
+PY
+)
+  [ -z "$problems" ] || fail "the metainfo: $problems"
 fi
 
 # The pieces name each other: the entry starts the installed program and

@@ -19,7 +19,8 @@ bool SetMode(const QString& path, mode_t mode)
 } // namespace
 
 // The game as `cmake --install` lays it out, in the fixture's folder:
-// <folder>/prefix/bin/tessivo2 and <folder>/prefix/share/tessivo2/pictures/.
+// <folder>/prefix/bin/tessivo2 (or prefix/games/tessivo2, as Debian's package
+// has it) and <folder>/prefix/share/tessivo2/pictures/.
 // The working folder is the fixture's picture folder, empty unless a test
 // adds a picture there.
 class TestInstalledGame : public QObject {
@@ -49,9 +50,11 @@ private slots:
         const QStringList two{"b-second.bmp", "a-first.bmp"};
         QTest::newRow("installed, nothing here") << "prefix/bin/tessivo2" << two << false << true;
         QTest::newRow("installed, a picture here") << "prefix/bin/tessivo2" << two << true << false;
+        QTest::newRow("the Debian package's games folder") << "prefix/games/tessivo2" << two << false << true;
         QTest::newRow("installed without samples") << "prefix/bin/tessivo2" << QStringList() << false << false;
         QTest::newRow("a portable copy") << "portable/tessivo2" << two << false << false;
         QTest::newRow("a build folder") << "build/src/tessivo2" << two << false << false;
+        QTest::newRow("another folder of the prefix") << "prefix/libexec/tessivo2" << two << false << false;
     }
     void theFirstStartOpensWhatThereIs()
     {

@@ -226,8 +226,12 @@ private slots:
         QTest::newRow("not beside the program") << "game/tessivo2"
                                                 << "elsewhere/translations/tessivo2_de.qm"
                                                 << "";
-        QTest::newRow("an install's folder, the program not in bin")
+        QTest::newRow("installed by the Debian package, in games")
             << "prefix/games/tessivo2"
+            << "prefix/share/tessivo2/translations/tessivo2_de.qm"
+            << "de";
+        QTest::newRow("an install's folder, the program neither in bin nor in games")
+            << "prefix/libexec/tessivo2"
             << "prefix/share/tessivo2/translations/tessivo2_de.qm"
             << "";
         // A file that is not a translation leaves the game in English.

@@ -43,8 +43,10 @@ void SetProgramFilePathForTesting(const QString& path)
 
 QString InstalledDataFolder(const QString& name)
 {
+    // Installs put the program in <prefix>/bin; Debian's package puts it in
+    // /usr/games, as Debian does with every game.
     const QDir programFolder = QFileInfo(ProgramFilePath()).absoluteDir();
-    if (programFolder.dirName() != QLatin1String("bin"))
+    if (programFolder.dirName() != QLatin1String("bin") && programFolder.dirName() != QLatin1String("games"))
         return QString();
     const QString folder = QDir::cleanPath(programFolder.absoluteFilePath(QStringLiteral("../share/tessivo2/") + name));
     return QFileInfo(folder).isDir() ? folder + QLatin1Char('/') : QString();

@@ -17,5 +17,6 @@ void SetProgramFilePathForTesting(const QString& path);
 
 // A folder of data that an install keeps for the program,
 // <prefix>/share/tessivo2/<name>/ (ending in "/") for a program in
-// <prefix>/bin; empty when the program is elsewhere or the folder is missing.
+// <prefix>/bin or <prefix>/games; empty when the program is elsewhere or the
+// folder is missing.
 QString InstalledDataFolder(const QString& name);
