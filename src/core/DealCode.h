@@ -9,7 +9,7 @@
 //
 // Twelve characters of an alphabet without look-alikes (no 0, O, 1, I, L):
 // the columns, the rows, nine characters of the seed, and a check
-// character. Written in groups of four, "44HV-7KQ2-MXRB". A side is written
+// character. Written in groups of four, "44KD-YKKA-S4KH". A side is written
 // as the character of its value: 2 to 9 as the digits, 10 to 15 as A to F,
 // so a 4 x 4 deal begins "44" and a 15 x 15 one "FF".
 //

@@ -7,15 +7,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Deals", text);
-}
-
-} // namespace
-
 QString DealCodeText(const TDeal& deal)
 {
     return QString::fromStdString(EncodeDealCode(deal));
@@ -44,19 +35,28 @@ TDealRequest ReadDealRequest(const QString& text, const QDate& today, int column
     case TDealCodeError::Character:
         //: %1 is the character typed, %2 its place in the text (1 for the first).
         return TDealRequest{std::nullopt,
-                            Tr("A deal code has no \"%1\" (character %2): it is made of the digits 2 to 9 and the "
-                               "letters A to Z without I, L and O.")
+                            QCoreApplication::translate(
+                                "Deals",
+                                "A deal code has no \"%1\" (character %2): it is made of the digits 2 to 9 and the "
+                                "letters A to Z without I, L and O.")
                                 .arg(QString::fromStdString(result.Character))
                                 .arg(result.Position)};
     case TDealCodeError::Length:
-        return TDealRequest{std::nullopt,
-                            Tr("A deal code has 12 letters and digits; this one has %1.").arg(result.Length)};
+        return TDealRequest{
+            std::nullopt,
+            //: %1 is how many letters and digits the text typed has.
+            QCoreApplication::translate("Deals", "A deal code has 12 letters and digits; this one has %1.")
+                .arg(result.Length)};
     case TDealCodeError::Check:
-        return TDealRequest{std::nullopt,
-                            Tr("This deal code has a typing error: compare it letter by letter with the one given.")};
+        return TDealRequest{
+            std::nullopt,
+            QCoreApplication::translate(
+                "Deals", "This deal code has a typing error: compare it letter by letter with the one given.")};
     case TDealCodeError::Grid:
-        return TDealRequest{std::nullopt,
-                            Tr("This deal code is for a grid this game does not have: 2 to 15 columns and rows.")};
+        return TDealRequest{
+            std::nullopt,
+            QCoreApplication::translate(
+                "Deals", "This deal code is for a grid this game does not have: 2 to 15 columns and rows.")};
     }
     return TDealRequest{};
 }
@@ -65,24 +65,24 @@ QString CompletionLine(const TCompletionFacts& facts)
 {
     QStringList sentences;
     if (facts.DealtSolved)
-        sentences << Tr("Not counted: the deal came out solved.");
+        sentences << QCoreApplication::translate("Deals", "Not counted: the deal came out solved.");
     else if (facts.Helped)
-        sentences << Tr("Not counted for a best: the game was helped.");
+        sentences << QCoreApplication::translate("Deals", "Not counted for a best: the game was helped.");
     else if (facts.NewBestTime && facts.NewFewestMoves)
-        sentences << Tr("New best time and fewest moves!");
+        sentences << QCoreApplication::translate("Deals", "New best time and fewest moves!");
     else if (facts.NewBestTime)
-        sentences << Tr("New best time!");
+        sentences << QCoreApplication::translate("Deals", "New best time!");
     else if (facts.NewFewestMoves)
-        sentences << Tr("New fewest moves!");
+        sentences << QCoreApplication::translate("Deals", "New fewest moves!");
     if (facts.FewestPossible && !facts.DealtSolved) {
         const int fewest = *facts.FewestPossible;
         if (!facts.Helped && facts.Moves == fewest)
-            sentences << Tr("You made the fewest possible moves: %1.").arg(fewest);
+            sentences << QCoreApplication::translate("Deals", "You made the fewest possible moves: %1.").arg(fewest);
         else
-            sentences << Tr("Fewest possible moves: %1.").arg(fewest);
+            sentences << QCoreApplication::translate("Deals", "Fewest possible moves: %1.").arg(fewest);
     }
     if (!facts.DealCode.isEmpty())
-        //: %1 is the code that deals the same board again, as "44HV-7KQ2-MXRB".
-        sentences << Tr("Deal code: %1").arg(facts.DealCode);
+        //: %1 is the code that deals the same board again, as "44KD-YKKA-S4KH".
+        sentences << QCoreApplication::translate("Deals", "Deal code: %1").arg(facts.DealCode);
     return sentences.join(QLatin1Char(' '));
 }

@@ -10,7 +10,7 @@ class TGameSession;
 
 // Deal codes and what a completion meant, in the player's words.
 
-// The code of a deal, in groups of four: "44HV-7KQ2-MXRB".
+// The code of a deal, in groups of four: "44KD-YKKA-S4KH".
 QString DealCodeText(const TDeal& deal);
 // The code of the session's deal; empty when it was not dealt from a seed.
 QString DealCodeText(const TGameSession& session);

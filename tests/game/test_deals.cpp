@@ -8,6 +8,7 @@
 #include "game/Solution.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 #include <deque>
 #include <unordered_map>
@@ -251,6 +252,20 @@ private slots:
         QFETCH(TCompletionFacts, facts);
         QFETCH(QString, line);
         QCOMPARE(CompletionLine(facts), line);
+    }
+
+    // In another language the line is made of that language's sentences,
+    // each value in its place.
+    void theCompletionLineSpeaksThePlayersLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(TESSIVO_TRANSLATIONS_DIR "/tessivo2_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QString line = CompletionLine(TCompletionFacts{true, false, false, false, 60, 48, "4422-22QY-ERAV"});
+        const QString message = ReadDealRequest(QStringLiteral("4422-22QY"), QDate(2027, 1, 2), 4, 4).Message;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(line, QStringLiteral("Neue Bestzeit! Wenigste mögliche Züge: 48. Spielcode: 4422-22QY-ERAV"));
+        QCOMPARE(message, QStringLiteral("Ein Spielcode hat 12 Buchstaben und Ziffern; dieser hat 8."));
     }
 
     // The solution on small boards: every slide legal, home in exactly the
