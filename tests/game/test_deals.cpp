@@ -15,26 +15,20 @@
 
 namespace {
 
-// A random source of the test's own: each deal a fresh generator, the next
-// seed's.
-TGameSession::TRandomSource Dealer(std::uint32_t seed)
+// A random source of the test's own: each deal a fresh generator, seeded
+// one higher than the last.
+TGameSession::TRandomSource Dealer(std::uint64_t seed)
 {
-    return [seed]() mutable {
-        return [state = seed++](int n) mutable {
-            state = state * 1664525u + 1013904223u;
-            return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
-        };
-    };
+    return [seed]() mutable { return TDealRandom(seed++).Source(); };
 }
 
-class TSession {
-public:
-    explicit TSession(int columns = 4, int rows = 4, std::uint32_t seed = 7)
-        : Session([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed))
+// A session on a grid, its clock standing still.
+struct TSession {
+    explicit TSession(int columns = 4, int rows = 4, std::uint64_t seed = 7)
+        : Session([] { return 46000.0; }, Dealer(seed))
     {
         Session.SetGrid(std::uint8_t(columns - 1), std::uint8_t(rows - 1));
     }
-    double Seconds = 0;
     TGameSession Session;
 };
 
