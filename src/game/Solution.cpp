@@ -29,17 +29,22 @@ std::optional<int> TMovesLeft::Find(const TBoard& board, const std::atomic<bool>
     const auto solution = Solve(board, cancel);
     if (!solution)
         return std::nullopt;
-    // Every position along a shortest solution is as far from home as the
-    // slides left of it.
+    Learn(board, *solution);
+    return int(solution->size());
+}
+
+void TMovesLeft::Learn(const TBoard& board, const std::vector<TDirection>& shortest)
+{
+    if (!SolvesOptimally(board.Columns(), board.Rows()))
+        return;
     TBoard step = board;
-    int distance = int(solution->size());
+    int distance = int(shortest.size());
     Remember(step, distance);
-    for (const TDirection direction : *solution) {
+    for (const TDirection direction : shortest) {
         if (!step.Slide(direction))
             break;
         Remember(step, --distance);
     }
-    return int(solution->size());
 }
 
 void TMovesLeft::Remember(const TBoard& board, int distance)

@@ -30,6 +30,11 @@ public:
     // The distance, searched for when not known. nullopt when cancelled,
     // on boards of more than 16 cells, or when the board cannot be solved.
     std::optional<int> Find(const TBoard& board, const std::atomic<bool>& cancel);
+    // Learns from a solution found elsewhere (a hint's, the solution shown):
+    // on boards of up to 16 cells, where the solver's solutions are the
+    // shortest, every position along it is as far from home as the slides
+    // left of it. Ignored on larger boards.
+    void Learn(const TBoard& board, const std::vector<TDirection>& shortest);
     // Forgets every position (for a new deal; kept positions stay true, but
     // only cost time to look through).
     void Clear() { FKnown.clear(); }

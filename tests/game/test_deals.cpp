@@ -381,7 +381,14 @@ private slots:
         }
         QCOMPARE(left.Known(four), std::optional<int>(0));
 
-        QCOMPARE(left.Find(DealFromSeed(5, 4, 3), NotCancelled), std::nullopt);
+        // A solution found elsewhere teaches it too, where it is a shortest one.
+        const TBoard three = DealFromSeed(3, 3, 5);
+        left.Learn(three, *SolutionSlides(three, NotCancelled));
+        QCOMPARE(left.Known(three), std::optional<int>(distances.at(KeyOf(three))));
+        const TBoard large = DealFromSeed(5, 4, 3);
+        left.Learn(large, *SolutionSlides(large, NotCancelled));
+        QCOMPARE(left.Known(large), std::nullopt);
+        QCOMPARE(left.Find(large, NotCancelled), std::nullopt);
         const std::atomic<bool> cancelled{true};
         QCOMPARE(left.Find(DealFromSeed(4, 4, 777), cancelled), std::nullopt);
     }
