@@ -221,6 +221,40 @@ private slots:
         QCOMPARE(result.Length, length);
     }
 
+    // Bytes that are not UTF-8 are characters of their own, never taken for
+    // a separator nor read past the end.
+    void brokenTextIsAnUnknownCharacter()
+    {
+        struct TCase {
+            std::string Text;
+            TDealCodeError Error;
+            std::string Character;
+            int Position;
+        };
+        const std::vector<TCase> cases = {
+            {"4422-22QY-ERAV\xE2", TDealCodeError::Character, "\xE2", 15},
+            {"4422-22QY-ERAV\xE2\x80", TDealCodeError::Character, "\xE2", 15},
+            {"\xA0"
+             "4422-22QY-ERAV",
+             TDealCodeError::Character, "\xA0", 1},
+            {"\xE2\x80"
+             "4422-22QY-ERAV",
+             TDealCodeError::Character, "\xE2", 1},
+            {"44\xFF"
+             "22-22QY-ERAV",
+             TDealCodeError::Character, "\xFF", 3},
+            {"\xC2\xA0"
+             "4422-22QY-ERAV\xE2\x80\x93",
+             TDealCodeError::None, "", 0},
+        };
+        for (const TCase& c : cases) {
+            const TDealCodeResult result = DecodeDealCode(c.Text);
+            QCOMPARE(result.Error, c.Error);
+            QCOMPARE(result.Character, c.Character);
+            QCOMPARE(result.Position, c.Position);
+        }
+    }
+
     // No single mistyped character and no exchange of two characters gives
     // another valid code.
     void everyTypoIsCaught()

@@ -321,6 +321,33 @@ private slots:
         QVERIFY(board.IsSolved());
     }
 
+    // The solution played into the session as the player's help: each
+    // slide undoable, the game completed in the fewest moves, and helped.
+    void theSolutionPlaysTheGameHome()
+    {
+        TSession s(3, 3);
+        s.Session.NewGameFromSeed(99);
+        QVERIFY(s.Session.SlideTile(sdDown));
+        const auto solution = SolutionSlides(s.Session.Board(), NotCancelled);
+        QVERIFY(solution && !solution->empty());
+        QSignalSpy completed(&s.Session, &TGameSession::Completed);
+        for (const TDirection direction : *solution)
+            QVERIFY(s.Session.HintSlide(direction));
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(s.Session.Moves(), qint32(1 + solution->size()));
+        QVERIFY(s.Session.Helped());
+        QVERIFY(s.Session.Board().IsSolved());
+        // Played again from the start, every slide of it can be taken back.
+        s.Session.Restart();
+        const auto fromDeal = SolutionSlides(s.Session.Board(), NotCancelled);
+        for (size_t i = 0; i + 1 < fromDeal->size(); ++i)
+            QVERIFY(s.Session.HintSlide((*fromDeal)[i]));
+        for (size_t i = 0; i + 1 < fromDeal->size(); ++i)
+            QVERIFY(s.Session.Undo());
+        QVERIFY(!s.Session.CanUndo());
+        QVERIFY(s.Session.Board() == DealFromSeed(3, 3, 99));
+    }
+
     // A solved board needs nothing; one that cannot be solved gets nothing.
     void solvedAndUnsolvableBoards()
     {
