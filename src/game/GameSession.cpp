@@ -34,7 +34,7 @@ bool TGameSession::SetGrid(quint8 maxCol, quint8 maxRow)
 
 void TGameSession::NewGame()
 {
-    // The generator starts afresh for every deal.
+    // The seed too is drawn from a fresh generator, so that every deal has a code.
     StartDeal(FSeededDeals ? std::optional<quint64>(DrawDealSeed(FRandom())) : std::nullopt);
 }
 
@@ -48,6 +48,7 @@ void TGameSession::StartDeal(std::optional<quint64> seed)
     FMoves = 0;
     FStartTime = FClock();
     FPlaying = true;
+    // The generator starts afresh for every deal.
     if (seed)
         FBoard = DealFromSeed(FBoard.Columns(), FBoard.Rows(), *seed);
     else
