@@ -31,6 +31,60 @@
     </message>
 </context>
 <context>
+    <name>Deals</name>
+    <message>
+        <source>A deal code has no &quot;%1&quot; (character %2): it is made of the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <extracomment>%1 is the character typed, %2 its place in the text (1 for the first).</extracomment>
+        <translation>Ein Spielcode enthält kein „%1“ (Zeichen %2): Er besteht aus den Ziffern 2 bis 9 und den Buchstaben A bis Z ohne I, L und O.</translation>
+    </message>
+    <message>
+        <source>A deal code has 12 letters and digits; this one has %1.</source>
+        <extracomment>%1 is how many letters and digits the text typed has.</extracomment>
+        <translation>Ein Spielcode hat 12 Buchstaben und Ziffern; dieser hat %1.</translation>
+    </message>
+    <message>
+        <source>This deal code has a typing error: compare it letter by letter with the one given.</source>
+        <translation>Dieser Spielcode enthält einen Tippfehler: Vergleichen Sie ihn Zeichen für Zeichen mit dem, den Sie bekommen haben.</translation>
+    </message>
+    <message>
+        <source>This deal code is for a grid this game does not have: 2 to 15 columns and rows.</source>
+        <translation>Dieser Spielcode gilt für ein Raster, das dieses Spiel nicht hat: 2 bis 15 Spalten und Zeilen.</translation>
+    </message>
+    <message>
+        <source>Not counted: the deal came out solved.</source>
+        <translation>Nicht gewertet: Das Spiel war schon gelöst ausgeteilt.</translation>
+    </message>
+    <message>
+        <source>Not counted for a best: the game was helped.</source>
+        <translation>Kein Bestwert: Das Spiel hatte Hilfe.</translation>
+    </message>
+    <message>
+        <source>New best time and fewest moves!</source>
+        <translation>Neue Bestzeit und wenigste Züge!</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>New fewest moves!</source>
+        <translation>Neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+        <source>You made the fewest possible moves: %1.</source>
+        <translation>Sie haben die wenigsten möglichen Züge gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>Fewest possible moves: %1.</source>
+        <translation>Wenigste mögliche Züge: %1.</translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <extracomment>%1 is the code that deals the same board again, as &quot;44KD-YKKA-S4KH&quot;.</extracomment>
+        <translation>Spielcode: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>Unable to write to %1</source>

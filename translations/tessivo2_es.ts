@@ -31,6 +31,60 @@
     </message>
 </context>
 <context>
+    <name>Deals</name>
+    <message>
+        <source>A deal code has no &quot;%1&quot; (character %2): it is made of the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <extracomment>%1 is the character typed, %2 its place in the text (1 for the first).</extracomment>
+        <translation>Un código de partida no tiene «%1» (carácter %2): se compone de las cifras del 2 al 9 y de las letras de la A a la Z sin I, L ni O.</translation>
+    </message>
+    <message>
+        <source>A deal code has 12 letters and digits; this one has %1.</source>
+        <extracomment>%1 is how many letters and digits the text typed has.</extracomment>
+        <translation>Un código de partida tiene 12 letras y cifras; este tiene %1.</translation>
+    </message>
+    <message>
+        <source>This deal code has a typing error: compare it letter by letter with the one given.</source>
+        <translation>Este código de partida tiene un error de escritura: compárelo letra por letra con el que le dieron.</translation>
+    </message>
+    <message>
+        <source>This deal code is for a grid this game does not have: 2 to 15 columns and rows.</source>
+        <translation>Este código de partida es para una cuadrícula que este juego no tiene: de 2 a 15 columnas y filas.</translation>
+    </message>
+    <message>
+        <source>Not counted: the deal came out solved.</source>
+        <translation>No cuenta: la partida salió ya resuelta.</translation>
+    </message>
+    <message>
+        <source>Not counted for a best: the game was helped.</source>
+        <translation>No cuenta como récord: la partida tuvo ayuda.</translation>
+    </message>
+    <message>
+        <source>New best time and fewest moves!</source>
+        <translation>¡Nuevo mejor tiempo y menos movimientos!</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>¡Nuevo mejor tiempo!</translation>
+    </message>
+    <message>
+        <source>New fewest moves!</source>
+        <translation>¡Nuevo récord de menos movimientos!</translation>
+    </message>
+    <message>
+        <source>You made the fewest possible moves: %1.</source>
+        <translation>Ha hecho los menos movimientos posibles: %1.</translation>
+    </message>
+    <message>
+        <source>Fewest possible moves: %1.</source>
+        <translation>Menos movimientos posibles: %1.</translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <extracomment>%1 is the code that deals the same board again, as &quot;44KD-YKKA-S4KH&quot;.</extracomment>
+        <translation>Código de partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>Unable to write to %1</source>

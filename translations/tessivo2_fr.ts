@@ -31,6 +31,60 @@
     </message>
 </context>
 <context>
+    <name>Deals</name>
+    <message>
+        <source>A deal code has no &quot;%1&quot; (character %2): it is made of the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <extracomment>%1 is the character typed, %2 its place in the text (1 for the first).</extracomment>
+        <translation>Un code de partie ne contient pas «&#xa0;%1&#xa0;» (caractère %2)&#xa0;: il se compose des chiffres 2 à 9 et des lettres A à Z sans I, L ni O.</translation>
+    </message>
+    <message>
+        <source>A deal code has 12 letters and digits; this one has %1.</source>
+        <extracomment>%1 is how many letters and digits the text typed has.</extracomment>
+        <translation>Un code de partie a 12 lettres et chiffres&#xa0;; celui-ci en a %1.</translation>
+    </message>
+    <message>
+        <source>This deal code has a typing error: compare it letter by letter with the one given.</source>
+        <translation>Ce code de partie contient une faute de frappe&#xa0;: comparez-le lettre par lettre avec celui qui vous a été donné.</translation>
+    </message>
+    <message>
+        <source>This deal code is for a grid this game does not have: 2 to 15 columns and rows.</source>
+        <translation>Ce code de partie est pour une grille que ce jeu n&apos;a pas&#xa0;: de 2 à 15 colonnes et lignes.</translation>
+    </message>
+    <message>
+        <source>Not counted: the deal came out solved.</source>
+        <translation>Non comptée&#xa0;: la partie a été distribuée déjà résolue.</translation>
+    </message>
+    <message>
+        <source>Not counted for a best: the game was helped.</source>
+        <translation>Pas de record&#xa0;: la partie a été aidée.</translation>
+    </message>
+    <message>
+        <source>New best time and fewest moves!</source>
+        <translation>Nouveau meilleur temps et moins de coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nouveau meilleur temps&#xa0;!</translation>
+    </message>
+    <message>
+        <source>New fewest moves!</source>
+        <translation>Nouveau record de moins de coups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You made the fewest possible moves: %1.</source>
+        <translation>Vous avez joué le moins de coups possible&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Fewest possible moves: %1.</source>
+        <translation>Moins de coups possible&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <extracomment>%1 is the code that deals the same board again, as &quot;44KD-YKKA-S4KH&quot;.</extracomment>
+        <translation>Code de partie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>Unable to write to %1</source>

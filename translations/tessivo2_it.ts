@@ -31,6 +31,60 @@
     </message>
 </context>
 <context>
+    <name>Deals</name>
+    <message>
+        <source>A deal code has no &quot;%1&quot; (character %2): it is made of the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <extracomment>%1 is the character typed, %2 its place in the text (1 for the first).</extracomment>
+        <translation>Un codice di partita non contiene «%1» (carattere %2): è fatto delle cifre da 2 a 9 e delle lettere dalla A alla Z senza I, L e O.</translation>
+    </message>
+    <message>
+        <source>A deal code has 12 letters and digits; this one has %1.</source>
+        <extracomment>%1 is how many letters and digits the text typed has.</extracomment>
+        <translation>Un codice di partita ha 12 lettere e cifre; questo ne ha %1.</translation>
+    </message>
+    <message>
+        <source>This deal code has a typing error: compare it letter by letter with the one given.</source>
+        <translation>Questo codice di partita contiene un errore di battitura: confrontalo lettera per lettera con quello ricevuto.</translation>
+    </message>
+    <message>
+        <source>This deal code is for a grid this game does not have: 2 to 15 columns and rows.</source>
+        <translation>Questo codice di partita è per una griglia che questo gioco non ha: da 2 a 15 colonne e righe.</translation>
+    </message>
+    <message>
+        <source>Not counted: the deal came out solved.</source>
+        <translation>Non conteggiata: la partita è stata distribuita già risolta.</translation>
+    </message>
+    <message>
+        <source>Not counted for a best: the game was helped.</source>
+        <translation>Nessun record: la partita ha avuto aiuto.</translation>
+    </message>
+    <message>
+        <source>New best time and fewest moves!</source>
+        <translation>Nuovo tempo migliore e meno mosse!</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nuovo tempo migliore!</translation>
+    </message>
+    <message>
+        <source>New fewest moves!</source>
+        <translation>Nuovo record di meno mosse!</translation>
+    </message>
+    <message>
+        <source>You made the fewest possible moves: %1.</source>
+        <translation>Hai fatto il minor numero di mosse possibile: %1.</translation>
+    </message>
+    <message>
+        <source>Fewest possible moves: %1.</source>
+        <translation>Meno mosse possibili: %1.</translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <extracomment>%1 is the code that deals the same board again, as &quot;44KD-YKKA-S4KH&quot;.</extracomment>
+        <translation>Codice di partita: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>Unable to write to %1</source>

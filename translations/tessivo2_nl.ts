@@ -31,6 +31,60 @@
     </message>
 </context>
 <context>
+    <name>Deals</name>
+    <message>
+        <source>A deal code has no &quot;%1&quot; (character %2): it is made of the digits 2 to 9 and the letters A to Z without I, L and O.</source>
+        <extracomment>%1 is the character typed, %2 its place in the text (1 for the first).</extracomment>
+        <translation>Een spelcode bevat geen „%1” (teken %2): hij bestaat uit de cijfers 2 tot en met 9 en de letters A tot en met Z zonder I, L en O.</translation>
+    </message>
+    <message>
+        <source>A deal code has 12 letters and digits; this one has %1.</source>
+        <extracomment>%1 is how many letters and digits the text typed has.</extracomment>
+        <translation>Een spelcode heeft 12 letters en cijfers; deze heeft er %1.</translation>
+    </message>
+    <message>
+        <source>This deal code has a typing error: compare it letter by letter with the one given.</source>
+        <translation>Deze spelcode bevat een typefout: vergelijk hem letter voor letter met de code die u kreeg.</translation>
+    </message>
+    <message>
+        <source>This deal code is for a grid this game does not have: 2 to 15 columns and rows.</source>
+        <translation>Deze spelcode is voor een raster dat dit spel niet heeft: 2 tot en met 15 kolommen en rijen.</translation>
+    </message>
+    <message>
+        <source>Not counted: the deal came out solved.</source>
+        <translation>Telt niet mee: het spel werd al opgelost gedeeld.</translation>
+    </message>
+    <message>
+        <source>Not counted for a best: the game was helped.</source>
+        <translation>Geen record: het spel kreeg hulp.</translation>
+    </message>
+    <message>
+        <source>New best time and fewest moves!</source>
+        <translation>Nieuwe beste tijd en minste zetten!</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nieuwe beste tijd!</translation>
+    </message>
+    <message>
+        <source>New fewest moves!</source>
+        <translation>Nieuw record minste zetten!</translation>
+    </message>
+    <message>
+        <source>You made the fewest possible moves: %1.</source>
+        <translation>U deed het in de minste mogelijke zetten: %1.</translation>
+    </message>
+    <message>
+        <source>Fewest possible moves: %1.</source>
+        <translation>Minste mogelijke zetten: %1.</translation>
+    </message>
+    <message>
+        <source>Deal code: %1</source>
+        <extracomment>%1 is the code that deals the same board again, as &quot;44KD-YKKA-S4KH&quot;.</extracomment>
+        <translation>Spelcode: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>Unable to write to %1</source>

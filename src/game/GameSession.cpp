@@ -3,6 +3,9 @@
 
 #include "game/PlayTime.h"
 
+#include "core/DealCode.h"
+#include "core/DealSeed.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -31,11 +34,26 @@ bool TGameSession::SetGrid(quint8 maxCol, quint8 maxRow)
 
 void TGameSession::NewGame()
 {
+    // The seed too is drawn from a fresh generator, so that every deal has a code.
+    StartDeal(FSeededDeals ? std::optional<quint64>(DrawDealSeed(FRandom())) : std::nullopt);
+}
+
+void TGameSession::NewGameFromSeed(quint64 seed)
+{
+    StartDeal(seed % DealSeedLimit);
+}
+
+void TGameSession::StartDeal(std::optional<quint64> seed)
+{
     FMoves = 0;
     FStartTime = FClock();
     FPlaying = true;
     // The generator starts afresh for every deal.
-    FBoard.Deal(FRandom());
+    if (seed)
+        FBoard = DealFromSeed(FBoard.Columns(), FBoard.Rows(), *seed);
+    else
+        FBoard.Deal(FRandom());
+    FDealSeed = seed;
     FDealtBoard = FBoard;
     FDealt = true;
     ++FDealNumber;
@@ -225,6 +243,7 @@ TGameSession::TState TGameSession::State()
     }
     state.Helped = FHelped;
     state.DealtSolved = FDealtSolved;
+    state.DealSeed = FDealSeed;
     return state;
 }
 
@@ -249,6 +268,10 @@ bool TGameSession::Resume(const TState& state)
     std::uint8_t blankCol = 0, blankRow = 0;
     state.Dealt.FindBlank(blankCol, blankRow);
     if (blankCol != state.Dealt.MaxCol() || blankRow != state.Dealt.MaxRow() || !state.Dealt.IsSolvable())
+        return false;
+    if (state.DealSeed
+        && (*state.DealSeed >= DealSeedLimit
+            || !(DealFromSeed(state.Dealt.Columns(), state.Dealt.Rows(), *state.DealSeed) == state.Dealt)))
         return false;
     TMoveHistory history;
     if (!history.Assign(state.Done, state.Undone) || history.Restarts() != state.SecondsBeforeRestarts.size()
@@ -283,6 +306,7 @@ bool TGameSession::Resume(const TState& state)
     FStartTime = startFor(state.SecondsPlayed);
     FHelped = state.Helped;
     FDealtSolved = state.DealtSolved;
+    FDealSeed = state.DealSeed;
     FPlaying = true;
     FDealt = true;
     ++FDealNumber;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One player's game on one board: the deal, the slides and click runs,
@@ -33,6 +34,15 @@ public:
 
     // Deals a new arrangement that can be solved and starts the clock.
     void NewGame();
+    // Deals the board a seed deals on the current grid (DealFromSeed), the
+    // deal a deal code names, and starts the clock. The seed is taken modulo
+    // DealSeedLimit.
+    void NewGameFromSeed(quint64 seed);
+    // While on, NewGame draws a seed from the random source and deals from
+    // it, so that every deal has a code; off (as made), it shuffles with the
+    // random source's own numbers.
+    void SetSeededDeals(bool on) { FSeededDeals = on; }
+    bool SeededDeals() const { return FSeededDeals; }
     // A slide by the player: counted, recorded to be taken back, and the end
     // of the game when it solves the board. False when nothing moved.
     bool SlideTile(TDirection direction);
@@ -73,6 +83,9 @@ public:
     // The arrangement dealt, and a number that changes with every deal.
     const TBoard& DealtBoard() const { return FDealtBoard; }
     quint64 DealNumber() const { return FDealNumber; }
+    // The seed the arrangement was dealt from; nullopt when it was shuffled
+    // with the random source's numbers.
+    std::optional<quint64> DealSeed() const { return FDealSeed; }
     const TMoveHistory& History() const { return FHistory; }
 
     // What a game in progress is, for keeping it across a restart of the
@@ -90,13 +103,15 @@ public:
         std::vector<bool> HelpedBeforeRestarts;
         bool Helped = false;
         bool DealtSolved = false;
+        std::optional<quint64> DealSeed; // the seed Dealt came from, if any
     };
     // The game being played; only while Playing().
     TState State();
     // Goes on with a kept game on a board of the same size. False, with
     // nothing changed, when the state does not hold together: cells that
     // are not each number once, a dealt board that cannot be solved, a
-    // history that does not lead from the deal to the board.
+    // history that does not lead from the deal to the board, a seed that
+    // does not deal the dealt board.
     bool Resume(const TState& state);
 
 signals:
@@ -118,6 +133,7 @@ private:
         bool Helped = false;
     };
 
+    void StartDeal(std::optional<quint64> seed);
     bool MakeSlide(TDirection direction, bool startsAction);
     bool ReplaySlide(TDirection direction, qint32 moveChange);
     void EndIfSolved();
@@ -138,6 +154,8 @@ private:
     TBoard FDealtBoard;
     bool FDealt = false;
     quint64 FDealNumber = 0;
+    bool FSeededDeals = false;
+    std::optional<quint64> FDealSeed;
     TMoveHistory FHistory;
     bool FHelped = false;
     bool FDealtSolved = false;
