@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -47,6 +48,16 @@ protected:
     }
 };
 
+std::function<void(QAccessibleEvent&)> EventWatch;
+
+// Every event goes to the screen reader, and to a test where one watches.
+void Notify(QAccessibleEvent& event)
+{
+    if (EventWatch)
+        EventWatch(event);
+    QAccessible::updateAccessibility(&event);
+}
+
 bool PlainKey(const QKeyEvent* key)
 {
     return (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
@@ -68,11 +79,17 @@ TBoardReader::TBoardReader(TGameSession& session, const TBoardView& view, TImage
     connect(&session, &TGameSession::Completed, this, &TBoardReader::Completed);
     connect(&session, &TGameSession::Changed, this, &TBoardReader::Changed);
     // The keys come to the window, which no child takes the focus from.
-    image->window()->installEventFilter(this);
     image->installEventFilter(this);
+    if (image->window() != image)
+        image->window()->installEventFilter(this);
     FColumns = Board().Columns();
     FRows = Board().Rows();
-    FMovesBefore = session.Moves();
+    ForgetAction();
+}
+
+void TBoardReader::WatchEventsForTesting(std::function<void(QAccessibleEvent&)> watch)
+{
+    EventWatch = std::move(watch);
 }
 
 TBoardReader* TBoardReader::Of(const QObject* image)
@@ -202,7 +219,7 @@ void TBoardReader::SendFocus()
     QAccessibleEvent event(FImage, QAccessible::Focus);
     if (FReading)
         event.setChild(FFocusRow * Board().Columns() + FFocusCol);
-    QAccessible::updateAccessibility(&event);
+    Notify(event);
 }
 
 void TBoardReader::SendCellEvent(int col, int row, int type)
@@ -211,14 +228,14 @@ void TBoardReader::SendCellEvent(int col, int row, int type)
         return;
     QAccessibleEvent event(FImage, QAccessible::Event(type));
     event.setChild(row * Board().Columns() + col);
-    QAccessible::updateAccessibility(&event);
+    Notify(event);
 }
 
 void TBoardReader::Tell(const QString& text)
 {
     FLastTold = text;
     QAccessibleEvent board(FImage, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&board);
+    Notify(board);
     if (FReading)
         SendCellEvent(FFocusCol, FFocusRow, QAccessible::DescriptionChanged);
     AnnounceToScreenReader(FImage, text);
@@ -230,7 +247,15 @@ void TBoardReader::ForgetAction()
     FDealt = false;
     FRearranged = false;
     FHintComing = false;
-    FMovesBefore = FSession.Moves();
+    FDoneBefore = FSession.History().DoneBytes().size();
+    FPlayingBefore = FSession.Playing();
+}
+
+bool TBoardReader::TakenBack() const
+{
+    // Taking back shortens what is done; a restart after a completed game
+    // starts the history afresh.
+    return FPlayingBefore && FSession.History().DoneBytes().size() < FDoneBefore;
 }
 
 void TBoardReader::Dealt()
@@ -281,7 +306,7 @@ QString TBoardReader::SlidesText() const
     if (FHintComing)
         //: %1 is what the hint slid, as "7 slid left".
         return tr("Hint: %1").arg(text);
-    if (FSession.Moves() < FMovesBefore)
+    if (TakenBack())
         //: %1 is what taking the move back slid, as "7 slid right".
         return tr("Taken back: %1").arg(text);
     return text;
@@ -306,7 +331,7 @@ void TBoardReader::Changed()
         FColumns = board.Columns();
         FRows = board.Rows();
         QAccessibleTableModelChangeEvent reset(FImage, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
+        Notify(reset);
         PlaceMark();
     } else if (FReading) {
         // The board may have been drawn at another size.
@@ -321,7 +346,7 @@ void TBoardReader::Changed()
         //: A new deal: the board's columns and rows.
         text = tr("New game, %1 by %2").arg(board.Columns()).arg(board.Rows());
     else if (FRearranged)
-        text = FSession.Moves() == 0 ? tr("Restarted") : tr("Restart taken back");
+        text = TakenBack() ? tr("Restart taken back") : tr("Restarted");
     else
         text = SlidesText();
     const bool said = !text.isEmpty();
@@ -332,12 +357,11 @@ void TBoardReader::Changed()
 
 bool TBoardReader::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FImage) {
-        // A new zoom or grid moves the cells.
-        if (event->type() == QEvent::Resize)
-            PlaceMark();
+    // A new zoom or grid moves the cells.
+    if (watched == FImage && event->type() == QEvent::Resize)
+        PlaceMark();
+    if (watched != FImage->window())
         return false;
-    }
     switch (event->type()) {
     case QEvent::WindowActivate:
         // Once the window has told its own focus, the board's comes.

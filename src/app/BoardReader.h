@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
+class QAccessibleEvent;
 class QWidget;
 class TBoardView;
 class TGameSession;
@@ -27,6 +29,10 @@ class TBoardReader : public QObject {
     Q_OBJECT
 public:
     TBoardReader(TGameSession& session, const TBoardView& view, TImage* image);
+
+    // A test sees every accessibility event the readers send, whether or
+    // not a screen reader listens; an empty function ends that.
+    static void WatchEventsForTesting(std::function<void(QAccessibleEvent&)> watch);
 
     // The reader of a board's image control, or nullptr.
     static TBoardReader* Of(const QObject* image);
@@ -79,6 +85,8 @@ private:
     // The slides of the action that just ended, as a sentence.
     QString SlidesText() const;
     void ForgetAction();
+    // The action took the last one back.
+    bool TakenBack() const;
     // Tells a text through the focused object's description and as an
     // announcement.
     void Tell(const QString& text);
@@ -102,7 +110,8 @@ private:
 
     // The action under way, told once it ends.
     std::vector<TSlide> FSlides;
-    qint32 FMovesBefore = 0;
+    size_t FDoneBefore = 0; // the history's length before the action
+    bool FPlayingBefore = false;
     bool FDealt = false;
     bool FRearranged = false;
     bool FHintComing = false;
