@@ -8,10 +8,9 @@ class QObject;
 
 // Asks the screen reader to say a message now, whatever has the focus, where
 // the toolkit can ask for that (from Qt 6.8); older ones have no such request
-// and say nothing here, and the caller tells the focused object's description
-// instead, which every one passes on. The one place the toolkit's version is
+// and say nothing here; the caller tells the focused object's description
+// as well, which every one passes on. The one place the toolkit's version is
 // looked at.
-inline constexpr bool AnnouncementsPassedOn = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 inline void AnnounceToScreenReader(QObject* object, const QString& message)
 {
