@@ -344,13 +344,16 @@ if box:
 else:
     fail("no \"Well done!\" box to read")
 
+# Ended as a logout ends it: the game closes its window and ends well.
+game.terminate()
+try:
+    if game.wait(10) != 0:
+        fail(f"the game ended with {game.returncode}")
+except subprocess.TimeoutExpired:
+    game.kill()
+    fail("the game did not end")
+launcher.terminate()
 with open(transcript_path, "w") as out:
     out.write("\n".join(transcript) + "\n")
 print("\n".join(transcript))
-game.terminate()
-launcher.terminate()
-try:
-    game.wait(5)
-except subprocess.TimeoutExpired:
-    game.kill()
 sys.exit(1 if failures else 0)
