@@ -119,7 +119,8 @@ def key(*keys):
 
 
 app = None
-for _ in range(100):
+# A busy machine may take a while to start the game and its bridge.
+for _ in range(300):
     app = application()
     if app is not None and find(app, Atspi.Role.TABLE, "Board") is not None:
         break
