@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QString>
 #include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 class QObject;
 
