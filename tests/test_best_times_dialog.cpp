@@ -8,6 +8,7 @@
 #include "settings/SettingsLocation.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -273,6 +274,38 @@ private slots:
         const TShownBestTimes dialog;
         QCOMPARE(dialog.Rows(), QStringList());
         QVERIFY(!dialog.Clear()->isEnabled());
+    }
+
+    void anEmptyTableSaysSoUntilItHoldsRecords()
+    {
+        UseRecords({RecordJson("a.jpg", 4, 4, 10, 20, "2026-01-01T00:00:00")});
+        SetQuestionBoxHookForTesting([](const QString&, const QString&) { return true; });
+        const TShownBestTimes dialog;
+        const QLabel* note = dialog.Get<QLabel>("lblNoRecords");
+        QVERIFY(!note->isVisible());
+        QCOMPARE(dialog.Table()->accessibleDescription(), QString());
+        QTest::mouseClick(dialog.Clear(), Qt::LeftButton);
+        // Cleared: the note stands over the empty rows, and a screen reader
+        // hears it as the table's description.
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("No game completed yet"));
+        QCOMPARE(note->geometry(), dialog.Table()->viewport()->rect());
+        QCOMPARE(dialog.Table()->accessibleDescription(), QStringLiteral("No game completed yet"));
+        QCOMPARE(dialog.Table()->accessibleName(), QStringLiteral("Best times"));
+    }
+
+    void tabGoesIntoTheTableAndOutAgain()
+    {
+        UseRecords({RecordJson("a.jpg", 4, 4, 10, 20, "2026-01-01T00:00:00"),
+                    RecordJson("b.jpg", 4, 4, 10, 20, "2026-01-01T00:00:00")});
+        const TShownBestTimes dialog;
+        dialog.Table()->setFocus();
+        QTest::keyClick(dialog.Table(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != dialog.Table());
+        QVERIFY(QApplication::focusWidget() == dialog.Clear() || QApplication::focusWidget() == dialog.Close());
+        dialog.Table()->setFocus();
+        QTest::keyClick(dialog.Table(), Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != dialog.Table());
     }
 
     void waysToClose_data()

@@ -141,14 +141,44 @@ private slots:
         QVERIFY(!leftOpen);
     }
 
-    void okIsTheOnlyControlThatTakesTheFocus()
+    void tabGoesBetweenOkAndTheLinkAlone()
     {
         TShownAbout about;
         for (const QWidget* component : about.Form().findChildren<QWidget*>())
-            if (component != about.Ok())
+            if (component != about.Ok() && component != about.Link())
                 QVERIFY2(component->focusPolicy() == Qt::NoFocus, qPrintable(component->objectName()));
-        QTest::keyClick(about.Ok(), Qt::Key_Tab);
+        // A click leaves the focus where it was: the link takes it by Tab only.
+        QCOMPARE(about.Link()->focusPolicy(), Qt::TabFocus);
         QCOMPARE(QApplication::focusWidget(), about.Ok());
+        const QColor unfocused = about.Link()->palette().color(QPalette::WindowText);
+        QTest::keyClick(about.Ok(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.Link());
+        // The focus shows: the link in the selection's colours on their ground.
+        QVERIFY(about.Link()->autoFillBackground());
+        QCOMPARE(about.Link()->palette().color(QPalette::WindowText),
+                 about.Link()->palette().color(QPalette::HighlightedText));
+        QTest::keyClick(about.Link(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.Ok());
+        QVERIFY(!about.Link()->autoFillBackground());
+        QCOMPARE(about.Link()->palette().color(QPalette::WindowText), unfocused);
+    }
+
+    void enterAndSpaceOnTheLinkOpenItAndLeaveTheBoxOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceOnTheLinkOpenItAndLeaveTheBoxOpen()
+    {
+        QFETCH(int, key);
+        TShownAbout about;
+        QTest::keyClick(about.Ok(), Qt::Key_Tab);
+        QTest::keyClick(about.Link(), Qt::Key(key));
+        QCOMPARE(FOpened, QStringList{QLatin1String(HomePageAddress)});
+        QVERIFY(about.Form().isVisible());
+        QCOMPARE(about.Form().result(), 0);
     }
 
     void changesNoSetting()

@@ -8,6 +8,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,20 @@ private slots:
         TShownSettings dialog;
         QTest::mouseClick(ok ? dialog.Ok() : dialog.Cancel(), Qt::LeftButton);
         QCOMPARE(int(IniSettings.BorderSize), stored);
+    }
+
+    void eachControlIsNamedAsItsLabelSays()
+    {
+        const TShownSettings dialog;
+        const auto name = [](QWidget* control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        QCOMPARE(dialog.Get<QLabel>("lblGridSize")->buddy(), dialog.XGrid());
+        QCOMPARE(dialog.Get<QLabel>("lblBorderSize")->buddy(), dialog.BorderSize());
+        QCOMPARE(name(dialog.XGrid()), QStringLiteral("Grid size, columns"));
+        QCOMPARE(name(dialog.YGrid()), QStringLiteral("Grid size, rows"));
+        QCOMPARE(name(dialog.BorderSize()), QStringLiteral("Border size"));
+        QCOMPARE(name(dialog.ShowGrid()), QStringLiteral("Show grid"));
     }
 
     void borderLabelFollowsTheThumb()

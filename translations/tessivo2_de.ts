@@ -232,6 +232,109 @@
     </message>
 </context>
 <context>
+    <name>TBoardReader</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The board, as a screen reader names it.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>A cell of the board that holds no tile.</extracomment>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>%1, in place</source>
+        <extracomment>A tile in its own cell; %1 is its number.</extracomment>
+        <translation>%1, an seinem Platz</translation>
+    </message>
+    <message>
+        <source>%1, belongs in row %2, column %3</source>
+        <extracomment>A tile&apos;s number, and the row and column of the cell it belongs in, counted from 1.</extracomment>
+        <translation>%1, gehört in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tiles in place</source>
+        <extracomment>How many of the board&apos;s tiles stand in their own cells.</extracomment>
+        <translation>%1 von %2 Plättchen an ihrem Platz</translation>
+    </message>
+    <message>
+        <source>Gap in row %1, column %2</source>
+        <extracomment>Where the gap is, counted from 1.</extracomment>
+        <translation>Lücke in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>above it: %1</source>
+        <extracomment>The number of the tile above the gap; the Down arrow slides it into the gap.</extracomment>
+        <translation>darüber: %1</translation>
+    </message>
+    <message>
+        <source>below it: %1</source>
+        <extracomment>The number of the tile below the gap; the Up arrow slides it into the gap.</extracomment>
+        <translation>darunter: %1</translation>
+    </message>
+    <message>
+        <source>left of it: %1</source>
+        <extracomment>The number of the tile left of the gap; the Right arrow slides it into the gap.</extracomment>
+        <translation>links davon: %1</translation>
+    </message>
+    <message>
+        <source>right of it: %1</source>
+        <extracomment>The number of the tile right of the gap; the Left arrow slides it into the gap.</extracomment>
+        <translation>rechts davon: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1, moves: %2.</source>
+        <extracomment>The time played (minutes:seconds) and the moves made, read out on request.</extracomment>
+        <translation>Zeit: %1, Züge: %2.</translation>
+    </message>
+    <message>
+        <source>%1 slid right</source>
+        <extracomment>%1 is a tile&apos;s number, or several numbers, as &quot;7, 8&quot;; so are the next three.</extracomment>
+        <translation>%1 nach rechts geschoben</translation>
+    </message>
+    <message>
+        <source>%1 slid left</source>
+        <translation>%1 nach links geschoben</translation>
+    </message>
+    <message>
+        <source>%1 slid down</source>
+        <translation>%1 nach unten geschoben</translation>
+    </message>
+    <message>
+        <source>%1 slid up</source>
+        <translation>%1 nach oben geschoben</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <extracomment>%1 is what the hint slid, as &quot;7 slid left&quot;.</extracomment>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <extracomment>%1 is what taking the move back slid, as &quot;7 slid right&quot;.</extracomment>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Well done! Time: %1, moves: %2.</source>
+        <extracomment>Told when the picture is whole: the time (minutes:seconds) and the moves.</extracomment>
+        <translation>Gut gemacht! Zeit: %1, Züge: %2.</translation>
+    </message>
+    <message>
+        <source>New game, %1 by %2</source>
+        <extracomment>A new deal: the board&apos;s columns and rows.</extracomment>
+        <translation>Neues Spiel, %1 mal %2</translation>
+    </message>
+    <message>
+        <source>Restarted</source>
+        <translation>Neu gestartet</translation>
+    </message>
+    <message>
+        <source>Restart taken back</source>
+        <translation>Neustart zurückgenommen</translation>
+    </message>
+</context>
+<context>
     <name>TBoardView</name>
     <message>
         <source>The picture is too large to show at %1% (%2 x %3 pixels)</source>
@@ -327,6 +430,11 @@
         <source>Delete the best times of every picture? This cannot be undone.</source>
         <translation>Die Bestzeiten aller Bilder löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>No game completed yet</source>
+        <extracomment>Stands in the empty table of best times.</extracomment>
+        <translation>Noch kein Spiel gelöst</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHelpAbout</name>
@@ -362,6 +470,11 @@
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Link: Enter opens it in the web browser</source>
+        <extracomment>What a screen reader says of the home page&apos;s address, after it.</extracomment>
+        <translation>Link: Eingabe öffnet ihn im Webbrowser</translation>
     </message>
 </context>
 <context>
@@ -442,6 +555,14 @@
         <source>Settings: %1&lt;br&gt;Best times: %2</source>
         <translation>Einstellungen: %1&lt;br&gt;Bestzeiten: %2</translation>
     </message>
+    <message>
+        <source>Playing with a screen reader</source>
+        <translation>Spielen mit einem Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
+        <translation>Das Spielfeld ist eine Tabelle, die ein Bildschirmleser vorlesen kann: Jede Zelle nennt die Nummer ihres Plättchens und die Zeile und Spalte, in die es gehört, oder dass sie die Lücke ist, und jeder Zug wird angesagt, sobald er gemacht ist. I, K, J und L bewegen einen Lesefokus nach oben, unten, links und rechts über die Zellen, ohne etwas zu verschieben; Esc blendet ihn aus. G sagt, wo die Lücke ist und welche Plättchen um sie herum liegen, T sagt Zeit und Züge. Spiel &gt; Kontrast und große Zahlen zeigt große Nummern, eine umrandete Lücke und Zeit und Züge auf festem Grund.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -494,15 +615,6 @@
         <translation>Bild ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Previous picture</source>
-        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
-        <translation>Vorheriges Bild</translation>
-    </message>
-    <message>
-        <source>Next picture</source>
-        <translation>Nächstes Bild</translation>
-    </message>
-    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
@@ -547,6 +659,20 @@
     <message>
         <source>&amp;How to play</source>
         <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious picture</source>
+        <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
+        <translation>V&amp;orheriges Bild</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt picture</source>
+        <translation>Nä&amp;chstes Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast and large numbers</source>
+        <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
+        <translation>&amp;Kontrast und große Zahlen</translation>
     </message>
 </context>
 <context>
@@ -600,6 +726,16 @@
         <source>Border size</source>
         <extracomment>A slider follows: the width of the uncut picture around the tiles, as a percentage.</extracomment>
         <translation>Randbreite</translation>
+    </message>
+    <message>
+        <source>Grid size, columns</source>
+        <extracomment>A screen reader&apos;s name for the first grid box.</extracomment>
+        <translation>Rastergröße, Spalten</translation>
+    </message>
+    <message>
+        <source>Grid size, rows</source>
+        <extracomment>A screen reader&apos;s name for the second grid box.</extracomment>
+        <translation>Rastergröße, Zeilen</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,10 @@
 
 #include <QCollator>
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -171,6 +173,17 @@ void TfrmBestTimes::CreateComponents()
     grdBestTimes->setSelectionMode(QAbstractItemView::SingleSelection);
     grdBestTimes->setAlternatingRowColors(true);
     grdBestTimes->setWordWrap(false);
+    // Tab goes on to the buttons; the arrows move within the table.
+    grdBestTimes->setTabKeyNavigation(false);
+    grdBestTimes->setAccessibleName(windowTitle());
+    // An empty table says so, over its empty rows and to a screen reader.
+    lblNoRecords = NewComponent<QLabel>(grdBestTimes->viewport(), "lblNoRecords",
+                                        //: Stands in the empty table of best times.
+                                        tr("No game completed yet"));
+    lblNoRecords->setAlignment(Qt::AlignCenter);
+    lblNoRecords->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblNoRecords->setForegroundRole(QPalette::PlaceholderText);
+    grdBestTimes->viewport()->installEventFilter(this);
     grdBestTimes->verticalHeader()->hide();
     // Rows as high as a line of the dialog's font needs, as in a list, not
     // the style's roomier default.
@@ -213,6 +226,16 @@ void TfrmBestTimes::FillTable()
         FModel->appendRow(RowOf(records[i], nameRanks[i]));
     grdBestTimes->resizeColumnsToContents();
     btnClear->setEnabled(!records.empty());
+    lblNoRecords->setVisible(records.empty());
+    grdBestTimes->setAccessibleDescription(records.empty() ? lblNoRecords->text() : QString());
+}
+
+bool TfrmBestTimes::eventFilter(QObject* watched, QEvent* event)
+{
+    // The note on an empty table keeps to the middle of its rows.
+    if (watched == grdBestTimes->viewport() && event->type() == QEvent::Resize)
+        lblNoRecords->setGeometry(grdBestTimes->viewport()->rect());
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmBestTimes::FitToTable()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -27,6 +28,9 @@ public:
     TfrmBestTimes(TRecords& records, const QString& currentPicture, QWidget* parent = nullptr,
                   const QString& currentPictureId = QString());
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateComponents();
     void FormCreate();
@@ -41,6 +45,7 @@ private:
 
     // The components, owned by the dialog.
     QTableView* grdBestTimes;
+    QLabel* lblNoRecords; // over the table while it is empty
     QPushButton* btnClear;
     QPushButton* btnClose;
 };

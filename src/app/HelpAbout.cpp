@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -86,9 +87,11 @@ void TfrmHelpAbout::CreateComponents()
     lblHyperLink->setPalette(linkPalette);
     lblHyperLink->setCursor(Qt::PointingHandCursor);
     lblHyperLink->installEventFilter(this);
-
-    // OK is the only control that takes the focus, so Enter closes the box
-    // right away.
+    // The link is reached by Tab after OK and opened by Enter or Space;
+    // OK has the focus first, so Enter closes the box right away.
+    lblHyperLink->setFocusPolicy(Qt::TabFocus);
+    //: What a screen reader says of the home page's address, after it.
+    lblHyperLink->setAccessibleDescription(tr("Link: Enter opens it in the web browser"));
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -107,7 +110,24 @@ void TfrmHelpAbout::CreateComponents()
     layout.Place(btnOk, {113, 168, 75, 23});
     layout.Apply(this, {297, 203});
 
+    setTabOrder(btnOk, lblHyperLink);
     btnOk->setFocus();
+}
+
+void TfrmHelpAbout::ShowLinkFocus(bool focused)
+{
+    // The focused link stands in the selection's colours, as a selected
+    // word does; unfocused it is drawn exactly as ever.
+    QPalette palette = lblHyperLink->palette();
+    if (focused) {
+        FLinkPalette = palette;
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+        lblHyperLink->setPalette(palette);
+    } else {
+        lblHyperLink->setPalette(FLinkPalette);
+    }
+    lblHyperLink->setAutoFillBackground(focused);
 }
 
 void TfrmHelpAbout::FormCreate()
@@ -125,6 +145,15 @@ bool TfrmHelpAbout::eventFilter(QObject* watched, QEvent* event)
 {
     // A click is a left press and release on the link; the release reaches
     // the link wherever the pointer went, so it must still be over it.
+    if (watched == lblHyperLink && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        ShowLinkFocus(event->type() == QEvent::FocusIn);
+    if (watched == lblHyperLink && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Guarded([this] { lblHyperLinkClick(); });
+            return true;
+        }
+    }
     if (watched == lblHyperLink && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && lblHyperLink->rect().contains(mouse->position().toPoint()))

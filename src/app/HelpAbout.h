@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPalette>
 
 class QFrame;
 class QLabel;
@@ -23,6 +24,7 @@ private:
     void CreateComponents();
     void FormCreate();
     void lblHyperLinkClick();
+    void ShowLinkFocus(bool focused);
 
     // The components, owned by the dialog.
     QLabel* imgIcon;
@@ -35,4 +37,5 @@ private:
     QLabel* lblAbout5;
     QLabel* lblHyperLink;
     QPushButton* btnOk;
+    QPalette FLinkPalette; // the link's own colours, while it has the focus
 };

@@ -77,6 +77,13 @@ QString TfrmHowToPlay::Text()
                "pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) "
                "fits large photos to your screen. Game > Settings sets the grid, frames, numbers, the border and "
                "what the corner shows."));
+    section(tr("Playing with a screen reader"),
+            tr("The board is a table a screen reader can read: each cell says its tile's number and the row and "
+               "column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L "
+               "move a reading focus up, down, left and right over the cells without sliding anything; Esc puts "
+               "it away. G tells where the gap is and which tiles stand around it, T tells the time and the "
+               "moves. Game > Contrast and large numbers draws large numbers, an edged gap and the time and "
+               "moves on a solid ground."));
     section(tr("Options"),
             tr("Game > Animate slides lets the tiles glide instead of jumping. Game > Keep unfinished game keeps a "
                "game you leave and goes on with it at the next start."));

@@ -3,6 +3,7 @@
 
 #include "app/BackgroundSolver.h"
 #include "app/BestTimesDialog.h"
+#include "app/BoardReader.h"
 #include "app/CompletionBox.h"
 #include "app/GameFiles.h"
 #include "app/HelpAbout.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/OpenDialog.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -199,6 +201,8 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
+    // Told before the congratulation keeps the player.
+    FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
     FFiles = std::make_unique<TGameFiles>(session);
     // A message about a file waits until the window is there to show it over.
     FFiles->OnMessage = [this](const QString& message) {
@@ -258,11 +262,11 @@ void TfrmMain::CreateMenu()
     miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     //: Opens the previous picture of the current picture's folder.
-    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", tr("Previous picture"), 0,
+    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", tr("Pre&vious picture"), 0,
                                     &TfrmMain::miStepPictureClick);
     miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
     miPreviousPicture->setEnabled(false);
-    miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Next picture"), 1, &TfrmMain::miStepPictureClick);
+    miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Ne&xt picture"), 1, &TfrmMain::miStepPictureClick);
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
     miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
@@ -273,24 +277,32 @@ void TfrmMain::CreateMenu()
     miKeepGame->setCheckable(true);
     miAnimate = AddMenuItem(miGame, "miAnimate", tr("&Animate slides"), 0, &TfrmMain::miAnimateClick);
     miAnimate->setCheckable(true);
+    //: A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.
+    miContrast = AddMenuItem(miGame, "miContrast", tr("&Contrast and large numbers"), 0, &TfrmMain::miContrastClick);
+    miContrast->setCheckable(true);
     miDummy = miGame->addSeparator();
     miDummy->setObjectName(QStringLiteral("miDummy"));
     miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);
 
     Zoom1 = menuMain->addMenu(tr("&Zoom"));
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
-    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
+    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index;
+    // one group with fit to screen, each with an access key of its own.
+    auto* zoomGroup = new QActionGroup(this);
     for (const TZoomLevel& level : ZoomLevels) {
         const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
-                                    &TfrmMain::miZoomClick);
+        const QString caption = level.Percentage == 200 ? QStringLiteral("2&00%")
+                                                        : QStringLiteral("&%1%").arg(level.Percentage);
+        QAction* item = AddMenuItem(Zoom1, name.constData(), caption, level.Index, &TfrmMain::miZoomClick);
         item->setCheckable(true);
+        zoomGroup->addAction(item);
         FZoomItems[size_t(level.Index)] = item;
     }
     //: Scales the picture down until the whole window fits on the screen.
     miZoomFit = AddMenuItem(Zoom1, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
     miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     miZoomFit->setCheckable(true);
+    zoomGroup->addAction(miZoomFit);
 
     miHelp = menuMain->addMenu(tr("&Help"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
@@ -336,6 +348,9 @@ void TfrmMain::FormCreate()
     miKeepGame->setChecked(IniSettings.KeepGame);
     miAnimate->setChecked(IniSettings.Animate);
     FPuzzle->View().SetAnimate(IniSettings.Animate);
+    miContrast->setChecked(IniSettings.Contrast);
+    FPuzzle->View().SetHighVisibility(IniSettings.Contrast);
+    FOverlay->SetHighVisibility(IniSettings.Contrast);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -548,6 +563,7 @@ void TfrmMain::miHintClick(QAction*)
 void TfrmMain::HintFound(TDirection slide)
 {
     // A hint is a slide like any other, made for the player.
+    FBoardReader->HintComing();
     FPuzzle->HintSlide(slide);
 }
 
@@ -566,6 +582,13 @@ void TfrmMain::miAnimateClick(QAction* sender)
 {
     IniSettings.Animate = sender->isChecked();
     FPuzzle->View().SetAnimate(IniSettings.Animate);
+}
+
+void TfrmMain::miContrastClick(QAction* sender)
+{
+    IniSettings.Contrast = sender->isChecked();
+    FPuzzle->View().SetHighVisibility(IniSettings.Contrast);
+    FOverlay->SetHighVisibility(IniSettings.Contrast);
 }
 
 void TfrmMain::miHowToPlayClick(QAction*)

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TBackgroundSolver;
+class TBoardReader;
 class TImage;
 class TGameFiles;
 class TOpenDialog;
@@ -83,6 +84,7 @@ private:
     void miKeepGameClick(QAction* sender);
     void miPeekClick(QAction* sender);
     void miAnimateClick(QAction* sender);
+    void miContrastClick(QAction* sender);
     void miHowToPlayClick(QAction* sender);
     void miExitClick(QAction* sender);
     void miSettingsClick(QAction* sender);
@@ -129,6 +131,7 @@ private:
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
     QAction* miAnimate = nullptr;
+    QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;
     QAction* miDummy = nullptr;
     QAction* miExit = nullptr;
@@ -150,6 +153,7 @@ private:
     TPictureBrowser FBrowser;
     std::unique_ptr<TGameFiles> FFiles;
     TBackgroundSolver* FSolver = nullptr; // owned by the window
+    TBoardReader* FBoardReader = nullptr; // owned by the board's image
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;
     bool FShown = false;

@@ -65,6 +65,15 @@ void TfrmSettings::CreateComponents()
     lblGridSizeX = NewComponent<QLabel>(grpPuzzle, "lblGridSizeX", QStringLiteral("x"));
     lblBorderSize2 = NewComponent<QLabel>(grpOptions, "lblBorderSize2", QStringLiteral("50%"));
 
+    // Each control is named as its label says, the two grid boxes apart.
+    lblGridSize->setBuddy(edtXGrid);
+    lblBorderSize->setBuddy(tbBorderSize);
+    //: A screen reader's name for the first grid box.
+    edtXGrid->setAccessibleName(tr("Grid size, columns"));
+    //: A screen reader's name for the second grid box.
+    edtYGrid->setAccessibleName(tr("Grid size, rows"));
+    tbBorderSize->setAccessibleName(lblBorderSize->text());
+
     // Typed values are checked when OK is pressed, not while typing.
     edtXGrid->setMaxLength(std::numeric_limits<int>::max());
     edtYGrid->setMaxLength(std::numeric_limits<int>::max());

@@ -87,6 +87,14 @@ void TStatusOverlay::SetBusy(bool busy)
     FitText();
 }
 
+void TStatusOverlay::SetHighVisibility(bool on)
+{
+    if (on == FHighVisibility)
+        return;
+    FHighVisibility = on;
+    update();
+}
+
 QString TStatusOverlay::ShownText() const
 {
     QString text = WithLineFeeds(FCaption);
@@ -133,6 +141,14 @@ void TStatusOverlay::paintEvent(QPaintEvent*)
     // Each copy keeps to the text's own extent, so that its edges are those
     // of a label of that text.
     const QRect area(QPoint(0, 0), size() - QSize(2, 2));
+    if (FHighVisibility) {
+        // The ground takes the whole extent the outline would, and the text
+        // stands where the outlined text's face does.
+        painter.fillRect(rect(), QColor::fromRgb(ColorToRGB(clWindow)));
+        painter.setPen(QColor::fromRgb(ColorToRGB(clWindowText)));
+        painter.drawText(area.translated(1, 1), Flags, text);
+        return;
+    }
     DrawOutlined(0, 0, [&](int x, int y, bool outline) {
         painter.setClipRect(area.translated(x, y));
         painter.setPen(QColor::fromRgb(ColorToRGB(outline ? clWindowText : clWindow)));

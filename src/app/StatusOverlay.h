@@ -39,6 +39,12 @@ public:
     void SetBusy(bool busy);
     bool Busy() const { return FBusy; }
 
+    // For players who see poorly: the text in the window's text colour on a
+    // solid ground of the window's colour instead of outlined over the
+    // picture. Off, it is drawn exactly as without it.
+    void SetHighVisibility(bool on);
+    bool HighVisibility() const { return FHighVisibility; }
+
     // A button pressed and released over the text.
     std::function<void()> OnClick;
     // The text's extent changed.
@@ -63,5 +69,6 @@ private:
     QString FCaption;
     QSize FTextSize;
     bool FBusy = false;
+    bool FHighVisibility = false;
     TClickDetector FClick;
 };

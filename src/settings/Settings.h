@@ -24,6 +24,7 @@ struct TIniSettings {
     bool Fit = false; // the board fitted to the screen instead of the zoom
     bool KeepGame = false; // an unfinished game kept when the program ends
     bool Animate = false; // slides glide instead of jumping
+    bool Contrast = false; // large numbers, a gap edged to show, the status on a solid ground
 };
 
 // Resets every field except the picture to its default.

@@ -12,7 +12,7 @@ using K = TSettingKind;
 
 } // namespace
 
-const std::array<TSetting, 14> SettingsTable{{
+const std::array<TSetting, 15> SettingsTable{{
     {"picture", "filename", K::Picture, 0, 0, 0, nullptr, nullptr, nullptr},
     {"picture", "zoomfactor", K::Zoom, DefaultZoom, 0, int(ZoomLevels.size()) - 1, &S::Zoom, nullptr, nullptr},
     {"puzzle", "xgrid", K::Byte, 4, MinGridSide, MaxGridSide, &S::XGrid, nullptr, nullptr},
@@ -26,6 +26,7 @@ const std::array<TSetting, 14> SettingsTable{{
     {"form", "ypos", K::PositionY, 100, 0, 0, nullptr, nullptr, &S::YPos},
     {"view", "fit", K::Flag, 0, 0, 1, nullptr, &S::Fit, nullptr},
     {"view", "animate", K::Flag, 0, 0, 1, nullptr, &S::Animate, nullptr},
+    {"view", "contrast", K::Flag, 0, 0, 1, nullptr, &S::Contrast, nullptr},
     {"game", "keep", K::Flag, 0, 0, 1, nullptr, &S::KeepGame, nullptr},
 }};
 

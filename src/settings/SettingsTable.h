@@ -32,7 +32,7 @@ struct TSetting {
 };
 
 // In the order a file written from scratch holds them.
-extern const std::array<TSetting, 14> SettingsTable;
+extern const std::array<TSetting, 15> SettingsTable;
 
 // The setting of a key, for the dialog's limits.
 const TSetting& SettingOf(const char* key);

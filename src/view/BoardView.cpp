@@ -13,15 +13,22 @@
 #include "platform/widgets/SystemColors.h"
 
 #include <QEasingCurve>
+#include <QFont>
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // A glide's frames come as often as a fast screen shows them.
 constexpr int FrameInterval = 8; // ms
+
+// The numbers' pixel sizes: the plain font's, and the least the large
+// numbers start from.
+constexpr int PlainNumberSize = 11;
+constexpr int LargeNumberMinimum = 22;
 
 } // namespace
 
@@ -349,8 +356,43 @@ void TBoardView::SetPeek(bool peek)
     FImage->ShowInstead(&FPeek);
 }
 
+void TBoardView::SetHighVisibility(bool on)
+{
+    if (on == FHighVisibility)
+        return;
+    FHighVisibility = on;
+    DrawBoard();
+}
+
+void TBoardView::ChooseNumberFont()
+{
+    TCanvas& canvas = FImage->Canvas();
+    if (!FHighVisibility) {
+        // The plain font comes back only where the large one was chosen,
+        // so that a board never drawn large is drawn as it always was.
+        if (FLargeNumbers)
+            canvas.SetFont(DefaultUIFont());
+        FLargeNumbers = false;
+        return;
+    }
+    // Two fifths of the tile's height, bold, as long as the highest number
+    // keeps 4 pixels inside the tile; never below the plain size.
+    const QString highest = QString::number(FSession.Board().BlankNumber());
+    QFont font = DefaultUIFont();
+    font.setBold(true);
+    for (int size = std::max(FGeometry.TileHeight * 2 / 5, LargeNumberMinimum); size >= PlainNumberSize; --size) {
+        font.setPixelSize(size);
+        canvas.SetFont(font);
+        if (canvas.TextWidth(highest) + 8 <= FGeometry.TileWidth
+            && canvas.TextHeight(highest) + 8 <= FGeometry.TileHeight)
+            break;
+    }
+    FLargeNumbers = true;
+}
+
 TPoint TBoardView::NumberOffset()
 {
+    ChooseNumberFont();
     // Every number starts where the highest one would end 4 pixels inside the
     // cell's bottom-right corner.
     const TCanvas& canvas = FImage->Canvas();
@@ -366,8 +408,7 @@ void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset)
     const quint8 n = board.Cell(col, row);
     const TRect cell = FGeometry.CellRect(col, row);
     if (n == board.BlankNumber()) {
-        canvas.SetBrushColor(ColorToRGB(clWindowText));
-        canvas.FillRect(cell);
+        DrawGap(cell);
         return;
     }
     // The tile is cut from its home cell in the picture's own pixels.
@@ -430,6 +471,27 @@ void TBoardView::DrawMove(const TSlide& slide)
     TCanvas& canvas = FImage->Canvas();
     const TRect from = FGeometry.CellRect(slide.FromCol, slide.FromRow);
     canvas.CopyRect(FGeometry.CellRect(slide.ToCol, slide.ToRow), canvas, from);
+    DrawGap(from);
+}
+
+void TBoardView::DrawGap(const TRect& cell)
+{
+    TCanvas& canvas = FImage->Canvas();
     canvas.SetBrushColor(ColorToRGB(clWindowText));
-    canvas.FillRect(from);
+    canvas.FillRect(cell);
+    if (!FHighVisibility)
+        return;
+    // A white ring outside a black one: whatever the picture and the palette
+    // around and in the gap, one of them stands out.
+    const auto ring = [&canvas](const TRect& outer, int width, QRgb colour) {
+        canvas.SetBrushColor(colour);
+        canvas.FillRect(Rect(outer.Left, outer.Top, outer.Right, outer.Top + width));
+        canvas.FillRect(Rect(outer.Left, outer.Bottom - width, outer.Right, outer.Bottom));
+        canvas.FillRect(Rect(outer.Left, outer.Top, outer.Left + width, outer.Bottom));
+        canvas.FillRect(Rect(outer.Right - width, outer.Top, outer.Right, outer.Bottom));
+    };
+    const int width = std::clamp(std::min(cell.Width(), cell.Height()) / 16, 1, 3);
+    ring(cell, width, qRgb(255, 255, 255));
+    ring(Rect(cell.Left + width, cell.Top + width, cell.Right - width, cell.Bottom - width), width, qRgb(0, 0, 0));
+    canvas.SetBrushColor(ColorToRGB(clWindowText));
 }

@@ -76,6 +76,13 @@ public:
     void SetPeek(bool peek);
     bool Peeking() const { return FPeeking; }
 
+    // For players who see poorly: tile numbers as large as the tiles allow,
+    // and a gap edged in white and black, which shows on any picture and in
+    // any palette. Off, the board is drawn exactly as without it. A change
+    // draws the board again.
+    void SetHighVisibility(bool on);
+    bool HighVisibility() const { return FHighVisibility; }
+
 signals:
     // The board stands still: no tile travels any more.
     void Still();
@@ -147,6 +154,10 @@ private:
     void DrawTileFrame(qint32 x, qint32 y);
     void DrawNumber(qint32 x, qint32 y, const QString& text);
     void DrawMove(const TSlide& slide);
+    void DrawGap(const TRect& cell);
+    // The canvas's font for the numbers: the plain one, or at high
+    // visibility one as large as the tiles allow.
+    void ChooseNumberFont();
 
     TGameSession& FSession;
     TImage* FImage;
@@ -176,4 +187,7 @@ private:
 
     bool FPeeking = false;
     TBitmap FPeek; // the whole picture, while peeking
+
+    bool FHighVisibility = false;
+    bool FLargeNumbers = false; // the canvas holds the large numbers' font
 };
