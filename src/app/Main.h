@@ -96,6 +96,8 @@ private:
     // One handler for Previous and Next, told apart by their tag
     // (miPreviousPictureClick).
     void miStepPictureClick(QAction* sender);
+    // The album of the folder's pictures; the one chosen opens as Open does.
+    void miPicturesClick(QAction* sender);
     // A file dropped on the window (WMDropFiles).
     void FileDropped(const QString& fileName);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
@@ -143,6 +145,7 @@ private:
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
     QAction* miNextPicture = nullptr;
+    QAction* miPictures = nullptr;
     QTimer* FHintMarkDelay = nullptr;
     TfrmHowToPlay* FHowToPlay = nullptr; // owned by the window once shown
 
