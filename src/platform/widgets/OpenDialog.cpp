@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
@@ -20,46 +22,75 @@ constexpr int PreviewSide = 160;
 
 // The width each column of the file list needs for its header and for the
 // longest text it usually holds: a size, a kind of file, a date.
-int ColumnNeed(const QTreeView& list, int column)
+int ColumnNeed(const QTreeView& list, int column, const QStringList& kinds)
 {
     const QFontMetrics metrics = list.fontMetrics();
-    const QLocale locale;
     const int padding = 2 * metrics.averageCharWidth() + 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     int text = 0;
-    switch (column) {
-    case 1: text = metrics.horizontalAdvance(locale.formattedDataSize(999'900'000)); break;
-    case 2: text = metrics.horizontalAdvance(QStringLiteral("JPEG image")); break;
-    case 3:
-        text = metrics.horizontalAdvance(
-            locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)), QLocale::ShortFormat));
-        break;
-    default: text = 30 * metrics.averageCharWidth(); break;
+    // The list writes sizes and dates as the system's language does, and
+    // the game may speak another.
+    for (const QLocale& locale : {QLocale(), QLocale::system()}) {
+        QStringList samples;
+        switch (column) {
+        case 1: samples << locale.formattedDataSize(999'900'000) << locale.formattedDataSize(999'900); break;
+        case 2: samples = kinds; break;
+        case 3:
+            samples << locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)), QLocale::ShortFormat);
+            break;
+        default: samples << QString(30, QLatin1Char('x')); break;
+        }
+        for (const QString& sample : samples)
+            text = std::max(text, metrics.horizontalAdvance(sample));
     }
     return std::max(text + padding, list.header()->sectionSizeHint(column));
 }
 
+// The kinds of file the list names for the files the filters let through,
+// and for folders.
+QStringList KindsOfFiles(const QFileDialog& dialog)
+{
+    const QMimeDatabase types;
+    QStringList kinds{types.mimeTypeForName(QStringLiteral("inode/directory")).comment(), QFileDialog::tr("Folder")};
+    for (const QString& filter : dialog.nameFilters()) {
+        const QString patterns = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+        for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (pattern.startsWith(QLatin1String("*.")))
+                kinds << types.mimeTypeForFile(QLatin1Char('a') + pattern.mid(1), QMimeDatabase::MatchExtension)
+                             .comment();
+    }
+    return kinds;
+}
+
 // Widens the dialog until its file list shows every column whole, as far as
-// the screen's room allows.
+// the screen's room allows: the list beside the folders' side bar, in the
+// dialog's splitter.
 void FitColumns(QFileDialog& dialog)
 {
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list || !dialog.layout())
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!list || !splitter || splitter->count() != 2 || !dialog.layout())
         return;
     QHeaderView* header = list->header();
+    const QStringList kinds = KindsOfFiles(dialog);
     int needed = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int column = 0; column < header->count(); ++column) {
-        const int need = ColumnNeed(*list, column);
+        const int need = ColumnNeed(*list, column, kinds);
         header->resizeSection(column, need);
         needed += need;
     }
+    // What is not the splitter (margins, the preview) keeps its width.
     QSize size = dialog.sizeHint().expandedTo(QSize(0, 28 * list->fontMetrics().lineSpacing()));
     dialog.resize(size);
     dialog.layout()->activate();
-    size.rwidth() += std::max(0, needed - list->width());
+    const int sideBar = splitter->widget(0)->sizeHint().width();
+    const int listArea = needed + 2 * list->parentWidget()->contentsMargins().left();
+    size.setWidth(
+        std::max(size.width(), dialog.width() - splitter->width() + sideBar + splitter->handleWidth() + listArea));
     const QSize screen = PrimaryScreenSize();
     if (!screen.isEmpty())
         size = size.boundedTo(screen * 9 / 10);
     dialog.resize(size);
+    splitter->setSizes({sideBar, std::max(listArea, size.width() - sideBar)});
 }
 
 // A label beside the file list with a thumbnail of the file chosen.
