@@ -2,6 +2,7 @@
 
 #include "platform/os/Screen.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -50,7 +51,11 @@ int ColumnNeed(const QTreeView& list, int column, const QStringList& kinds)
 QStringList KindsOfFiles(const QFileDialog& dialog)
 {
     const QMimeDatabase types;
-    QStringList kinds{types.mimeTypeForName(QStringLiteral("inode/directory")).comment(), QFileDialog::tr("Folder")};
+    // A folder's kind is Qt's own text, in Qt's own translation; built here
+    // so that it is not taken for one of the game's texts to translate.
+    const QByteArray folder = QByteArrayLiteral("Folder");
+    QStringList kinds{types.mimeTypeForName(QStringLiteral("inode/directory")).comment(),
+                      QCoreApplication::translate("QAbstractFileIconProvider", folder.constData())};
     for (const QString& filter : dialog.nameFilters()) {
         const QString patterns = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
         for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
