@@ -373,6 +373,10 @@
         <translation>Öffnen Sie ein Bild mit Strg+O, oder ziehen Sie es auf das Fenster; mit den Tasten Bild auf und Bild ab blättern Sie durch die Bilder im selben Ordner. Das Menü Zoom zeigt das Spielfeld mit 25 bis 400 %, und An Bildschirm anpassen (Strg+0) bringt große Fotos auf die Größe Ihres Bildschirms. Unter Spiel &gt; Einstellungen legen Sie Rastergröße, Rahmen, Nummern, Rand und die Anzeige in der Ecke fest.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Spiel &gt; Bilder (Strg+P) zeigt die Bilder des Ordners als Vorschaubilder, jedes mit seiner Bestzeit bei diesem Raster und einer umgeknickten Ecke, wo ein Spiel behalten ist; die Eingabetaste oder ein Doppelklick öffnet eines.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

@@ -373,6 +373,10 @@
         <translation>Abra una imagen con Ctrl+O o arrástrela a la ventana; las teclas Re Pág y Av Pág recorren las imágenes de su carpeta. El menú Zoom muestra el tablero del 25 al 400 %, y Ajustar a la pantalla (Ctrl+0) adapta las fotos grandes a su pantalla. En Juego &gt; Configuración se eligen la cuadrícula, los marcos, los números, el borde y lo que muestra la esquina.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Juego &gt; Imágenes (Ctrl+P) muestra las imágenes de la carpeta en miniatura, cada una con su mejor tiempo en esta cuadrícula y una esquina doblada si hay una partida guardada; Intro o un doble clic abre una.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>

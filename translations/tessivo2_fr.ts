@@ -373,6 +373,10 @@
         <translation>Ouvrez une image avec Ctrl+O ou déposez-la sur la fenêtre&#xa0;; les touches Page précédente et Page suivante parcourent les images de son dossier. Le menu Zoom affiche le plateau de 25 à 400&#xa0;%, et Ajuster à l&apos;écran (Ctrl+0) adapte les grandes photos à votre écran. Partie &gt; Paramètres règle la grille, les cadres, les numéros, la bordure et ce qu&apos;affiche le coin.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Partie &gt; Images (Ctrl+P) montre les images du dossier en vignettes, chacune avec son meilleur temps pour cette grille et un coin replié si une partie y est conservée&#xa0;; Entrée ou un double-clic en ouvre une.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>

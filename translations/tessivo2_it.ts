@@ -373,6 +373,10 @@
         <translation>Apri un&apos;immagine con Ctrl+O o trascinala sulla finestra; con i tasti Pag su e Pag giù scorri le immagini della stessa cartella. Il menu Zoom mostra l&apos;area di gioco dal 25 al 400 %, e Adatta allo schermo (Ctrl+0) adatta le foto grandi al tuo schermo. In Gioco &gt; Impostazioni scegli la griglia, le cornici, i numeri, il bordo e cosa mostra l&apos;angolo.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Gioco &gt; Immagini (Ctrl+P) mostra le immagini della cartella in miniatura, ognuna con il suo tempo migliore per questa griglia e un angolo piegato se vi è conservata una partita; Invio o un doppio clic ne apre una.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>

@@ -373,6 +373,10 @@
         <translation>Open een afbeelding met Ctrl+O of sleep deze naar het venster; met Page Up en Page Down blader je door de afbeeldingen in dezelfde map. Het menu Zoom toont het bord op 25 tot 400 %, en Aanpassen aan scherm (Ctrl+0) maakt grote foto&apos;s passend voor je scherm. Onder Spel &gt; Instellingen kies je het raster, de kaders, de nummers, de rand en wat er in de hoek staat.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Spel &gt; Afbeeldingen (Ctrl+P) toont de afbeeldingen van de map als miniaturen, elk met de beste tijd bij dit raster en een omgevouwen hoek waar een spel bewaard is; Enter of een dubbelklik opent er een.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opties</translation>
     </message>

@@ -76,7 +76,11 @@ QString TfrmHowToPlay::Text()
             tr("Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the "
                "pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) "
                "fits large photos to your screen. Game > Settings sets the grid, frames, numbers, the border and "
-               "what the corner shows."));
+               "what the corner shows.")
+                + QLatin1Char(' ')
+                + tr("Game > Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best "
+                     "time at this grid and a folded corner where a game is kept; Enter or a double click opens "
+                     "one."));
     section(tr("Options"),
             tr("Game > Animate slides lets the tiles glide instead of jumping. Game > Keep unfinished game keeps a "
                "game you leave and goes on with it at the next start."));
