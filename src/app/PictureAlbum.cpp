@@ -184,6 +184,10 @@ QVariant TAlbumModel::data(const QModelIndex& index, int role) const
             //: The tip of a picture in the album: its name, and that an unfinished game is kept on it.
             return TfrmPictures::tr("%1 (a game is kept)").arg(FNames[row]);
         return FNames[row];
+    case Qt::SizeHintRole:
+        // The whole cell: the view would make it only as wide as the first
+        // name, and squeeze every thumbnail to that.
+        return FItemSize.isValid() ? QVariant(FItemSize) : QVariant();
     case KeptRole: return FKept.contains(PathOf(row));
     case ThumbnailMadeRole: return item.Made;
     case FileNameRole: return PathOf(row);
@@ -247,12 +251,14 @@ void TfrmPictures::CreateComponents()
     lvPictures->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPictures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPictures->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
-    lvPictures->setWordWrap(true);
+    // A long name is cut in its middle, where names of photos differ least.
+    lvPictures->setWordWrap(false);
     lvPictures->setTextElideMode(Qt::ElideMiddle);
     // Room for a thumbnail, a name and a best time under it.
     const int line = lvPictures->fontMetrics().lineSpacing();
-    const QSize cell(ThumbnailSide + 3 * line, ThumbnailSide + 3 * line + 12);
+    const QSize cell(ThumbnailSide + 3 * line, ThumbnailSide + 2 * line + 16);
     lvPictures->setGridSize(cell);
+    FModel->SetItemSize(cell);
     lvPictures->setSpacing(0);
     lvPictures->setModel(FModel);
 

@@ -50,6 +50,8 @@ public:
     QString BestTimeText(int row) const;
     // Every thumbnail asked for has arrived.
     bool AllMade() const;
+    // The room each item takes: a thumbnail with two lines of text under it.
+    void SetItemSize(QSize size) { FItemSize = size; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -79,6 +81,7 @@ private:
     QSet<QString> FKept;
     mutable QCache<int, QImage> FImages; // rows' thumbnails, the least recently shown dropped first
     mutable QSet<int> FAsked; // rows whose thumbnail was asked for to be shown
+    QSize FItemSize;
     QImage FPlaceholder;
     QImage FBrokenMark;
     TThumbnailLoader* FLoader = nullptr;
