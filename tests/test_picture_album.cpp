@@ -440,6 +440,49 @@ private slots:
         QCOMPARE(album.Model().Folder(), elsewhere + QLatin1Char('/'));
     }
 
+    // While the album is open, a picture changed shows its new thumbnail
+    // when the player comes back to it, and one added or removed comes or
+    // goes at once, the chosen one staying chosen.
+    void albumFollowsTheFolder()
+    {
+        const TScratch scratch;
+        const QString a = scratch.AddBmp(QStringLiteral("a.bmp"), Quarters(320, 240));
+        scratch.AddBmp(QStringLiteral("c.bmp"), Quarters(320, 240));
+        TRecords records(scratch.File(QStringLiteral("records.json")));
+        TfrmPictures album(scratch.Pictures(), PicturesOfFolder(scratch.Pictures()), QStringLiteral("c.bmp"), records,
+                           4, 4);
+        album.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&album));
+        const TAlbumModel& model = album.Model();
+        const auto corner = [&](int row) {
+            return model.index(row).data(Qt::DecorationRole).value<QImage>().pixel(10, 10);
+        };
+        QTRY_COMPARE(corner(0), qRgb(255, 0, 0));
+
+        QImage black = Quarters(320, 240);
+        black.fill(Qt::black);
+        const QDateTime changed = QFileInfo(a).lastModified().addSecs(60);
+        QVERIFY(WriteBmp24(a, black));
+        {
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
+        // Changed in place, as the player comes back to the album.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&album);
+        QTRY_COMPARE(corner(0), qRgb(0, 0, 0));
+
+        auto* view = album.findChild<QListView*>(QStringLiteral("lvPictures"));
+        QCOMPARE(view->currentIndex().data(TAlbumModel::FileNameRole).toString(), scratch.Pictures() + "c.bmp");
+        scratch.AddBmp(QStringLiteral("b.bmp"), Quarters(320, 240));
+        QTRY_COMPARE(model.Names(), QStringList({"a.bmp", "b.bmp", "c.bmp"}));
+        QCOMPARE(view->currentIndex().row(), 2);
+        QVERIFY(QFile::remove(a));
+        QTRY_COMPARE(model.Names(), QStringList({"b.bmp", "c.bmp"}));
+        QCOMPARE(view->currentIndex().row(), 1);
+    }
+
     // Game > Pictures: Enter on a picture opens it as Open does, and it is
     // the current picture from then on; Close opens nothing.
     void albumOpensThePictureChosen()

@@ -14,13 +14,17 @@
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/ThumbnailLoader.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +34,10 @@ namespace {
 // Items the album shows before it scrolls, where the screen has room.
 constexpr int ColumnsShown = 6;
 constexpr int RowsShown = 3;
+
+// A copy or an edit changes a file many times in a row; the album looks once
+// they have settled.
+constexpr int ChangesSettle = 250; // ms
 
 QString WithSlash(const QString& folder)
 {
@@ -120,6 +128,24 @@ void TAlbumModel::SetPictures(const QString& folder, const QStringList& names)
     FLoader->Prefetch(paths, FNeedDigests);
 }
 
+void TAlbumModel::Renew()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        TItem& item = FItems[size_t(row)];
+        if (!item.Made)
+            continue;
+        const QFileInfo info(PathOf(row));
+        if (info.size() == item.Size && info.lastModified().toMSecsSinceEpoch() == item.Changed)
+            continue;
+        // Shown, it is asked for again at once; else it is made for later.
+        item = TItem{};
+        FImages.remove(row);
+        FAsked.remove(row);
+        FLoader->Prefetch({PathOf(row)}, FNeedDigests);
+        emit dataChanged(index(row), index(row));
+    }
+}
+
 bool TAlbumModel::AllMade() const
 {
     return FLoader->Idle();
@@ -205,6 +231,8 @@ void TAlbumModel::Arrived(const QString& fileName, const TThumbnail& thumbnail)
     const QString bestBefore = BestTimeText(row);
     item.Made = true;
     item.Broken = thumbnail.Image.isNull();
+    item.Size = thumbnail.Size;
+    item.Changed = thumbnail.Changed;
     if (FNeedDigests && !item.DigestKnown) {
         item.Digest = thumbnail.Digest;
         item.DigestKnown = true;
@@ -226,6 +254,7 @@ TfrmPictures::TfrmPictures(const QString& folder, const QStringList& pictures, c
     CreateComponents();
     FModel->SetPictures(folder, pictures);
     edFolder->setText(FModel->Folder());
+    Watch();
     const qsizetype at = pictures.indexOf(current);
     lvPictures->setCurrentIndex(FModel->index(at < 0 ? 0 : int(at)));
     lvPictures->scrollTo(lvPictures->currentIndex(), QAbstractItemView::PositionAtCenter);
@@ -277,6 +306,13 @@ void TfrmPictures::CreateComponents()
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFolder, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseFolder(); }); });
 
+    FWatcher = new QFileSystemWatcher(this);
+    FSettle = new QTimer(this);
+    FSettle->setSingleShot(true);
+    FSettle->setInterval(ChangesSettle);
+    connect(FWatcher, &QFileSystemWatcher::directoryChanged, FSettle, qOverload<>(&QTimer::start));
+    connect(FSettle, &QTimer::timeout, this, [this] { Guarded([this] { FolderChanged(); }); });
+
     auto* top = new QHBoxLayout;
     top->addWidget(edFolder, 1);
     top->addWidget(btnFolder);
@@ -293,11 +329,45 @@ void TfrmPictures::CreateComponents()
                                          sizeHint().height() - lvPictures->minimumHeight())));
 }
 
+void TfrmPictures::Watch()
+{
+    if (!FWatcher->directories().isEmpty())
+        FWatcher->removePaths(FWatcher->directories());
+    if (QFileInfo(FModel->Folder()).isDir())
+        FWatcher->addPath(FModel->Folder());
+}
+
 void TfrmPictures::ShowFolder(const QString& folder)
 {
     FModel->SetPictures(folder, PicturesOfFolder(folder));
     edFolder->setText(FModel->Folder());
     lvPictures->setCurrentIndex(FModel->index(0));
+    Watch();
+}
+
+void TfrmPictures::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The folder is watched for pictures that come and go (and for those an
+    // editor saves by renaming a new file over them); one changed in place
+    // is looked for when the player comes back from the program that
+    // changed it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FSettle)
+        FSettle->start();
+}
+
+void TfrmPictures::FolderChanged()
+{
+    const QStringList names = PicturesOfFolder(FModel->Folder());
+    if (names == FModel->Names()) {
+        FModel->Renew();
+        return;
+    }
+    // Listed again, the picture chosen stays chosen while it is there.
+    const QString current = lvPictures->currentIndex().data(TAlbumModel::FileNameRole).toString();
+    FModel->SetPictures(FModel->Folder(), names);
+    const qsizetype at = names.indexOf(current.mid(FModel->Folder().size()));
+    lvPictures->setCurrentIndex(FModel->index(at < 0 ? 0 : int(at)));
 }
 
 void TfrmPictures::ChooseFolder()

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <vector>
 
+class QFileSystemWatcher;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QTimer;
 class TRecords;
 class TThumbnailLoader;
 struct TThumbnail;
@@ -44,6 +46,8 @@ public:
 
     // Shows a folder's pictures, each thumbnail not yet made forgotten.
     void SetPictures(const QString& folder, const QStringList& names);
+    // Makes again the thumbnails of pictures changed since they were made.
+    void Renew();
     const QString& Folder() const { return FFolder; }
     const QStringList& Names() const { return FNames; }
     // The best time shown for a picture, empty while none is known.
@@ -65,6 +69,8 @@ private:
         bool DigestKnown = false;
         bool Made = false; // its thumbnail has been made once
         bool Broken = false; // the file is no picture the game can open
+        qint64 Size = -1; // of the file it was made from
+        qint64 Changed = 0;
     };
     QString PathOf(int row) const { return FFolder + FNames[row]; }
     void Arrived(const QString& fileName, const TThumbnail& thumbnail);
@@ -103,10 +109,16 @@ public:
     void ShowFolder(const QString& folder);
     const TAlbumModel& Model() const { return *FModel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateComponents();
     void ChooseFolder();
     void OpenCurrent();
+    // The folder changed: pictures came or went, or one was changed.
+    void FolderChanged();
+    void Watch();
 
     TAlbumModel* FModel = nullptr;
     QListView* lvPictures = nullptr;
@@ -114,5 +126,7 @@ private:
     QPushButton* btnFolder = nullptr;
     QPushButton* btnOpen = nullptr;
     QPushButton* btnClose = nullptr;
+    QFileSystemWatcher* FWatcher = nullptr;
+    QTimer* FSettle = nullptr; // a burst of changes is looked at once
     QString FFileName;
 };

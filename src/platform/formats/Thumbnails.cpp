@@ -202,7 +202,7 @@ TThumbnail MakeThumbnail(const QString& fileName, bool withDigest)
         const std::optional<TCacheEntry> cached = ReadCache(cacheFile);
         if (cached && cached->Path == now.Path && cached->Size == now.Size && cached->Changed == now.Changed) {
             if (!withDigest || !cached->Digest.isEmpty())
-                return {cached->Image, withDigest ? cached->Digest : QString()};
+                return {cached->Image, withDigest ? cached->Digest : QString(), now.Size, now.Changed};
             // The picture is known, its digest not yet: it is added.
             now.Image = cached->Image;
         }
@@ -210,12 +210,12 @@ TThumbnail MakeThumbnail(const QString& fileName, bool withDigest)
     if (now.Image.isNull())
         now.Image = DecodeThumbnail(fileName);
     if (now.Image.isNull())
-        return {};
+        return {QImage(), QString(), now.Size, now.Changed};
     if (withDigest)
         now.Digest = FileDigest(fileName);
     // A file changed while it was read is made again next time.
     const QFileInfo after(fileName);
     if (!cacheFile.isEmpty() && after.size() == now.Size && after.lastModified().toMSecsSinceEpoch() == now.Changed)
         WriteCache(cacheFile, now);
-    return {now.Image, now.Digest};
+    return {now.Image, now.Digest, now.Size, now.Changed};
 }

@@ -15,6 +15,10 @@
 struct TThumbnail {
     QImage Image; // null when the file could not be read as a picture
     QString Digest; // the file's digest, when it was asked for; empty otherwise
+    // The file it was made from: its size (-1 when unknown) and time of
+    // change, in ms since the epoch.
+    qint64 Size = -1;
+    qint64 Changed = 0;
 };
 
 // Makes thumbnails beside the window, never in its thread: the pictures asked
