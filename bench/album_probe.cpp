@@ -2,11 +2,16 @@
 //   album_probe make <folder> <count>   writes count photos of 2000 x 1500
 //                                       pixels (every seventh one turned by its
 //                                       orientation tag), a few threads at once
-//   album_probe open <folder>           opens the album on the folder and
+//   album_probe open <folder> [digests] opens the album on the folder and
 //                                       prints, in ms from the start: the
 //                                       window shown, every thumbnail in view
-//                                       made, the last thumbnail made; then
-//                                       the peak memory (VmHWM) in MB
+//                                       made, the last thumbnail made, the
+//                                       longest the window's thread went
+//                                       without looking at its events; then
+//                                       the peak memory (VmHWM) in MB;
+//                                       "digests": with a record known by its
+//                                       picture's digest, so that every
+//                                       picture's digest is worked out too
 // The thumbnails' cache is wherever XDG_CACHE_HOME says: a second "open" with
 // the same one measures the album from its cache. Runs on the platform
 // QT_QPA_PLATFORM names.
@@ -28,6 +33,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -86,7 +92,7 @@ bool ViewMade(const QListView& view)
     return true;
 }
 
-int Open(const QString& folder)
+int Open(const QString& folder, bool digests)
 {
     QElapsedTimer clock;
     clock.start();
@@ -94,6 +100,14 @@ int Open(const QString& folder)
     SetProgramFilePathForTesting(home.filePath(QStringLiteral("tessivo2")));
     TRecords records(home.filePath(QStringLiteral("tessivo2-records.json")));
     records.Load();
+    if (digests) {
+        TCompletedGame game;
+        game.Picture = QStringLiteral("elsewhere.jpg");
+        game.Columns = game.Rows = 4;
+        game.Seconds = game.Moves = 60;
+        game.PictureId = QString(64, QLatin1Char('0'));
+        records.Add(game);
+    }
     TfrmPictures album(folder, PicturesOfFolder(folder), QString(), records, 4, 4);
     album.show();
     if (!QTest::qWaitForWindowExposed(&album))
@@ -101,9 +115,14 @@ int Open(const QString& folder)
     const qint64 shown = clock.elapsed();
     const auto* view = album.findChild<QListView*>(QStringLiteral("lvPictures"));
     qint64 inView = -1;
+    qint64 lastTick = clock.elapsed();
+    qint64 stall = 0;
     QTimer poll;
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        stall = std::max(stall, now - lastTick);
+        lastTick = now;
         if (inView < 0 && ViewMade(*view))
             inView = clock.elapsed();
         if (inView >= 0 && album.Model().AllMade())
@@ -111,9 +130,10 @@ int Open(const QString& folder)
     });
     poll.start();
     QCoreApplication::exec();
-    std::printf("%lld pictures: window %lld ms, in view %lld ms, last %lld ms, peak %ld MB\n",
+    std::printf("%lld pictures: window %lld ms, in view %lld ms, last %lld ms, longest stall %lld ms, peak %ld MB\n",
                 static_cast<long long>(album.Model().rowCount()), static_cast<long long>(shown),
-                static_cast<long long>(inView), static_cast<long long>(clock.elapsed()), PeakMemoryKb() / 1024);
+                static_cast<long long>(inView), static_cast<long long>(clock.elapsed()), static_cast<long long>(stall),
+                PeakMemoryKb() / 1024);
     return 0;
 }
 
@@ -125,8 +145,9 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("make"))
         return Make(arguments[2], arguments[3].toInt());
-    if (arguments.size() == 3 && arguments[1] == QLatin1String("open"))
-        return Open(arguments[2]);
-    std::fprintf(stderr, "usage: album_probe make <folder> <count> | open <folder>\n");
+    if ((arguments.size() == 3 || (arguments.size() == 4 && arguments[3] == QLatin1String("digests")))
+        && arguments[1] == QLatin1String("open"))
+        return Open(arguments[2], arguments.size() == 4);
+    std::fprintf(stderr, "usage: album_probe make <folder> <count> | open <folder> [digests]\n");
     return 2;
 }

@@ -352,8 +352,12 @@ void TfrmPictures::changeEvent(QEvent* event)
     // editor saves by renaming a new file over them); one changed in place
     // is looked for when the player comes back from the program that
     // changed it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FSettle)
+    // The first activation is the album's opening: nothing to look for yet.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !FSettle)
+        return;
+    if (FActivated)
         FSettle->start();
+    FActivated = true;
 }
 
 void TfrmPictures::FolderChanged()

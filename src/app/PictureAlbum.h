@@ -128,5 +128,6 @@ private:
     QPushButton* btnClose = nullptr;
     QFileSystemWatcher* FWatcher = nullptr;
     QTimer* FSettle = nullptr; // a burst of changes is looked at once
+    bool FActivated = false; // the album has been the active window
     QString FFileName;
 };
