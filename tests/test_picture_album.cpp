@@ -369,6 +369,15 @@ private slots:
         const QStringList expected{"A.bmp", "b.JPG", "c.jpeg", "e.jpe"};
         QCOMPARE(PicturesOfFolder(scratch.Pictures()), expected);
         QCOMPARE(PicturesOfFolder(scratch.Pictures().chopped(1)), expected);
+        // No folder is the working folder, as for the game.
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(scratch.Pictures()));
+        QCOMPARE(PicturesOfFolder(QString()), expected);
+        TRecords records(scratch.File(QStringLiteral("records.json")));
+        TfrmPictures album(QString(), expected, QString(), records, 4, 4);
+        QCOMPARE(album.Model().Folder(), QDir(scratch.Pictures()).absolutePath() + QLatin1Char('/'));
+        QCOMPARE(album.Model().index(1).data(TAlbumModel::FileNameRole).toString(), scratch.Pictures() + "b.JPG");
     }
 
     // Each picture's best time at the grid played now: a record by its

@@ -14,6 +14,7 @@
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/ThumbnailLoader.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -39,9 +40,12 @@ constexpr int RowsShown = 3;
 // they have settled.
 constexpr int ChangesSettle = 250; // ms
 
+// A folder as the album shows it: absolute, ending in "/"; no folder at all
+// is the working folder, as the game lists it then.
 QString WithSlash(const QString& folder)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const QString path = QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath();
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 // A grey card of a landscape photo's shape, where a thumbnail will come.
