@@ -410,6 +410,8 @@ private slots:
         QCOMPARE(model.index(3).data().toString(), QStringLiteral("renamed.bmp\nBest 62:05"));
         for (int row = 0; row < 4; ++row)
             QCOMPARE(model.index(row).data(TAlbumModel::KeptRole).toBool(), row == 1);
+        QCOMPARE(model.index(1).data(Qt::AccessibleTextRole).toString(), QStringLiteral("kept.bmp (a game is kept)"));
+        QCOMPARE(model.index(3).data(Qt::AccessibleTextRole).toString(), QStringLiteral("renamed.bmp, Best 62:05"));
 
         // At another grid: that grid's records, no game kept.
         TfrmPictures small(scratch.Pictures(), PicturesOfFolder(scratch.Pictures()), QString(), records, 3, 3);

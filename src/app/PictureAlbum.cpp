@@ -209,6 +209,12 @@ QVariant TAlbumModel::data(const QModelIndex& index, int role) const
         FLoader->Request(PathOf(row), FNeedDigests);
         return Shown(row, FPlaceholder);
     }
+    case Qt::AccessibleTextRole: {
+        // Read out as it is seen: the name, the best time, the mark.
+        const QString best = BestTimeText(row);
+        const QString name = best.isEmpty() ? FNames[row] : FNames[row] + QStringLiteral(", ") + best;
+        return FKept.contains(PathOf(row)) ? TfrmPictures::tr("%1 (a game is kept)").arg(name) : name;
+    }
     case Qt::ToolTipRole:
         if (FKept.contains(PathOf(row)))
             //: The tip of a picture in the album: its name, and that an unfinished game is kept on it.
