@@ -269,8 +269,8 @@ void TfrmMain::CreateMenu()
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
     //: Shows the pictures of the current folder as thumbnails, to open one.
-    miPictures = AddMenuItem(miGame, "miPictures", tr("P&ictures..."), 0, &TfrmMain::miPicturesClick);
-    miPictures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddMenuItem(miGame, "miPictures", tr("P&ictures..."), 0, &TfrmMain::miPicturesClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
     miBestTimes = AddMenuItem(miGame, "miBestTimes", tr("&Best times..."), 0, &TfrmMain::miBestTimesClick);
     miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -145,7 +145,6 @@ private:
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
     QAction* miNextPicture = nullptr;
-    QAction* miPictures = nullptr;
     QTimer* FHintMarkDelay = nullptr;
     TfrmHowToPlay* FHowToPlay = nullptr; // owned by the window once shown
 
