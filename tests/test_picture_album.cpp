@@ -227,6 +227,13 @@ private slots:
         const QDateTime changed = QFileInfo(path).lastModified();
         QCOMPARE(QuarterColours(MakeThumbnail(path, false).Image)[0], qRgb(255, 0, 0));
         QVERIFY(QFileInfo(ThumbnailCacheFile(path)).size() > 0);
+        // For the player's eyes only, as the pictures may be.
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QCOMPARE(QFileInfo(ThumbnailCacheFile(path)).permissions()
+                     & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(ThumbnailCacheFolder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
         QVERIFY(Alike(QuarterColours(MakeThumbnail(path, false).Image)[0], qRgb(255, 0, 0)));
 
         // Other pixels, same size and time: the cache's thumbnail, which

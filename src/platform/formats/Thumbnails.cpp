@@ -132,13 +132,17 @@ void WriteCache(const QString& cacheFile, const TCacheEntry& entry)
         if (!entry.Image.save(&buffer, "PNG"))
             return;
     }
-    QDir().mkpath(QFileInfo(cacheFile).path());
+    // Thumbnails show what the player's pictures show: only for the player.
+    const QString folder = QFileInfo(cacheFile).path();
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Written beside and renamed over: two windows making the same thumbnail
     // at once leave one whole file, never a mix.
     QSaveFile file(cacheFile);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(CacheMagic, sizeof CacheMagic - 1);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
