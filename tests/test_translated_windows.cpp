@@ -1,9 +1,10 @@
 // Every window of the game in every language it speaks, in English, and in a
 // made-up language whose every text is half as long again as its English:
 // the main window with its menus, the settings dialog, the about box, the
-// best times, the completion box, an error box and a question. No text may be
-// cut, folded away or clipped, and no two items of one menu or one window may
-// share an access key. CTest runs it at scale factors 1 and 2.
+// best times, the picture album, the open dialog's columns, the completion
+// box, an error box and a question. No text may be cut, folded away or
+// clipped, and no two items of one menu or one window may share an access
+// key. CTest runs it at scale factors 1 and 2.
 #include "FormChecks.h"
 #include "LongerTexts.h"
 #include "MainWindowFixture.h"
@@ -11,14 +12,20 @@
 #include "app/CompletionBox.h"
 #include "app/HelpAbout.h"
 #include "app/HowToPlay.h"
+#include "app/PictureAlbum.h"
 #include "app/SettingsDialog.h"
 #include "game/RecordsFile.h"
+#include "platform/formats/Thumbnails.h"
 #include "platform/os/ProgramPaths.h"
+#include "platform/os/Screen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/OpenDialog.h"
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -228,6 +236,60 @@ private slots:
             [](TfrmBestTimes& form) { return TableFaults(form.findChild<QTableView*>()) + AccessKeyFaults(&form); },
             records, QStringLiteral("a.jpg"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The album, with a picture whose name is long and a best time under it.
+    void pictureAlbum_data() { AddLanguageRows(); }
+    void pictureAlbum()
+    {
+        QFETCH(QString, language);
+        const TSpoken spoken(language);
+        SetThumbnailCacheFolderForTesting(FFolder->filePath(QStringLiteral("cache")));
+        SetPrimaryScreenSizeForTesting(QSize(1366, 768));
+        const auto restore = qScopeGuard([] {
+            SetThumbnailCacheFolderForTesting(QString());
+            SetPrimaryScreenSizeForTesting(std::nullopt);
+        });
+        const QString pictures = FFolder->filePath(QStringLiteral("pictures/"));
+        QVERIFY(QDir().mkpath(pictures));
+        for (const char* name : {"a.bmp", "a long name of a picture.bmp"})
+            QVERIFY(WriteBmp24(pictures + QLatin1String(name), PatternImage(200, 150)));
+        TRecords records(FFolder->filePath(QStringLiteral("tessivo2-records.json")));
+        records.Add(Game(QStringLiteral("a.bmp"), 4, 35999, 90, 0));
+        const QStringList faults = FaultsOfDialog<TfrmPictures>(
+            [](TfrmPictures& form) { return LayoutFaults(&form) + AccessKeyFaults(&form); }, pictures,
+            PicturesOfFolder(pictures), QStringLiteral("a.bmp"), records, 4, 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The open dialog's list shows its columns whole, their headers in the
+    // language Qt speaks.
+    void openDialog_data() { AddLanguageRows(); }
+    void openDialog()
+    {
+        QFETCH(QString, language);
+        const TSpoken spoken(language);
+        // A laptop's screen, at either scale.
+        SetPrimaryScreenSizeForTesting(QSize(1366, 768));
+        const auto restore = qScopeGuard([] { SetPrimaryScreenSizeForTesting(std::nullopt); });
+        TOpenDialog open(nullptr);
+        open.SetFilter(QStringLiteral("Bitmap files|*.bmp|JPEG files|*.jpg;*.jpe;*.jpeg|All files|*.*"));
+        open.SetInitialDir(FFolder->path());
+        const std::unique_ptr<QFileDialog> dialog = open.NewFileDialog();
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list);
+        const QHeaderView* header = list->header();
+        int width = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                     qPrintable(QStringLiteral("column %1 is cut").arg(column)));
+            width += header->sectionSize(column);
+        }
+        QVERIFY2(width <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 pixels of columns in %2").arg(width).arg(list->viewport()->width())));
     }
 
     // The boxes the game shows: the completion box, an error box with the

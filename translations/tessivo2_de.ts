@@ -540,6 +540,10 @@
         <translation>Öffnen Sie ein Bild mit Strg+O, oder ziehen Sie es auf das Fenster; mit den Tasten Bild auf und Bild ab blättern Sie durch die Bilder im selben Ordner. Das Menü Zoom zeigt das Spielfeld mit 25 bis 400 %, und An Bildschirm anpassen (Strg+0) bringt große Fotos auf die Größe Ihres Bildschirms. Unter Spiel &gt; Einstellungen legen Sie Rastergröße, Rahmen, Nummern, Rand und die Anzeige in der Ecke fest.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Spiel &gt; Bilder (Strg+P) zeigt die Bilder des Ordners als Vorschaubilder, jedes mit seiner Bestzeit bei diesem Raster und einer umgeknickten Ecke, wo ein Spiel behalten ist; die Eingabetaste oder ein Doppelklick öffnet eines.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -615,6 +619,11 @@
         <translation>Bild ö&amp;ffnen</translation>
     </message>
     <message>
+        <source>P&amp;ictures...</source>
+        <extracomment>Shows the pictures of the current folder as thumbnails, to open one.</extracomment>
+        <translation>Bil&amp;der...</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
@@ -673,6 +682,42 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Kontrast und große Zahlen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Best %1</source>
+        <extracomment>Under a picture of the album: its best time at the grid played now (minutes:seconds).</extracomment>
+        <translation>Bestzeit %1</translation>
+    </message>
+    <message>
+        <source>%1 (a game is kept)</source>
+        <extracomment>The tip of a picture in the album: its name, and that an unfinished game is kept on it.</extracomment>
+        <translation>%1 (unfertiges Spiel behalten)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The album&apos;s title: the pictures of a folder, as thumbnails.</extracomment>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <extracomment>Chooses another folder of pictures for the album.</extracomment>
+        <translation>&amp;Ordner...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the picture chosen in the album, as Open picture does.</extracomment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Einen Ordner mit Bildern wählen</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <translation>Abra una imagen con Ctrl+O o arrástrela a la ventana; las teclas Re Pág y Av Pág recorren las imágenes de su carpeta. El menú Zoom muestra el tablero del 25 al 400 %, y Ajustar a la pantalla (Ctrl+0) adapta las fotos grandes a su pantalla. En Juego &gt; Configuración se eligen la cuadrícula, los marcos, los números, el borde y lo que muestra la esquina.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Juego &gt; Imágenes (Ctrl+P) muestra las imágenes de la carpeta en miniatura, cada una con su mejor tiempo en esta cuadrícula y una esquina doblada si hay una partida guardada; Intro o un doble clic abre una.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -615,6 +619,11 @@
         <translation>&amp;Abrir imagen</translation>
     </message>
     <message>
+        <source>P&amp;ictures...</source>
+        <extracomment>Shows the pictures of the current folder as thumbnails, to open one.</extracomment>
+        <translation>&amp;Imágenes...</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Configuración</translation>
     </message>
@@ -667,12 +676,48 @@
     </message>
     <message>
         <source>Ne&amp;xt picture</source>
-        <translation>Imagen s&amp;iguiente</translation>
+        <translation>Imagen sig&amp;uiente</translation>
     </message>
     <message>
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>A&amp;lto contraste y números grandes</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Best %1</source>
+        <extracomment>Under a picture of the album: its best time at the grid played now (minutes:seconds).</extracomment>
+        <translation>Mejor tiempo %1</translation>
+    </message>
+    <message>
+        <source>%1 (a game is kept)</source>
+        <extracomment>The tip of a picture in the album: its name, and that an unfinished game is kept on it.</extracomment>
+        <translation>%1 (hay una partida guardada)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The album&apos;s title: the pictures of a folder, as thumbnails.</extracomment>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <extracomment>Chooses another folder of pictures for the album.</extracomment>
+        <translation>&amp;Carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the picture chosen in the album, as Open picture does.</extracomment>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Elija una carpeta de imágenes</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <translation>Ouvrez une image avec Ctrl+O ou déposez-la sur la fenêtre&#xa0;; les touches Page précédente et Page suivante parcourent les images de son dossier. Le menu Zoom affiche le plateau de 25 à 400&#xa0;%, et Ajuster à l&apos;écran (Ctrl+0) adapte les grandes photos à votre écran. Partie &gt; Paramètres règle la grille, les cadres, les numéros, la bordure et ce qu&apos;affiche le coin.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Partie &gt; Images (Ctrl+P) montre les images du dossier en vignettes, chacune avec son meilleur temps pour cette grille et un coin replié si une partie y est conservée&#xa0;; Entrée ou un double-clic en ouvre une.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -615,6 +619,11 @@
         <translation>&amp;Ouvrir une image</translation>
     </message>
     <message>
+        <source>P&amp;ictures...</source>
+        <extracomment>Shows the pictures of the current folder as thumbnails, to open one.</extracomment>
+        <translation>Imag&amp;es...</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
@@ -663,7 +672,7 @@
     <message>
         <source>Pre&amp;vious picture</source>
         <extracomment>Opens the previous picture of the current picture&apos;s folder.</extracomment>
-        <translation>Imag&amp;e précédente</translation>
+        <translation>Image précé&amp;dente</translation>
     </message>
     <message>
         <source>Ne&amp;xt picture</source>
@@ -673,6 +682,42 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>Contras&amp;te et grands numéros</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Best %1</source>
+        <extracomment>Under a picture of the album: its best time at the grid played now (minutes:seconds).</extracomment>
+        <translation>Meilleur temps %1</translation>
+    </message>
+    <message>
+        <source>%1 (a game is kept)</source>
+        <extracomment>The tip of a picture in the album: its name, and that an unfinished game is kept on it.</extracomment>
+        <translation>%1 (une partie est conservée)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The album&apos;s title: the pictures of a folder, as thumbnails.</extracomment>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <extracomment>Chooses another folder of pictures for the album.</extracomment>
+        <translation>&amp;Dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the picture chosen in the album, as Open picture does.</extracomment>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Choisir un dossier d&apos;images</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <translation>Apri un&apos;immagine con Ctrl+O o trascinala sulla finestra; con i tasti Pag su e Pag giù scorri le immagini della stessa cartella. Il menu Zoom mostra l&apos;area di gioco dal 25 al 400 %, e Adatta allo schermo (Ctrl+0) adatta le foto grandi al tuo schermo. In Gioco &gt; Impostazioni scegli la griglia, le cornici, i numeri, il bordo e cosa mostra l&apos;angolo.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Gioco &gt; Immagini (Ctrl+P) mostra le immagini della cartella in miniatura, ognuna con il suo tempo migliore per questa griglia e un angolo piegato se vi è conservata una partita; Invio o un doppio clic ne apre una.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
@@ -561,7 +565,7 @@
     </message>
     <message>
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
-        <translation>Il tavoliere è una tabella che un lettore di schermo può leggere: ogni casella dice il numero della sua tessera e la riga e la colonna a cui appartiene, oppure che è il vuoto, e ogni mossa viene annunciata appena fatta. I, K, J e L spostano un cursore di lettura in alto, in basso, a sinistra e a destra sulle caselle senza spostare nulla; Esc lo toglie. G dice dov&apos;è il vuoto e quali tessere lo circondano, T dice il tempo e le mosse. Gioco &gt; Contrasto e numeri grandi mostra numeri grandi, un vuoto bordato e il tempo e le mosse su uno sfondo pieno.</translation>
+        <translation>Il tavoliere è una tabella che un lettore di schermo può leggere: ogni casella dice il numero della sua tessera e la riga e la colonna a cui appartiene, oppure che è il vuoto, e ogni mossa viene annunciata appena fatta. I, K, J e L spostano un cursore di lettura in alto, in basso, a sinistra e a destra sulle caselle senza spostare nulla; Esc lo toglie. G dice dov&apos;è il vuoto e quali tessere lo circondano, T dice il tempo e le mosse. Gioco &gt; Alto contrasto e numeri grandi mostra numeri grandi, un vuoto bordato e il tempo e le mosse su uno sfondo pieno.</translation>
     </message>
 </context>
 <context>
@@ -613,6 +617,11 @@
     <message>
         <source>&amp;Open picture</source>
         <translation>Apri &amp;immagine</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures...</source>
+        <extracomment>Shows the pictures of the current folder as thumbnails, to open one.</extracomment>
+        <translation>Imma&amp;gini...</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -672,7 +681,43 @@
     <message>
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
-        <translation>Contrasto e numeri &amp;grandi</translation>
+        <translation>A&amp;lto contrasto e numeri grandi</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Best %1</source>
+        <extracomment>Under a picture of the album: its best time at the grid played now (minutes:seconds).</extracomment>
+        <translation>Miglior tempo %1</translation>
+    </message>
+    <message>
+        <source>%1 (a game is kept)</source>
+        <extracomment>The tip of a picture in the album: its name, and that an unfinished game is kept on it.</extracomment>
+        <translation>%1 (una partita è conservata)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The album&apos;s title: the pictures of a folder, as thumbnails.</extracomment>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <extracomment>Chooses another folder of pictures for the album.</extracomment>
+        <translation>&amp;Cartella...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the picture chosen in the album, as Open picture does.</extracomment>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Scegli una cartella di immagini</translation>
     </message>
 </context>
 <context>

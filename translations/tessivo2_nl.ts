@@ -540,6 +540,10 @@
         <translation>Open een afbeelding met Ctrl+O of sleep deze naar het venster; met Page Up en Page Down blader je door de afbeeldingen in dezelfde map. Het menu Zoom toont het bord op 25 tot 400 %, en Aanpassen aan scherm (Ctrl+0) maakt grote foto&apos;s passend voor je scherm. Onder Spel &gt; Instellingen kies je het raster, de kaders, de nummers, de rand en wat er in de hoek staat.</translation>
     </message>
     <message>
+        <source>Game &gt; Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best time at this grid and a folded corner where a game is kept; Enter or a double click opens one.</source>
+        <translation>Spel &gt; Afbeeldingen (Ctrl+P) toont de afbeeldingen van de map als miniaturen, elk met de beste tijd bij dit raster en een omgevouwen hoek waar een spel bewaard is; Enter of een dubbelklik opent er een.</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Opties</translation>
     </message>
@@ -615,6 +619,11 @@
         <translation>&amp;Afbeelding openen</translation>
     </message>
     <message>
+        <source>P&amp;ictures...</source>
+        <extracomment>Shows the pictures of the current folder as thumbnails, to open one.</extracomment>
+        <translation>A&amp;fbeeldingen...</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Instellingen</translation>
     </message>
@@ -673,6 +682,42 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Contrast en grote cijfers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPictures</name>
+    <message>
+        <source>Best %1</source>
+        <extracomment>Under a picture of the album: its best time at the grid played now (minutes:seconds).</extracomment>
+        <translation>Beste tijd %1</translation>
+    </message>
+    <message>
+        <source>%1 (a game is kept)</source>
+        <extracomment>The tip of a picture in the album: its name, and that an unfinished game is kept on it.</extracomment>
+        <translation>%1 (er is een spel bewaard)</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>The album&apos;s title: the pictures of a folder, as thumbnails.</extracomment>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <extracomment>Chooses another folder of pictures for the album.</extracomment>
+        <translation>&amp;Map...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Opens the picture chosen in the album, as Open picture does.</extracomment>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Kies een map met afbeeldingen</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,11 @@ QString TfrmHowToPlay::Text()
             tr("Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the "
                "pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) "
                "fits large photos to your screen. Game > Settings sets the grid, frames, numbers, the border and "
-               "what the corner shows."));
+               "what the corner shows.")
+                + QLatin1Char(' ')
+                + tr("Game > Pictures (Ctrl+P) shows the pictures of the folder as thumbnails, each with its best "
+                     "time at this grid and a folded corner where a game is kept; Enter or a double click opens "
+                     "one."));
     section(tr("Playing with a screen reader"),
             tr("The board is a table a screen reader can read: each cell says its tile's number and the row and "
                "column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L "

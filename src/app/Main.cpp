@@ -8,6 +8,7 @@
 #include "app/GameFiles.h"
 #include "app/HelpAbout.h"
 #include "app/HowToPlay.h"
+#include "app/PictureAlbum.h"
 #include "app/Puzzle.h"
 #include "app/SettingsDialog.h"
 #include "app/StatusOverlay.h"
@@ -17,6 +18,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include "platform/formats/Thumbnails.h"
 #include "platform/os/FrameExtents.h"
 #include "platform/os/Screen.h"
 #include "platform/os/Trim.h"
@@ -226,6 +228,7 @@ void TfrmMain::CreateComponents()
     dlgOpenPicture->SetFilter(tr("All picture files") + QStringLiteral("|*.bmp;*.jpg;*.jpe;*.jpeg|")
                               + tr("Bitmap files") + QStringLiteral("|*.bmp|") + tr("JPEG files")
                               + QStringLiteral("|*.jpg;*.jpe;*.jpeg|") + tr("All files") + QStringLiteral("|*.*"));
+    dlgOpenPicture->SetPreviewMaker(MakeThumbnail);
     FBrowser.OnListed = [this](bool several) {
         miPreviousPicture->setEnabled(several);
         miNextPicture->setEnabled(several);
@@ -269,6 +272,9 @@ void TfrmMain::CreateMenu()
     miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Ne&xt picture"), 1, &TfrmMain::miStepPictureClick);
     miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
     miNextPicture->setEnabled(false);
+    //: Shows the pictures of the current folder as thumbnails, to open one.
+    AddMenuItem(miGame, "miPictures", tr("P&ictures..."), 0, &TfrmMain::miPicturesClick)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
     miBestTimes = AddMenuItem(miGame, "miBestTimes", tr("&Best times..."), 0, &TfrmMain::miBestTimesClick);
     miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -733,6 +739,14 @@ void TfrmMain::miOpenClick(QAction*)
     dlgOpenPicture->SetInitialDir(IniSettings.PicturePath);
     if (dlgOpenPicture->Execute())
         OpenPicture(dlgOpenPicture->FileName());
+}
+
+void TfrmMain::miPicturesClick(QAction*)
+{
+    TfrmPictures album(IniSettings.PicturePath, FBrowser.List(), IniSettings.PictureFile, FFiles->Records(),
+                       FPuzzle->Board().Columns(), FPuzzle->Board().Rows(), this);
+    if (album.exec() == QDialog::Accepted)
+        OpenPicture(album.FileName());
 }
 
 void TfrmMain::miStepPictureClick(QAction* sender)

@@ -98,6 +98,8 @@ private:
     // One handler for Previous and Next, told apart by their tag
     // (miPreviousPictureClick).
     void miStepPictureClick(QAction* sender);
+    // The album of the folder's pictures; the one chosen opens as Open does.
+    void miPicturesClick(QAction* sender);
     // A file dropped on the window (WMDropFiles).
     void FileDropped(const QString& fileName);
     void PuzzleCompleted(const QString& timeText, qint32 moves);

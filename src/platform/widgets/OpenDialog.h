@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/ThumbnailLoader.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,6 +32,14 @@ public:
     // The filters as the dialog lists them, "Description (*.a *.b)".
     QStringList NameFilters() const;
 
+    // Where the dialog's preview of the chosen file comes from; without a
+    // maker it shows none.
+    void SetPreviewMaker(TThumbnailLoader::TMaker maker) { FPreviewMaker = std::move(maker); }
+
+    // The dialog as Execute shows it: every column of its list whole, as far
+    // as the screen has room, and the preview beside the list.
+    std::unique_ptr<QFileDialog> NewFileDialog();
+
     // Tests answer the dialog: the hook sees it and returns the chosen path, or
     // an empty text to cancel.
     using THook = std::function<QString(const TOpenDialog& dialog)>;
@@ -40,4 +50,5 @@ private:
     QString FFilter;
     QString FInitialDir;
     QString FFileName;
+    TThumbnailLoader::TMaker FPreviewMaker;
 };
