@@ -17,12 +17,20 @@
 // let go (the marks of a search, the queue of its positions) goes back to
 // the system at once rather than staying with the heap beside the next
 // table. Small blocks come from the ordinary heap.
-template <class T> struct THugePageAllocator {
+//
+// Blocks read in order (the queues of a table's build) are mapped the same
+// way but in ordinary pages: a huge page counts whole once touched, and a
+// queue's end, or the unused room of one core's queue, would then count
+// two megabytes each at the peak of the build.
+template <class T, bool Huge = true> struct TMappedAllocator {
     using value_type = T;
+    template <class U> struct rebind {
+        using other = TMappedAllocator<U, Huge>;
+    };
     static constexpr std::size_t HugePage = std::size_t(2) << 20;
 
-    THugePageAllocator() = default;
-    template <class U> THugePageAllocator(const THugePageAllocator<U>&) {}
+    TMappedAllocator() = default;
+    template <class U> TMappedAllocator(const TMappedAllocator<U, Huge>&) {}
 
     T* allocate(std::size_t count)
     {
@@ -44,7 +52,8 @@ template <class T> struct THugePageAllocator {
             ::munmap(reinterpret_cast<void*>(aligned + rounded), after);
         void* block = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
-        ::madvise(block, rounded, MADV_HUGEPAGE);
+        if constexpr (Huge)
+            ::madvise(block, rounded, MADV_HUGEPAGE);
 #endif
         return static_cast<T*>(block);
 #else
@@ -68,7 +77,7 @@ template <class T> struct THugePageAllocator {
 #endif
     }
 
-    template <class U> friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&)
+    template <class U> friend bool operator==(const TMappedAllocator&, const TMappedAllocator<U, Huge>&)
     {
         return true;
     }
@@ -79,3 +88,6 @@ private:
         return (bytes + HugePage - 1) / HugePage * HugePage;
     }
 };
+
+template <class T> using THugePageAllocator = TMappedAllocator<T, true>;
+template <class T> using TPageAllocator = TMappedAllocator<T, false>;

@@ -212,11 +212,11 @@ private:
     };
     // What each core keeps for itself while it expands its share of a layer.
     // (The queues' memory goes back to the system once a table is built.)
-    template <class T> using TQueue = std::vector<T, THugePageAllocator<T>>;
+    template <class T> using TQueue = std::vector<T, TPageAllocator<T>>;
     struct TWorker {
         std::vector<TStep> Steps;
         TQueue<std::uint32_t> Next;
-        TQueue<std::uint64_t> Firsts; // the placements it reached first: index and cells
+        TQueue<std::uint32_t> Firsts; // the placements it reached first
     };
     static constexpr std::size_t BatchStates = 32;
     // The states a core takes from a layer at a time, and the fewest in a
@@ -268,7 +268,7 @@ private:
                     if (const std::uint32_t old = Reach<Shared>(step); old != Claimed) {
                         worker.Next.push_back(step.Packed);
                         if (old == 0)
-                            worker.Firsts.push_back((std::uint64_t(step.Index) << 32) | step.Packed);
+                            worker.Firsts.push_back(step.Index);
                     }
             }
         }
@@ -351,21 +351,36 @@ private:
         }
     }
 
-    // The entries of placements first reached at this depth.
-    void Record(const TQueue<std::uint64_t>& firsts)
+    // The entries of placements first reached at this depth. (The lists
+    // keep the placements' indices alone, and their cells are read back
+    // from them: at the peak of a build these lists are among the largest.)
+    void Record(const TQueue<std::uint32_t>& firsts)
     {
         constexpr std::size_t Ahead = 16;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
             if (i + Ahead < firsts.size()) {
-                __builtin_prefetch(&FReached[firsts[i + Ahead] >> 32]);
-                __builtin_prefetch(&FEntries[firsts[i + Ahead] >> 32], 1);
+                __builtin_prefetch(&FReached[firsts[i + Ahead]]);
+                __builtin_prefetch(&FEntries[firsts[i + Ahead]], 1);
             }
-            const std::uint32_t index = std::uint32_t(firsts[i] >> 32);
-            std::uint32_t occupied = 0;
-            for (int j = 0; j < FTileCount; ++j)
-                occupied |= 1u << ((firsts[i] >> (4 * j)) & 15);
-            FEntries[index] = std::uint16_t((FDepth << FSideBits) | Side(FReached[index], occupied));
+            const std::uint32_t index = firsts[i];
+            FEntries[index] = std::uint16_t((FDepth << FSideBits) | Side(FReached[index], Occupied(index)));
         }
+    }
+
+    // The cells a placement's tiles hold: each digit of its index counts
+    // the cells before the tile's that no earlier tile holds.
+    std::uint32_t Occupied(std::uint32_t index) const
+    {
+        std::uint32_t occupied = 0;
+        for (int j = 0; j < FTileCount; ++j) {
+            int digit = int(index / FWeights[j] % std::uint32_t(FMasks.Cells - j));
+            int cell = 0;
+            for (;; ++cell)
+                if ((occupied >> cell & 1) == 0 && digit-- == 0)
+                    break;
+            occupied |= 1u << cell;
+        }
+        return occupied;
     }
 
     std::uint32_t Side(std::uint32_t region, std::uint32_t occupied) const
