@@ -35,9 +35,15 @@ template <class T, bool Huge = true> struct TMappedAllocator {
     T* allocate(std::size_t count)
     {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
+        if (bytes < MappedFrom)
             return static_cast<T*>(::operator new(bytes));
 #if defined(__linux__)
+        if constexpr (!Huge) {
+            void* mapped = ::mmap(nullptr, Rounded(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (mapped == MAP_FAILED)
+                throw std::bad_alloc();
+            return static_cast<T*>(mapped);
+        }
         // Mapped with a huge page to spare, then trimmed to whole huge pages
         // on a huge page's boundary.
         const std::size_t rounded = Rounded(bytes);
@@ -52,12 +58,11 @@ template <class T, bool Huge = true> struct TMappedAllocator {
             ::munmap(reinterpret_cast<void*>(aligned + rounded), after);
         void* block = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
-        if constexpr (Huge)
-            ::madvise(block, rounded, MADV_HUGEPAGE);
+        ::madvise(block, rounded, MADV_HUGEPAGE);
 #endif
         return static_cast<T*>(block);
 #else
-        void* block = std::aligned_alloc(HugePage, Rounded(bytes));
+        void* block = std::aligned_alloc(Page, Rounded(bytes));
         if (!block)
             throw std::bad_alloc();
         return static_cast<T*>(block);
@@ -67,7 +72,7 @@ template <class T, bool Huge = true> struct TMappedAllocator {
     void deallocate(T* block, std::size_t count)
     {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
+        if (bytes < MappedFrom)
             ::operator delete(block);
         else
 #if defined(__linux__)
@@ -83,9 +88,14 @@ template <class T, bool Huge = true> struct TMappedAllocator {
     }
 
 private:
+    // Queues are mapped from a few pages on: the heap keeps blocks freed by
+    // the build's threads for later, which would count at the next peak.
+    static constexpr std::size_t Page = Huge ? HugePage : std::size_t(4096);
+    static constexpr std::size_t MappedFrom = Huge ? HugePage : 16 * Page;
+
     static std::size_t Rounded(std::size_t bytes)
     {
-        return (bytes + HugePage - 1) / HugePage * HugePage;
+        return (bytes + Page - 1) / Page * Page;
     }
 };
 
