@@ -216,7 +216,7 @@ private:
     struct TWorker {
         std::vector<TStep> Steps;
         TQueue<std::uint32_t> Next;
-        TQueue<std::uint32_t> Firsts; // the placements it reached first
+        TQueue<std::uint32_t> Firsts; // the states that reached their placements first
     };
     static constexpr std::size_t BatchStates = 32;
     // The states a core takes from a layer at a time, and the fewest in a
@@ -268,7 +268,7 @@ private:
                     if (const std::uint32_t old = Reach<Shared>(step); old != Claimed) {
                         worker.Next.push_back(step.Packed);
                         if (old == 0)
-                            worker.Firsts.push_back(step.Index);
+                            worker.Firsts.push_back(step.Packed);
                     }
             }
         }
@@ -352,35 +352,34 @@ private:
     }
 
     // The entries of placements first reached at this depth. (The lists
-    // keep the placements' indices alone, and their cells are read back
-    // from them: at the peak of a build these lists are among the largest.)
+    // keep the states alone, and each placement's index is worked out again
+    // from its cells: at the peak of a build these lists are among the
+    // largest.)
     void Record(const TQueue<std::uint32_t>& firsts)
     {
         constexpr std::size_t Ahead = 16;
+        std::uint32_t ahead[Ahead];
+        auto indexOf = [this](std::uint32_t packed) {
+            std::uint8_t cells[TPatternDatabase::MaxGroupTiles];
+            for (int j = 0; j < FTileCount; ++j)
+                cells[j] = std::uint8_t((packed >> (4 * j)) & 15);
+            return PlacementIndex(cells, FTileCount, FMasks.Cells);
+        };
+        for (std::size_t i = 0; i < std::min(Ahead, firsts.size()); ++i)
+            ahead[i] = indexOf(firsts[i]);
         for (std::size_t i = 0; i < firsts.size(); ++i) {
+            const std::uint32_t index = ahead[i % Ahead];
             if (i + Ahead < firsts.size()) {
-                __builtin_prefetch(&FReached[firsts[i + Ahead]]);
-                __builtin_prefetch(&FEntries[firsts[i + Ahead]], 1);
+                const std::uint32_t later = indexOf(firsts[i + Ahead]);
+                __builtin_prefetch(&FReached[later]);
+                __builtin_prefetch(&FEntries[later], 1);
+                ahead[i % Ahead] = later;
             }
-            const std::uint32_t index = firsts[i];
-            FEntries[index] = std::uint16_t((FDepth << FSideBits) | Side(FReached[index], Occupied(index)));
+            std::uint32_t occupied = 0;
+            for (int j = 0; j < FTileCount; ++j)
+                occupied |= 1u << ((firsts[i] >> (4 * j)) & 15);
+            FEntries[index] = std::uint16_t((FDepth << FSideBits) | Side(FReached[index], occupied));
         }
-    }
-
-    // The cells a placement's tiles hold: each digit of its index counts
-    // the cells before the tile's that no earlier tile holds.
-    std::uint32_t Occupied(std::uint32_t index) const
-    {
-        std::uint32_t occupied = 0;
-        for (int j = 0; j < FTileCount; ++j) {
-            int digit = int(index / FWeights[j] % std::uint32_t(FMasks.Cells - j));
-            int cell = 0;
-            for (;; ++cell)
-                if ((occupied >> cell & 1) == 0 && digit-- == 0)
-                    break;
-            occupied |= 1u << cell;
-        }
-        return occupied;
     }
 
     std::uint32_t Side(std::uint32_t region, std::uint32_t occupied) const
