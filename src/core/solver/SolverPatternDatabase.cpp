@@ -560,6 +560,20 @@ void AddWalkGroups(int columns, int rows, int first, TPatternDatabase::TLayout& 
     layout.Partitions.push_back(partition);
 }
 
+// A sum over the tiles in reading order, `size` at a time.
+void AddReadingGroups(int columns, int rows, int size, TPatternDatabase::TLayout& layout)
+{
+    TPatternDatabase::TPartition partition;
+    for (int first = 0; first < columns * rows - 1; first += size) {
+        std::vector<std::uint8_t> group;
+        for (int tile = first; tile < std::min(first + size, columns * rows - 1); ++tile)
+            group.push_back(std::uint8_t(tile));
+        layout.Groups.push_back(group);
+        partition.push_back(Image(int(layout.Groups.size()) - 1, group, IdentityMap()));
+    }
+    layout.Partitions.push_back(partition);
+}
+
 // The tiles whose homes lie in rows `first` to `last` of a board two
 // columns wide.
 std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
@@ -661,6 +675,15 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
         // board the hardest deals take a hundredth of the search.
         if (std::min(columns, rows) == 2 && columns * rows >= 14)
             AddWalkGroups(columns, rows, MaxGroupTiles - 2, layout);
+        // Three cells across and five long, the sum over pairs of rows
+        // misses the disorder within the rows where a boundary passes; a
+        // second sum over the tiles in reading order, five at a time, cuts
+        // the rows elsewhere. On 200 random deals it took the positions
+        // searched from 153 to 94 thousand on average (p95 from 734 to 461
+        // thousand), the time of the slowest deal from 0.63 to 0.39 s on one
+        // core, for 1.5 MB more of tables built in a sixth of a second.
+        if (std::min(columns, rows) == 3 && columns * rows == 15)
+            AddReadingGroups(columns, rows, 5, layout);
     }
     if (columns == rows)
         for (size_t p = 0, count = layout.Partitions.size(); p < count; ++p)
