@@ -598,6 +598,10 @@ std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
 // first five rows, whose tiles must pass each other. On 200 random deals
 // each way round the three spared the hardest deal two thirds of its
 // search (42 against 13 million positions) and halved the slowest hundredth.
+// An eighth takes the two columns of the last rows below the top block:
+// on another 200 deals each way round it took the positions searched on
+// average from 300 to 274 thousand (p95 from 1.59 to 1.14 million) on
+// 2 x 8, and from 222 to 199 thousand on 8 x 2, for another megabyte.
 void AddTwoByEight(TPatternDatabase::TLayout& layout)
 {
     constexpr int Rows = 8;
@@ -624,6 +628,8 @@ void AddTwoByEight(TPatternDatabase::TLayout& layout)
     const int top = add(RowTiles(Rows, 0, 2));
     const int middle = add(RowTiles(Rows, 2, 4));
     const int upper = add(RowTiles(Rows, 1, 3));
+    const int lowerLeft = add({6, 8, 10, 12, 14});
+    const int lowerRight = add({7, 9, 11, 13});
     auto term = [&layout](int table, const TCellMap& map) { return Image(table, layout.Groups[size_t(table)], map); };
     layout.Partitions = {
         {term(top, same), term(middle, turned), term(last2, same)},
@@ -633,6 +639,7 @@ void AddTwoByEight(TPatternDatabase::TLayout& layout)
         {term(reading1, same), term(reading2, same), term(last3, same)},
         {term(shifted1, same), term(shifted2, same), term(shifted3, same), term(shifted4, same)},
         {term(left, same), term(right, same), term(last3, same)},
+        {term(top, same), term(lowerLeft, same), term(lowerRight, same)},
     };
 }
 
