@@ -1,7 +1,8 @@
 // The solver's figures beside their goals: building the 4 x 4 tables and
-// reading them back, hints on the game's own 4 x 4 deals, a hint from every
-// 3 x 3 position, the long thin boards' tables and hints, and whole
-// solutions of 8 x 8 and 15 x 15 deals beside their lower bound.
+// reading them back, hints on the game's own 4 x 4 deals on one core and on
+// two, a hint from every 3 x 3 position, the long thin boards' tables on one
+// core, first hints on every other board of up to 16 cells on two cores,
+// and whole solutions of 8 x 8 and 15 x 15 deals beside their lower bound.
 //
 // `bench_solver --short` (or TESSIVO_BENCH_SHORT=1) takes a tenth of the
 // deals, for a quick look while working; the goals are those of the full run.
@@ -56,39 +57,41 @@ void ResetPeak()
 }
 
 #if defined(__linux__)
-// Holds the process to its first usable core while it lives, so that the
-// solver sees one core and takes one thread, as on a machine whose other
-// core is busy.
-class TOneCore {
+// Holds the process to its first few usable cores while it lives, so that
+// the solver sees that many and takes as many threads, as on a machine whose
+// other cores are busy.
+class TCores {
 public:
-    TOneCore()
+    explicit TCores(int count)
     {
         FHeld = sched_getaffinity(0, sizeof FBefore, &FBefore) == 0;
         if (!FHeld)
             return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
             if (CPU_ISSET(cpu, &FBefore)) {
-                CPU_SET(cpu, &one);
-                break;
+                CPU_SET(cpu, &some);
+                ++taken;
             }
-        FHeld = sched_setaffinity(0, sizeof one, &one) == 0;
+        FHeld = sched_setaffinity(0, sizeof some, &some) == 0;
     }
-    ~TOneCore()
+    ~TCores()
     {
         if (FHeld)
             sched_setaffinity(0, sizeof FBefore, &FBefore);
     }
-    TOneCore(const TOneCore&) = delete;
-    TOneCore& operator=(const TOneCore&) = delete;
+    TCores(const TCores&) = delete;
+    TCores& operator=(const TCores&) = delete;
 
 private:
     cpu_set_t FBefore;
     bool FHeld = false;
 };
 #else
-struct TOneCore {};
+struct TCores {
+    explicit TCores(int) {}
+};
 #endif
 
 TBoard Dealt(int columns, int rows, std::mt19937_64& generator)
@@ -137,6 +140,24 @@ std::vector<double> HintTimes(int columns, int rows, int count, std::mt19937_64&
     return hints;
 }
 
+// First hints on `count` fresh deals on the cores held, as a row against
+// the goal for a first hint after a deal; the times.
+std::vector<double> FirstHints(int columns, int rows, int count, std::mt19937_64& generator)
+{
+    const std::atomic<bool> never{false};
+    BuildPatternTables(columns, rows, never);
+    const auto hints = HintTimes(columns, rows, count, generator);
+    const double p95 = Percentile(hints, 0.95);
+    const double worst = Percentile(hints, 1.0);
+    Row(Format("%.0f x %.0f: first hint, %.0f deals, %.0f cores: med/p95/max", columns, rows, double(hints.size()),
+               UsableCores()),
+        Format("%.1f / %.0f / %.0f ms", Percentile(hints, 0.5), p95, worst), "p95 <= 50, max <= 150",
+        p95 <= 50 && worst <= 150);
+    std::printf("  (mean %.1f ms, p99 %.0f ms; %d deals over 1 s)\n", Mean(hints), Percentile(hints, 0.99),
+                int(std::count_if(hints.begin(), hints.end(), [](double ms) { return ms > 1000; })));
+    return hints;
+}
+
 struct TBuilt {
     double Milliseconds = 0;
     double TablesMb = 0;
@@ -182,10 +203,10 @@ void LargeBoard(int side, int count, std::mt19937_64& generator)
     }
     const double ratio = length / bound;
     Row(Format("%.0f x %.0f, %.0f deals: solution / lower bound", side, side, count), Format("%.2f", ratio),
-        "mean <= 2.5", ratio <= 2.5 && legal);
+        "mean <= 2.3", ratio <= 2.3 && legal);
     const double slowest = Percentile(solves, 1.0);
     Row("  full solution: mean / max", Format("%.1f / %.1f ms", Mean(solves), slowest), "<= 50 ms each", slowest <= 50);
-    std::printf("  (mean %.0f slides, lower bound mean %.0f%s)\n", length / count, bound / count,
+    std::printf("  (mean %.0f slides, lower bound mean %.0f; the moonshot: 2.0%s)\n", length / count, bound / count,
                 legal ? "" : "; A SOLUTION WAS NOT LEGAL");
 }
 
@@ -211,7 +232,7 @@ int main(int argc, char** argv)
     std::vector<double> oneCore;
     std::unique_ptr<TPatternDatabase> tables;
     for (int again = 0; again < 2; ++again) {
-        const TOneCore held;
+        const TCores held(1);
         const auto start = TClock::now();
         auto built = TPatternDatabase::Build(4, 4, never);
         oneCore.push_back(MillisecondsSince(start));
@@ -244,16 +265,23 @@ int main(int argc, char** argv)
         "<= 50 ms", read && reading <= 50);
     tables.reset();
 
-    // A hint on each of 1000 fresh deals.
+    // A hint on each of 1000 fresh deals: on one core, and on two as the
+    // first hint after a deal, whose search the game starts at the deal
+    // (timed here from the deal, the longest a player can wait for it).
     std::mt19937_64 generator(2026);
     {
+        const TCores held(1);
         const auto hints = HintTimes(4, 4, 1000 / scale, generator);
         const double p95 = Percentile(hints, 0.95);
         const double worst = Percentile(hints, 1.0);
-        Row(Format("4 x 4: hint, %.0f random deals: median / p95 / max", double(hints.size())),
-            Format("%.1f / %.1f / %.0f ms", Percentile(hints, 0.5), p95, worst), "p95 <= 50, max <= 500",
-            p95 <= 50 && worst <= 500);
+        Row(Format("4 x 4: hint, %.0f deals, one core: median/p95/max", double(hints.size())),
+            Format("%.1f / %.1f / %.0f ms", Percentile(hints, 0.5), p95, worst), "p95 <= 25, max <= 250",
+            p95 <= 25 && worst <= 250);
         std::printf("  (mean %.1f ms, p99 %.0f ms)\n", Mean(hints), Percentile(hints, 0.99));
+    }
+    {
+        const TCores held(2);
+        FirstHints(4, 4, 1000 / scale, generator);
     }
 
     // A hint from every 3 x 3 position that can be solved.
@@ -286,27 +314,32 @@ int main(int argc, char** argv)
             Format("mean %.1f us, max %.3f ms", 1000 * total / positions, longest), "<= 1 ms each", longest <= 1);
     }
 
-    // The long thin boards: each table shape built once (a board and its
-    // transpose share them), then hints on fresh deals of both.
+    // The long thin boards: each table shape built once on one core (a
+    // board and its transpose share them), then first hints on fresh deals
+    // of both on two cores.
     const int thinShapes[][2] = {{2, 7}, {7, 2}, {2, 8}, {8, 2}, {3, 5}, {5, 3}};
     for (const auto& shape : thinShapes) {
         const int columns = shape[0];
         const int rows = shape[1];
         if (columns < rows) {
+            const TCores held(1);
             const TBuilt built = BuildShared(columns, rows);
-            Row(Format("%.0f x %.0f (and %.0f x %.0f): building the tables", columns, rows, rows, columns),
+            Row(Format("%.0f x %.0f (and %.0f x %.0f): building the tables, one core", columns, rows, rows, columns),
                 Format("%.0f ms", built.Milliseconds), "<= 3000 ms", built.Milliseconds <= 3000);
             Row("  memory: tables / peak above the start", Format("%.1f MB / %.1f MB", built.TablesMb, built.PeakMb),
                 "<= 64 MB", built.PeakMb <= 64);
         }
-        const auto hints = HintTimes(columns, rows, 200 / scale, generator);
-        const double p99 = Percentile(hints, 0.99);
+        const TCores held(2);
+        const auto hints = FirstHints(columns, rows, 200 / scale, generator);
         const double worst = Percentile(hints, 1.0);
-        Row(Format("%.0f x %.0f: hint, %.0f deals: median/p95/p99/max", columns, rows, double(hints.size())),
-            Format("%.1f / %.0f / %.0f / %.0f ms", Percentile(hints, 0.5), Percentile(hints, 0.95), p99, worst),
-            "p99 <= 1000, max <= 2000", p99 <= 1000 && worst <= 2000);
-        std::printf("  (mean %.1f ms; %d deals over 1 s)\n", Mean(hints),
-                    int(std::count_if(hints.begin(), hints.end(), [](double ms) { return ms > 1000; })));
+        Row("  the slowest deal", Format("%.0f ms", worst), "<= 2000 ms", worst <= 2000);
+    }
+    // The other boards of 11 to 16 cells, whose tables take well under a
+    // second.
+    const int smallShapes[][2] = {{3, 4}, {4, 3}, {2, 6}, {6, 2}};
+    for (const auto& shape : smallShapes) {
+        const TCores held(2);
+        FirstHints(shape[0], shape[1], 200 / scale, generator);
     }
 
     // Whole solutions of large boards, beside the lower bound.

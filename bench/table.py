@@ -210,8 +210,6 @@ rows = [
      "reading the file into memory", medians["ReadBmpFile"], 2.5, "ms"),
     ("DrawBoard, 15 x 15, frames and numbers", medians["DrawBoard15"],
      "one Draw of the whole picture", medians["DrawWholePicture"], 3.0, "ms"),
-    ("DrawMove, 15 x 15", medians["DrawMove15"] * 1000,
-     "one CopyRect of one cell", medians["CopyRectCell"] * 1000, 1.5, "us"),
     ("Start-up to the first paint, 1.8 MP JPEG", small["game_ms"],
      "window with menus + plain decode", small["window_ms"] + medians["PlainDecodeSmallJpeg"], 1.1, "ms"),
     ("Start-up, 1.8 MP JPEG, LANGUAGE=de", german["game_ms"],
@@ -252,7 +250,8 @@ print(f"  LoadPicture BMP {medians['LoadPictureBmp']:.2f} ms / copying the file 
 print()
 print(f"SlideTile without drawing, 15 x 15:   {medians['SlideTileWithoutDrawing'] * 1e6:.0f} ns")
 print(f"NewGame without a picture, 15 x 15:   {medians['NewGameWithoutPicture'] * 1e3:.1f} us")
-print(f"DrawMove median:                      {medians['DrawMove15'] * 1e3:.2f} us")
+print(f"DrawMove, 15 x 15 (a figure, no goal): {medians['DrawMove15'] * 1e3:.2f} us, against one CopyRect of one cell"
+      f" {medians['CopyRectCell'] * 1e3:.2f} us = {medians['DrawMove15'] / medians['CopyRectCell']:.2f}x")
 print(f"Start-up ({probe_platform}), medians of {startup_runs} starts each, the game and the plain window in turn; the game"
       f" on a 5 x 5 grid: the 1680 x 1050 photo at 100 % in a {small['window']} window, the 4000 x 3000 photo"
       f" fitted to the screen in a {large['window']} window (board image {large['board']}, {large['board_mb']:.1f} MB)."

@@ -27,14 +27,29 @@
 //   max 0.52 s (before the five-tile sums and the work on the search: 95 ms
 //   and 1.1 s); with four, 39 ms and 0.33 s.
 //   The long thin boards have the weakest bounds for their length: their
-//   tiles pass each other only by going round. The 2 x 8 board takes seven
+//   tiles pass each other only by going round. The 2 x 8 board takes eight
 //   sums: four over blocks of three rows with boundaries at every place,
 //   three tables of six tiles serving six blocks through the half turn of
-//   the board, and three over tables of five tiles that cut the rows in two
+//   the board, and four over tables of five tiles that cut the rows in two
 //   and take the columns (see AddTwoByEight). Most deals are fast, but one
 //   in a few hundred is nearly turned round end to end, and its search
 //   still takes seconds: of 200 random deals, one of 116 slides against a
-//   bound of 64 took 140 million positions, 9.4 s on four cores.
+//   bound of 64 took 140 million positions, 9.4 s on four cores. Its tables
+//   (41 MB) take about 6 s to build on one core, two thirds of it the three
+//   tables of six tiles; building them with two of those tables took 5 s
+//   and searched a sixth more positions. The 3 x 5 board takes a second
+//   sum over the tiles in reading order beside the one over pairs of rows.
+//   At its peak a build holds the tables made so far and the marks, entries
+//   and queues of the one being made (59 MB above the start for the 41 MB
+//   of 2 x 8, 43 MB for the 14 MB of 4 x 4); the queues are mapped apart
+//   from the heap, so that what one table's build lets go is gone before
+//   the next.
+//   Sums tried on the 4 x 4 board and left, each over 300 random deals:
+//   another three tables of five tiles (4 % fewer positions, slower for
+//   the extra look-ups), a second table of six tiles for the two lines
+//   beside the blank's home (17 % fewer positions for 11 MB and 1.6 s more
+//   build), a larger table of learned bounds (no change: without them the
+//   search takes 60 % more positions, but 2 MB already hold what it learns).
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Each slide of a

@@ -17,19 +17,33 @@
 // let go (the marks of a search, the queue of its positions) goes back to
 // the system at once rather than staying with the heap beside the next
 // table. Small blocks come from the ordinary heap.
-template <class T> struct THugePageAllocator {
+//
+// Blocks read in order (the queues of a table's build) are mapped the same
+// way but in ordinary pages: a huge page counts whole once touched, and a
+// queue's end, or the unused room of one core's queue, would then count
+// two megabytes each at the peak of the build.
+template <class T, bool Huge = true> struct TMappedAllocator {
     using value_type = T;
+    template <class U> struct rebind {
+        using other = TMappedAllocator<U, Huge>;
+    };
     static constexpr std::size_t HugePage = std::size_t(2) << 20;
 
-    THugePageAllocator() = default;
-    template <class U> THugePageAllocator(const THugePageAllocator<U>&) {}
+    TMappedAllocator() = default;
+    template <class U> TMappedAllocator(const TMappedAllocator<U, Huge>&) {}
 
     T* allocate(std::size_t count)
     {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
+        if (bytes < MappedFrom)
             return static_cast<T*>(::operator new(bytes));
 #if defined(__linux__)
+        if constexpr (!Huge) {
+            void* mapped = ::mmap(nullptr, Rounded(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (mapped == MAP_FAILED)
+                throw std::bad_alloc();
+            return static_cast<T*>(mapped);
+        }
         // Mapped with a huge page to spare, then trimmed to whole huge pages
         // on a huge page's boundary.
         const std::size_t rounded = Rounded(bytes);
@@ -48,7 +62,7 @@ template <class T> struct THugePageAllocator {
 #endif
         return static_cast<T*>(block);
 #else
-        void* block = std::aligned_alloc(HugePage, Rounded(bytes));
+        void* block = std::aligned_alloc(Page, Rounded(bytes));
         if (!block)
             throw std::bad_alloc();
         return static_cast<T*>(block);
@@ -58,7 +72,7 @@ template <class T> struct THugePageAllocator {
     void deallocate(T* block, std::size_t count)
     {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
+        if (bytes < MappedFrom)
             ::operator delete(block);
         else
 #if defined(__linux__)
@@ -68,14 +82,22 @@ template <class T> struct THugePageAllocator {
 #endif
     }
 
-    template <class U> friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&)
+    template <class U> friend bool operator==(const TMappedAllocator&, const TMappedAllocator<U, Huge>&)
     {
         return true;
     }
 
 private:
+    // Queues are mapped from a few pages on: the heap keeps blocks freed by
+    // the build's threads for later, which would count at the next peak.
+    static constexpr std::size_t Page = Huge ? HugePage : std::size_t(4096);
+    static constexpr std::size_t MappedFrom = Huge ? HugePage : 16 * Page;
+
     static std::size_t Rounded(std::size_t bytes)
     {
-        return (bytes + HugePage - 1) / HugePage * HugePage;
+        return (bytes + Page - 1) / Page * Page;
     }
 };
+
+template <class T> using THugePageAllocator = TMappedAllocator<T, true>;
+template <class T> using TPageAllocator = TMappedAllocator<T, false>;

@@ -212,11 +212,11 @@ private:
     };
     // What each core keeps for itself while it expands its share of a layer.
     // (The queues' memory goes back to the system once a table is built.)
-    template <class T> using TQueue = std::vector<T, THugePageAllocator<T>>;
+    template <class T> using TQueue = std::vector<T, TPageAllocator<T>>;
     struct TWorker {
         std::vector<TStep> Steps;
         TQueue<std::uint32_t> Next;
-        TQueue<std::uint64_t> Firsts; // the placements it reached first: index and cells
+        TQueue<std::uint32_t> Firsts; // the states that reached their placements first
     };
     static constexpr std::size_t BatchStates = 32;
     // The states a core takes from a layer at a time, and the fewest in a
@@ -268,7 +268,7 @@ private:
                     if (const std::uint32_t old = Reach<Shared>(step); old != Claimed) {
                         worker.Next.push_back(step.Packed);
                         if (old == 0)
-                            worker.Firsts.push_back((std::uint64_t(step.Index) << 32) | step.Packed);
+                            worker.Firsts.push_back(step.Packed);
                     }
             }
         }
@@ -351,16 +351,30 @@ private:
         }
     }
 
-    // The entries of placements first reached at this depth.
-    void Record(const TQueue<std::uint64_t>& firsts)
+    // The entries of placements first reached at this depth. (The lists
+    // keep the states alone, and each placement's index is worked out again
+    // from its cells: at the peak of a build these lists are among the
+    // largest.)
+    void Record(const TQueue<std::uint32_t>& firsts)
     {
         constexpr std::size_t Ahead = 16;
+        std::uint32_t ahead[Ahead];
+        auto indexOf = [this](std::uint32_t packed) {
+            std::uint8_t cells[TPatternDatabase::MaxGroupTiles];
+            for (int j = 0; j < FTileCount; ++j)
+                cells[j] = std::uint8_t((packed >> (4 * j)) & 15);
+            return PlacementIndex(cells, FTileCount, FMasks.Cells);
+        };
+        for (std::size_t i = 0; i < std::min(Ahead, firsts.size()); ++i)
+            ahead[i] = indexOf(firsts[i]);
         for (std::size_t i = 0; i < firsts.size(); ++i) {
+            const std::uint32_t index = ahead[i % Ahead];
             if (i + Ahead < firsts.size()) {
-                __builtin_prefetch(&FReached[firsts[i + Ahead] >> 32]);
-                __builtin_prefetch(&FEntries[firsts[i + Ahead] >> 32], 1);
+                const std::uint32_t later = indexOf(firsts[i + Ahead]);
+                __builtin_prefetch(&FReached[later]);
+                __builtin_prefetch(&FEntries[later], 1);
+                ahead[i % Ahead] = later;
             }
-            const std::uint32_t index = std::uint32_t(firsts[i] >> 32);
             std::uint32_t occupied = 0;
             for (int j = 0; j < FTileCount; ++j)
                 occupied |= 1u << ((firsts[i] >> (4 * j)) & 15);
@@ -546,6 +560,20 @@ void AddWalkGroups(int columns, int rows, int first, TPatternDatabase::TLayout& 
     layout.Partitions.push_back(partition);
 }
 
+// A sum over the tiles in reading order, `size` at a time.
+void AddReadingGroups(int columns, int rows, int size, TPatternDatabase::TLayout& layout)
+{
+    TPatternDatabase::TPartition partition;
+    for (int first = 0; first < columns * rows - 1; first += size) {
+        std::vector<std::uint8_t> group;
+        for (int tile = first; tile < std::min(first + size, columns * rows - 1); ++tile)
+            group.push_back(std::uint8_t(tile));
+        layout.Groups.push_back(group);
+        partition.push_back(Image(int(layout.Groups.size()) - 1, group, IdentityMap()));
+    }
+    layout.Partitions.push_back(partition);
+}
+
 // The tiles whose homes lie in rows `first` to `last` of a board two
 // columns wide.
 std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
@@ -570,6 +598,10 @@ std::vector<std::uint8_t> RowTiles(int rows, int first, int last)
 // first five rows, whose tiles must pass each other. On 200 random deals
 // each way round the three spared the hardest deal two thirds of its
 // search (42 against 13 million positions) and halved the slowest hundredth.
+// An eighth takes the two columns of the last rows below the top block:
+// on another 200 deals each way round it took the positions searched on
+// average from 300 to 274 thousand (p95 from 1.59 to 1.14 million) on
+// 2 x 8, and from 222 to 199 thousand on 8 x 2, for another megabyte.
 void AddTwoByEight(TPatternDatabase::TLayout& layout)
 {
     constexpr int Rows = 8;
@@ -596,6 +628,8 @@ void AddTwoByEight(TPatternDatabase::TLayout& layout)
     const int top = add(RowTiles(Rows, 0, 2));
     const int middle = add(RowTiles(Rows, 2, 4));
     const int upper = add(RowTiles(Rows, 1, 3));
+    const int lowerLeft = add({6, 8, 10, 12, 14});
+    const int lowerRight = add({7, 9, 11, 13});
     auto term = [&layout](int table, const TCellMap& map) { return Image(table, layout.Groups[size_t(table)], map); };
     layout.Partitions = {
         {term(top, same), term(middle, turned), term(last2, same)},
@@ -605,6 +639,7 @@ void AddTwoByEight(TPatternDatabase::TLayout& layout)
         {term(reading1, same), term(reading2, same), term(last3, same)},
         {term(shifted1, same), term(shifted2, same), term(shifted3, same), term(shifted4, same)},
         {term(left, same), term(right, same), term(last3, same)},
+        {term(top, same), term(lowerLeft, same), term(lowerRight, same)},
     };
 }
 
@@ -647,6 +682,15 @@ TPatternDatabase::TLayout TPatternDatabase::LayoutFor(int columns, int rows)
         // board the hardest deals take a hundredth of the search.
         if (std::min(columns, rows) == 2 && columns * rows >= 14)
             AddWalkGroups(columns, rows, MaxGroupTiles - 2, layout);
+        // Three cells across and five long, the sum over pairs of rows
+        // misses the disorder within the rows where a boundary passes; a
+        // second sum over the tiles in reading order, five at a time, cuts
+        // the rows elsewhere. On 200 random deals it took the positions
+        // searched from 153 to 94 thousand on average (p95 from 734 to 461
+        // thousand), the time of the slowest deal from 0.63 to 0.39 s on one
+        // core, for 1.5 MB more of tables built in a sixth of a second.
+        if (std::min(columns, rows) == 3 && columns * rows == 15)
+            AddReadingGroups(columns, rows, 5, layout);
     }
     if (columns == rows)
         for (size_t p = 0, count = layout.Partitions.size(); p < count; ++p)
