@@ -679,7 +679,7 @@ TBoardView::TFit TfrmMain::FitOptions()
 {
     if (!IniSettings.Fit)
         return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->Picture(), FFrame);
+    return FitRoom(*this, FPuzzle->PictureSize(), FFrame);
 }
 
 void TfrmMain::LoadPicture(const QString& fileName)

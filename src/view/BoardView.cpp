@@ -90,10 +90,12 @@ bool TBoardView::SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNum
     // A zoom the board image cannot take is refused before anything changes.
     const quint8 newZoom = quint8(ZoomLevel(zoom).Index);
     const bool picture = !FPicture.Empty();
-    const TLayoutView oldView = picture ? ViewOf(FPicture.Width(), FPicture.Height(), FZoom, FFit) : TLayoutView{};
-    const TLayoutView newView = picture ? ViewOf(FPicture.Width(), FPicture.Height(), newZoom, fit) : TLayoutView{};
-    if (picture)
-        ReserveBoardImage(FPicture.Width(), FPicture.Height(), newView);
+    const TLayoutView oldView = picture ? ViewOf(FWhole.Width, FWhole.Height, FZoom, FFit) : TLayoutView{};
+    const TLayoutView newView = picture ? ViewOf(FWhole.Width, FWhole.Height, newZoom, fit) : TLayoutView{};
+    if (picture) {
+        ReserveBoardImage(FWhole.Width, FWhole.Height, newView);
+        ReservePixels(newView);
+    }
 
     bool changed = border != FBorderSize;
     FBorderSize = border > MaxBorderSize ? MaxBorderSize : border;
@@ -112,9 +114,45 @@ bool TBoardView::SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNum
 
 void TBoardView::SetPicture(TBitmap& picture)
 {
-    ReserveBoardImage(picture.Width(), picture.Height(), ViewOf(picture.Width(), picture.Height(), FZoom, FFit));
-    FPicture.TakeOver(picture);
+    SetPicture(picture, TSize{picture.Width(), picture.Height()}, TDecodeAgain());
+}
+
+void TBoardView::SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain decodeAgain)
+{
+    ReserveBoardImage(whole.Width, whole.Height, ViewOf(whole.Width, whole.Height, FZoom, FFit));
+    FPicture.TakeOver(pixels);
+    FWhole = whole;
+    const bool isWhole = FPicture.Width() >= whole.Width && FPicture.Height() >= whole.Height;
+    FDecodeAgain = isWhole ? TDecodeAgain() : std::move(decodeAgain);
     FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);
+}
+
+TSize TBoardView::PixelsFor(const TLayoutView& view, const TSize& whole) const
+{
+    if (!view.Fitted)
+        return whole;
+    // As many as the screen shows of the fitted board.
+    const double scale = FImage->Bitmap().Scale();
+    return TSize{std::min(DevicePixels(view.Board.Width, scale), whole.Width),
+                 std::min(DevicePixels(view.Board.Height, scale), whole.Height)};
+}
+
+TSize TBoardView::PixelsWanted(const TSize& whole) const
+{
+    return PixelsFor(ViewOf(whole.Width, whole.Height, FZoom, FFit), whole);
+}
+
+void TBoardView::ReservePixels(const TLayoutView& view)
+{
+    const TSize needed = PixelsFor(view, FWhole);
+    if (!FDecodeAgain || (FPicture.Width() >= needed.Width && FPicture.Height() >= needed.Height))
+        return;
+    TBitmap pixels;
+    FDecodeAgain(needed, pixels);
+    FPicture.TakeOver(pixels);
+    FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);
+    if (FPicture.Width() >= FWhole.Width && FPicture.Height() >= FWhole.Height)
+        FDecodeAgain = TDecodeAgain();
 }
 
 TBitmap& TBoardView::ShownPicture()
@@ -153,15 +191,17 @@ void TBoardView::DrawBoard()
     if (FPicture.Empty())
         return;
     const TBoard& board = FSession.Board();
-    FView = ViewOf(FPicture.Width(), FPicture.Height(), FZoom, FFit);
+    FView = ViewOf(FWhole.Width, FWhole.Height, FZoom, FFit);
+    // A denser screen than the pixels were decoded for takes more of them.
+    ReservePixels(FView);
     // A fitted board is laid out on its own size, as the small zooms are on
     // the reduced picture.
     if (FView.Fitted)
         FGeometry = TBoardGeometry::Layout(FView.Board.Width, FView.Board.Height, DefaultZoom, FBorderSize,
                                            board.Columns(), board.Rows());
     else
-        FGeometry = TBoardGeometry::Layout(FPicture.Width(), FPicture.Height(), FView.Zoom, FBorderSize,
-                                           board.Columns(), board.Rows());
+        FGeometry = TBoardGeometry::Layout(FWhole.Width, FWhole.Height, FView.Zoom, FBorderSize, board.Columns(),
+                                           board.Rows());
 
     FImage->SetWidth(FView.Board.Width);
     FImage->SetHeight(FView.Board.Height);

@@ -48,6 +48,18 @@ public:
     // error, with nothing changed, where it is too large to show. Draws
     // nothing: a new deal follows.
     void SetPicture(TBitmap& picture);
+    // Decodes the picture again with at least atLeast pixels on each side
+    // (its whole size for every pixel) into the bitmap; raises on failure.
+    using TDecodeAgain = std::function<void(const TSize& atLeast, TBitmap& pixels)>;
+    // The same for a picture of the whole size given whose pixels may be
+    // fewer, as PixelsWanted asked for: the board decodes it again, with
+    // decodeAgain, where it is later shown larger (a zoom, a larger room, a
+    // denser screen).
+    void SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain decodeAgain);
+    // The fewest pixels a picture of this whole size needs on each side to be
+    // shown as the board would show it now: a fitted board's pixels on the
+    // screen, else the whole picture.
+    TSize PixelsWanted(const TSize& whole) const;
     // The room the next picture is fitted to; the board as it is stays.
     void SetFitRoom(const TSize& room) { FFit.Room = room; }
 
@@ -90,7 +102,10 @@ public:
     bool ShowGrid() const { return FShowGrid; }
     bool ShowNumbers() const { return FShowNumbers; }
     const TBoardGeometry& Geometry() const { return FGeometry; }
+    // The picture's pixels: the whole picture, or for a fitted board perhaps
+    // fewer (see SetPicture); PictureSize is the whole picture's size.
     const TBitmap& Picture() const { return FPicture; }
+    TSize PictureSize() const { return FWhole; }
     TImage& Image() const { return *FImage; }
 
     // The cell under a point of the board image; false off the tiles.
@@ -117,6 +132,10 @@ private:
     // Everything that can fail about a new board image fails here, before the
     // caller has changed anything: the size check, and the memory.
     void ReserveBoardImage(qint32 w, qint32 h, const TLayoutView& view);
+    // The pixels of the picture a view needs, and decoding them where the
+    // picture has fewer; raises with nothing changed when that fails.
+    TSize PixelsFor(const TLayoutView& view, const TSize& whole) const;
+    void ReservePixels(const TLayoutView& view);
     // The picture the tiles are cut from: the loaded one, or at fit a copy
     // scaled down to the pixels the screen shows (made on first need).
     TBitmap& ShownPicture();
@@ -151,6 +170,8 @@ private:
     TGameSession& FSession;
     TImage* FImage;
     TBitmap FPicture;
+    TSize FWhole; // the picture's own size, whatever FPicture holds
+    TDecodeAgain FDecodeAgain; // empty once FPicture is the whole picture
     TBitmap FFittedPicture; // empty until a fitted board needs it
     qint32 FBorderSize = 0;
     bool FShowGrid = true;

@@ -85,14 +85,33 @@ QString PictureFileExtension(const QString& fileName)
 
 void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
 {
+    LoadPictureFile(fileName, bitmap, TPixelsWanted());
+}
+
+TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted)
+{
     // The extension is judged before the file is opened: a missing file with
     // an unknown extension reports the extension.
     const TPictureKind kind = KindOf(PictureFileExtension(fileName));
     const TPictureFile file(fileName);
     TBitmap picture;
+    TLoadedPicture loaded;
     switch (kind) {
-    case TPictureKind::Bitmap: ReadBmpPicture(file, picture); break;
-    case TPictureKind::Jpeg: ReadJpegPicture(file, picture); break;
+    case TPictureKind::Bitmap:
+        ReadBmpPicture(file, picture);
+        loaded.Whole = QSize(picture.Width(), picture.Height());
+        break;
+    case TPictureKind::Jpeg: {
+        QByteArray bytes;
+        loaded.Whole = ReadJpegPicture(file, picture, wanted, bytes);
+        if (!bytes.isEmpty())
+            loaded.DecodeAgain = [bytes](const QSize& atLeast, TBitmap& pixels) {
+                TBitmap decoded;
+                ReadJpegBytes(bytes, decoded, [atLeast](const QSize&) { return atLeast; });
+                pixels.TakeOver(decoded);
+            };
+        break;
+    }
     case TPictureKind::Icon:
         if (!IsIcon(file))
             throw Exception(QCoreApplication::translate("PictureLoader", "Icon image is not valid"));
@@ -103,4 +122,5 @@ void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
         throw CannotAssign("TMetafile");
     }
     bitmap.TakeOver(picture);
+    return loaded;
 }
