@@ -101,6 +101,16 @@ private:
     QTemporaryDir FFolder;
 };
 
+// The numbers on the board's cells, row by row.
+QList<int> Cells(const TPuzzle& puzzle)
+{
+    QList<int> cells;
+    for (int r = 0; r <= puzzle.MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.MaxCol(); ++c)
+            cells.append(puzzle.Cell(c, r));
+    return cells;
+}
+
 TLoadedPicture LoadFor(const QString& path, TBitmap& bitmap, const QSize& wanted)
 {
     return LoadPictureFile(path, bitmap, [wanted](const QSize&) { return wanted; });
@@ -150,10 +160,11 @@ private slots:
         QCOMPARE(whole, upright);
         QCOMPARE(loaded.Whole, upright);
         QCOMPARE(SizeOf(bitmap), decoded);
-        QCOMPARE(bool(loaded.DecodeAgain), decoded != upright);
+        QVERIFY(loaded.DecodeAgain);
     }
 
-    // A bitmap has no smaller scale: it is always whole.
+    // A bitmap has no smaller scale: it is always whole, and never decoded
+    // again.
     void aBitmapIsDecodedWhole()
     {
         TFiles files;
@@ -247,7 +258,7 @@ private slots:
         QCOMPARE(SizeOf(f.Image().Bitmap()), QSize(400, 300));
         QCOMPARE(f.Puzzle().PictureSize(), (TSize{1200, 900}));
         QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(450, 338)); // three eighths
-        QCOMPARE(f.Puzzle().Board(), whole.Puzzle().Board());
+        QCOMPARE(Cells(f.Puzzle()), Cells(whole.Puzzle()));
         const TDifference difference = DifferenceOf(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image());
         // A sharp edge, shown at nearly the size decoded, rings differently.
         QVERIFY2(difference.Largest <= 48 && difference.Mean <= 1.5,
@@ -261,6 +272,56 @@ private slots:
         QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(1200, 900));
         QCOMPARE(FirstDifference(f.Puzzle().Picture().Image(), decoded.Image()), QString());
         QCOMPARE(FirstDifference(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image()), QString());
+    }
+
+    // At 100 % the first deal's board takes the picture's own pixels, its
+    // tiles moved where they lie: every pixel as the tiles cut from a picture
+    // of its own give it, and the picture is whole again for what follows
+    // (a new deal, a slide, the end of the game), its file gone or not.
+    void aDealAtFullSizeMovesTheTilesWhereTheyLie_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("4 x 4") << 4 << 4 << 0 << quint64(1);
+        QTest::newRow("5 x 3, a border") << 5 << 3 << 7 << quint64(2);
+        QTest::newRow("2 x 2") << 2 << 2 << 0 << quint64(3);
+        QTest::newRow("8 x 6, a border") << 8 << 6 << 3 << quint64(4);
+    }
+    void aDealAtFullSizeMovesTheTilesWhereTheyLie()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, border);
+        QFETCH(quint64, seed);
+        TFiles files;
+        const QString jpeg = files.Jpeg(QStringLiteral("photo.jpg"), Photo(643, 481));
+        TBitmap decoded;
+        LoadPictureFile(jpeg, decoded);
+        const auto options = [&](TPuzzleFixture& fixture) {
+            fixture.SetSeed(seed);
+            fixture.Puzzle().SetOptions(quint8(columns - 1), quint8(rows - 1), quint8(border), 2, true, true);
+        };
+        TPuzzleFixture whole;
+        options(whole);
+        whole.Puzzle().LoadPicture(whole.WritePicture(decoded.Image()));
+        TPuzzleFixture f;
+        options(f);
+        f.Puzzle().LoadPicture(jpeg);
+        QCOMPARE(Cells(f.Puzzle()), Cells(whole.Puzzle()));
+        QCOMPARE(FirstDifference(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image()), QString());
+
+        QVERIFY(QFile::remove(jpeg));
+        // The last fixture made draws every deal's seed.
+        f.SetSeed(seed + 10);
+        for (TPuzzleFixture* fixture : {&whole, &f}) {
+            fixture->Puzzle().NewGame();
+            fixture->Puzzle().SlideTile(sdDown);
+        }
+        QCOMPARE(Cells(f.Puzzle()), Cells(whole.Puzzle()));
+        QCOMPARE(FirstDifference(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image()), QString());
+        QCOMPARE(FirstDifference(f.Puzzle().Picture().Image(), decoded.Image()), QString());
     }
 
     // A larger room than the pixels cover decodes more of them; one they

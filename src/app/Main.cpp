@@ -382,7 +382,7 @@ void TfrmMain::FrameSettled()
     // paint; a board fitted before is fitted to the real frame then.
     const auto refit = [this] {
         Handle([this] {
-            if (!IniSettings.Fit || FPuzzle->Picture().Empty())
+            if (!IniSettings.Fit || FPuzzle->PictureSize().Width == 0)
                 return;
             if (!(FitOptions() == FPuzzle->Fit()))
                 ApplySettings();

@@ -104,7 +104,7 @@ public:
     const TBoardGeometry& Geometry() const { return FGeometry; }
     // The picture's pixels: the whole picture, or for a fitted board perhaps
     // fewer (see SetPicture); PictureSize is the whole picture's size.
-    const TBitmap& Picture() const { return FPicture; }
+    const TBitmap& Picture() const;
     TSize PictureSize() const { return FWhole; }
     TImage& Image() const { return *FImage; }
 
@@ -139,6 +139,11 @@ private:
     // The picture the tiles are cut from: the loaded one, or at fit a copy
     // scaled down to the pixels the screen shows (made on first need).
     TBitmap& ShownPicture();
+    bool HasPicture() const { return FWhole.Width > 0; }
+    // The first deal at 100 % may take the picture's own pixels for the
+    // board image (see SetPicture); whether it did.
+    bool LendPicture();
+    void PlaceTilesInPlace();
 
     // A tile that travels from one cell to another, in the board image's
     // device pixels; the image already shows it where it arrives.
@@ -161,7 +166,8 @@ private:
     // Where every tile's number starts within its cell.
     TPoint NumberOffset();
     // One cell as the board holds it: its tile with frame and number, or the blank.
-    void DrawCell(int col, int row, const TPoint& numberOffset);
+    void DrawCell(int col, int row, const TPoint& numberOffset, bool tile = true);
+    void DrawTile(int col, int row, int n);
     void DrawPicture(TCanvas& canvas);
     void DrawTileFrame(qint32 x, qint32 y);
     void DrawNumber(qint32 x, qint32 y, const QString& text);
@@ -169,9 +175,11 @@ private:
 
     TGameSession& FSession;
     TImage* FImage;
-    TBitmap FPicture;
+    // Empty of pixels while lent to the board image; decoded again on first need.
+    mutable TBitmap FPicture;
     TSize FWhole; // the picture's own size, whatever FPicture holds
-    TDecodeAgain FDecodeAgain; // empty once FPicture is the whole picture
+    TDecodeAgain FDecodeAgain; // empty where the picture cannot be decoded again
+    bool FMayLend = false; // the next deal may take the picture's pixels
     TBitmap FFittedPicture; // empty until a fitted board needs it
     qint32 FBorderSize = 0;
     bool FShowGrid = true;

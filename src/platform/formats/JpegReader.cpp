@@ -231,19 +231,17 @@ QSize ReadJpeg(const TJpegSource& source, TBitmap& bitmap, const TPixelsWanted& 
     if (SwapsSides(orientation))
         atLeast.transpose();
     int eighths = ScaleFor(info, atLeast);
-    // A picture decoded smaller keeps its file's bytes, to be decoded again
-    // larger when it is shown larger: what the file holds by then, or whether
-    // it is still there, makes no difference. Only a picture whose bytes are
-    // kept is decoded smaller.
-    if (eighths < 8 && !source.Bytes) {
-        if (kept && file)
-            *kept = file->ReadAt(0, file->Size());
-        if (!kept || kept->size() != file->Size()) {
-            eighths = 8;
-            if (kept)
-                kept->clear();
-        }
+    // The file's bytes are kept for the caller that asks, to decode the
+    // picture again when it is shown larger, or when it is needed again:
+    // what the file holds by then, or whether it is still there, makes no
+    // difference. Only a picture whose bytes are kept is decoded smaller.
+    if (kept && file) {
+        *kept = file->ReadAt(0, file->Size());
+        if (kept->size() != file->Size())
+            kept->clear();
     }
+    if (!source.Bytes && !(kept && !kept->isEmpty()))
+        eighths = 8;
     if (!SetScale(info, errors, eighths))
         RaiseError(info, errors);
     const QSize size = SwapsSides(orientation) ? QSize(int(info.output_height), int(info.output_width))

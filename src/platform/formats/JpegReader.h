@@ -25,8 +25,9 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap);
 // picture) that still gives at least the pixels wanted on each side, the whole
 // picture where no smaller scale does. Each decoded pixel then stands for the
 // mean of the pixels it covers. Returns the upright picture's whole size; kept
-// gets the file's bytes where the picture was decoded smaller, so that it can
-// be decoded again (ReadJpegBytes), and is emptied otherwise.
+// gets the file's bytes, so that it can be decoded again (ReadJpegBytes), and
+// is left empty where they could not be read: the picture is then decoded
+// whole.
 QSize ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap, const TPixelsWanted& wanted, QByteArray& kept);
 
 // The same from a file's bytes in memory.

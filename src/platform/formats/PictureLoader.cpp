@@ -83,12 +83,10 @@ QString PictureFileExtension(const QString& fileName)
     return dot >= nameStart ? fileName.mid(dot + 1) : QString();
 }
 
-void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
-{
-    LoadPictureFile(fileName, bitmap, TPixelsWanted());
-}
+namespace {
 
-TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted)
+// keep: whether to keep a JPEG's bytes for decoding it again.
+TLoadedPicture Load(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted, bool keep)
 {
     // The extension is judged before the file is opened: a missing file with
     // an unknown extension reports the extension.
@@ -103,7 +101,12 @@ TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const T
         break;
     case TPictureKind::Jpeg: {
         QByteArray bytes;
-        loaded.Whole = ReadJpegPicture(file, picture, wanted, bytes);
+        if (keep) {
+            loaded.Whole = ReadJpegPicture(file, picture, wanted, bytes);
+        } else {
+            ReadJpegPicture(file, picture);
+            loaded.Whole = QSize(picture.Width(), picture.Height());
+        }
         if (!bytes.isEmpty())
             loaded.DecodeAgain = [bytes](const QSize& atLeast, TBitmap& pixels) {
                 TBitmap decoded;
@@ -123,4 +126,16 @@ TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const T
     }
     bitmap.TakeOver(picture);
     return loaded;
+}
+
+} // namespace
+
+void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
+{
+    Load(fileName, bitmap, TPixelsWanted(), false);
+}
+
+TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted)
+{
+    return Load(fileName, bitmap, wanted, true);
 }

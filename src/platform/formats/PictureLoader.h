@@ -19,9 +19,9 @@ class TBitmap;
 // the bitmap exactly as it was. The name is used exactly as passed.
 void LoadPictureFile(const QString& fileName, TBitmap& bitmap);
 
-// A picture loaded for showing at a size: its whole upright size, and where
-// the bitmap holds fewer pixels than that, the means to decode it again with
-// at least atLeast pixels on each side (the whole size for every pixel),
+// A picture loaded for showing at a size: its whole upright size, and for a
+// JPEG the means to decode it again, from its file's bytes kept in memory,
+// with at least atLeast pixels on each side (the whole size for every pixel),
 // raising as loading does and leaving the bitmap as it was on failure.
 struct TLoadedPicture {
     QSize Whole;
@@ -30,7 +30,7 @@ struct TLoadedPicture {
 
 // The same for a picture shown smaller than it is: a JPEG is decoded with no
 // more pixels than wanted asks for (see ReadJpegPicture), every other kind
-// whole. A picture decoded smaller keeps its file's bytes for DecodeAgain.
+// whole.
 TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted);
 
 // The text after the last "." of the name's last part (after its last "/");
