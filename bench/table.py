@@ -167,9 +167,9 @@ def tables_run(program, limit_ms, cache):
     env = dict(base_env, XDG_CACHE_HOME=cache)
     out = subprocess.run([program, "tables", small_picture, str(limit_ms)], env=env, capture_output=True,
                          text=True, check=True)
-    ready, peak, resident, tables, shapes = out.stdout.split()
+    ready, peak, resident, tables, shapes, at_first_paint = out.stdout.split()
     return {"ms": None if int(ready) < 0 else int(ready), "peak_kb": int(peak), "resident_kb": int(resident),
-            "tables_mb": int(tables) / 2**20, "shapes": shapes}
+            "tables_mb": int(tables) / 2**20, "shapes": shapes, "at_first_paint_mb": int(at_first_paint) / 2**20}
 
 
 def compare_tables(runs=3):
@@ -201,6 +201,7 @@ def compare_tables(runs=3):
         "peak_5x5_mb": statistics.median(b["peak_kb"] for b in plain) / 1024,
         "tables_5x5": sorted(({b["shapes"] for b in plain} - {"-"}) | {f for b in plain for f in b["cache_files"]}),
         "warm_cache": caches[0],
+        "at_first_paint_mb": max(a["at_first_paint_mb"] for a in built),
     }
 
 
@@ -343,7 +344,7 @@ print()
 warm_decode = medians["PlainDecodeJpegWarm"]
 warm_read = medians["ReadBmpFileWarm"]
 print("Fresh memory is expensive on some machines (each 4 KB page is faulted in when first")
-print("touched); the loader takes large pictures' memory in huge pages. Against baselines")
+print("touched). Against baselines")
 print("writing into memory that is already touched:")
 print(f"  LoadPicture JPEG {medians['LoadPictureJpeg']:.2f} ms / libjpeg decode alone {warm_decode:.2f} ms"
       f" = {medians['LoadPictureJpeg'] / warm_decode:.2f}x")
@@ -360,6 +361,7 @@ print(f"4 x 4 tables ({tables['shapes']}): three starts on the 1680 x 1050 photo
 print(f"  peak {tables['peak_4x4_mb']:.1f} MB (4 x 4) against {tables['peak_5x5_mb']:.1f} MB (5 x 5); resident once"
       f" built {tables['kept_mb']:.1f} MB above the 5 x 5 start; the tables {tables['tables_mb']:.1f} MB in memory,"
       f" {tables['files_mb']:.1f} MB in the cache; the 5 x 5 start built {', '.join(tables['tables_5x5']) or 'none'}")
+print(f"  tables in memory at the first paint: {tables['at_first_paint_mb']:.1f} MB (the most of the three starts)")
 if answered:
     print(f"Hint on {len(hints)} random 4 x 4 deals of the real window ({probe_platform}; {hint_way}), H pressed"
           f" after the board stood still 0.5 s, tables read from the cache: median / p95 / max"
