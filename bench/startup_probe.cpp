@@ -68,11 +68,8 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -361,33 +358,11 @@ int RunGame(const QStringList& arguments, int tablesLimitMs, int paintsMs = -1)
 // into one buffer of its own (fresh memory, as a new process has).
 int RunDecode(const QString& path)
 {
-    FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!in)
+    QElapsedTimer clock;
+    clock.start();
+    if (PlainJpegDecode(path) == 0)
         return 1;
-    timespec start;
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, in);
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t(info.output_width) * std::size_t(info.output_components);
-    const std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        const JDIMENSION first = info.output_scanline;
-        for (JDIMENSION r = 0; r < 16; ++r)
-            rows[r] = pixels.get() + stride * std::min<JDIMENSION>(first + r, info.output_height - 1);
-        jpeg_read_scanlines(&info, rows, std::min<JDIMENSION>(16, info.output_height - first));
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(in);
-    timespec end;
-    clock_gettime(CLOCK_MONOTONIC, &end);
-    std::printf("%lld\n", (long long)(end.tv_sec - start.tv_sec) * 1000000000LL + (end.tv_nsec - start.tv_nsec));
+    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed()));
     return 0;
 }
 
