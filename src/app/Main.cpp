@@ -357,6 +357,8 @@ void TfrmMain::FormShow()
         FFrame.Announced = AnnouncedFrameExtents(this);
     SetZoom(IniSettings.Zoom);
     std::exception_ptr failure;
+    // A kept game taken up in place of the deal needs the whole picture.
+    FPuzzle->View().KeepPictureApart(IniSettings.KeepGame);
     try {
         OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
         if (IniSettings.KeepGame)
@@ -364,6 +366,7 @@ void TfrmMain::FormShow()
     } catch (...) {
         failure = std::current_exception();
     }
+    FPuzzle->View().KeepPictureApart(false);
     if (FFirstStart && !FPuzzle->Fitted()) {
         IniSettings.Fit = false;
         CheckZoomItem();

@@ -96,7 +96,9 @@ bool TBoardView::SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNum
     const TLayoutView newView = picture ? ViewOf(FWhole.Width, FWhole.Height, newZoom, fit) : TLayoutView{};
     if (picture) {
         ReserveBoardImage(FWhole.Width, FWhole.Height, newView);
-        ReservePixels(newView);
+        // The same view needs no pixels it does not have (or has lent).
+        if (newView != oldView)
+            ReservePixels(newView);
     }
 
     bool changed = border != FBorderSize;
@@ -128,7 +130,7 @@ void TBoardView::SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain de
     // needed (a new deal, the end of the game, a peek, another zoom).
     const TLayoutView view = ViewOf(whole.Width, whole.Height, FZoom, FFit);
     const bool isWhole = pixels.Width() == whole.Width && pixels.Height() == whole.Height;
-    const bool mayLend = decodeAgain && isWhole && !view.Fitted && view.Zoom == DefaultZoom
+    const bool mayLend = decodeAgain && isWhole && !FKeepPictureApart && !view.Fitted && view.Zoom == DefaultZoom
         && FImage->Bitmap().Scale() == 1;
     if (mayLend)
         CheckBoardSize(whole.Width, whole.Height, view.Zoom);

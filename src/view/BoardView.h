@@ -54,8 +54,13 @@ public:
     // The same for a picture of the whole size given whose pixels may be
     // fewer, as PixelsWanted asked for: the board decodes it again, with
     // decodeAgain, where it is later shown larger (a zoom, a larger room, a
-    // denser screen).
+    // denser screen). At 100 % the first deal's board may take the whole
+    // picture's own pixels, its tiles moved where they lie; the picture is
+    // then decoded again on its next need.
     void SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain decodeAgain);
+    // While on, a picture set is never lent to the board (see SetPicture): a
+    // game about to be taken up in place of the deal needs it at once.
+    void KeepPictureApart(bool apart) { FKeepPictureApart = apart; }
     // The fewest pixels a picture of this whole size needs on each side to be
     // shown as the board would show it now: a fitted board's pixels on the
     // screen, else the whole picture.
@@ -180,6 +185,7 @@ private:
     TSize FWhole; // the picture's own size, whatever FPicture holds
     TDecodeAgain FDecodeAgain; // empty where the picture cannot be decoded again
     bool FMayLend = false; // the next deal may take the picture's pixels
+    bool FKeepPictureApart = false;
     TBitmap FFittedPicture; // empty until a fitted board needs it
     qint32 FBorderSize = 0;
     bool FShowGrid = true;
