@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <jpeglib.h>
 #include <memory>
 #include <vector>
@@ -44,7 +45,11 @@ QImage MakePhoto(int width, int height)
     return image;
 }
 
-size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t capacity)
+namespace {
+
+// Decodes into the buffer that buffer(bytes) gives for the picture's bytes,
+// none when it gives none.
+size_t Decode(const QString& path, const std::function<unsigned char*(size_t bytes)>& buffer)
 {
     FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!in)
@@ -58,7 +63,8 @@ size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t ca
     jpeg_start_decompress(&info);
     const size_t stride = size_t(info.output_width) * size_t(info.output_components);
     const size_t bytes = stride * info.output_height;
-    if (bytes <= capacity) {
+    unsigned char* pixels = buffer(bytes);
+    if (pixels) {
         std::vector<JSAMPROW> rows(info.output_height);
         for (JDIMENSION y = 0; y < info.output_height; ++y)
             rows[y] = pixels + stride * y;
@@ -68,14 +74,23 @@ size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t ca
     }
     jpeg_destroy_decompress(&info);
     std::fclose(in);
-    return bytes <= capacity ? bytes : 0;
+    return pixels ? bytes : 0;
+}
+
+} // namespace
+
+size_t PlainJpegDecodeInto(const QString& path, unsigned char* pixels, size_t capacity)
+{
+    return Decode(path, [&](size_t bytes) { return bytes <= capacity ? pixels : nullptr; });
 }
 
 size_t PlainJpegDecode(const QString& path)
 {
-    // The pixels as any program would hold them: one buffer, not cleared
-    // first, filled as many rows at a time as libjpeg gives.
-    const size_t capacity = 4000u * 3000u * 3u;
-    std::unique_ptr<unsigned char[]> pixels(new unsigned char[capacity]);
-    return PlainJpegDecodeInto(path, pixels.get(), capacity);
+    // The pixels as any program would hold them: one buffer of the picture's
+    // size, not cleared first, filled as many rows at a time as libjpeg gives.
+    std::unique_ptr<unsigned char[]> pixels;
+    return Decode(path, [&](size_t bytes) {
+        pixels.reset(new unsigned char[bytes]);
+        return pixels.get();
+    });
 }

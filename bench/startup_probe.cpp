@@ -8,6 +8,16 @@
 //                                  the game, kept running after its first
 //                                  paint until the solver's tables for its
 //                                  board are ready, or <ms> have passed
+//   startup_probe paints <picture> <ms>
+//                                  the game, kept running <ms> after its
+//                                  first paint: every paint of the board
+//                                  in that time
+//   startup_probe decode <picture> the floor's decode: libjpeg at its
+//                                  defaults into a buffer of its own, as
+//                                  djpeg does
+//   startup_probe photo <W> <H> <file>
+//                                  writes a photo-like JPEG of W x H pixels
+//                                  (quality 90, 4:2:0)
 // The game reads the settings file beside the program (<program>.ini), so
 // bench/run starts a copy of this probe in a folder of its own with the
 // settings it wants there, and the translations folder the game looks for
@@ -22,7 +32,12 @@
 // "tables" prints the milliseconds from the first paint until the tables
 // were ready (-1 when the time ran out first), the peak and the current
 // resident kilobytes, the bytes of the pattern tables in memory and the
-// shapes they are for ("-" for none).
+// shapes they are for ("-" for none), and the bytes of the tables that were
+// in memory at the first paint. "paints" prints one line for each paint of
+// the board: the milliseconds since the first paint, and the window's and
+// the board image's sizes. "decode" prints the nanoseconds the decode took.
+#include "BenchPictures.h"
+#include "PictureFiles.h"
 #include "app/Main.h"
 #include "app/Puzzle.h"
 #include "app/Translations.h"
@@ -54,6 +69,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,10 +175,12 @@ std::string TablesInMemory(long long& bytes)
 // time is up), then prints what they took and ends.
 void WatchTables(const TfrmMain& window, int limitMs)
 {
+    long long atFirstPaint = 0;
+    TablesInMemory(atFirstPaint);
     auto* clock = new QElapsedTimer;
     clock->start();
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&window, clock, limitMs] {
+    QObject::connect(poll, &QTimer::timeout, [&window, clock, limitMs, atFirstPaint] {
         const TBoard& board = window.Puzzle().Board();
         const int columns = board.Columns(), rows = board.Rows();
         const bool ready = columns * rows <= 16
@@ -171,8 +189,8 @@ void WatchTables(const TfrmMain& window, int limitMs)
             return;
         long long bytes = 0;
         const std::string shapes = TablesInMemory(bytes);
-        std::printf("%lld %lld %lld %lld %s\n", ready ? static_cast<long long>(clock->elapsed()) : -1LL,
-                    PeakResidentKilobytes(), ResidentKilobytes(), bytes, shapes.c_str());
+        std::printf("%lld %lld %lld %lld %s %lld\n", ready ? static_cast<long long>(clock->elapsed()) : -1LL,
+                    PeakResidentKilobytes(), ResidentKilobytes(), bytes, shapes.c_str(), atFirstPaint);
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -273,8 +291,44 @@ int RunWindow(int width, int height)
     return QApplication::exec();
 }
 
-// As the program's main() starts the game.
-int RunGame(const QStringList& arguments, int tablesLimitMs)
+// Every paint of the board image from the first one on, for a while: a
+// start that settles at once paints at one size only.
+class TPaintLog : public QObject {
+    int FForMs;
+    QElapsedTimer FSinceFirst;
+    std::vector<std::string> FLines;
+
+public:
+    explicit TPaintLog(int forMs) : FForMs(forMs) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QWidget* image = static_cast<QWidget*>(watched);
+            if (!FSinceFirst.isValid()) {
+                FSinceFirst.start();
+                QTimer::singleShot(FForMs, this, [this] { Print(); });
+            }
+            const QWidget* window = image->window();
+            FLines.push_back(std::to_string(FSinceFirst.elapsed()) + ' ' + std::to_string(window->width()) + ' '
+                             + std::to_string(window->height()) + ' ' + std::to_string(image->width()) + ' '
+                             + std::to_string(image->height()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    [[noreturn]] void Print() const
+    {
+        for (const std::string& line : FLines)
+            std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+
+// As the program's main() starts the game: tablesLimitMs >= 0 watches the
+// solver's tables after the first paint, paintsMs >= 0 logs the paints.
+int RunGame(const QStringList& arguments, int tablesLimitMs, int paintsMs = -1)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tessivo"));
     QApplication::setFont(DefaultUIFont());
@@ -285,7 +339,12 @@ int RunGame(const QStringList& arguments, int tablesLimitMs)
     TImage* image = frmMain.findChild<TImage*>(QStringLiteral("imgMain"));
     if (!image)
         return 3;
-    TFirstPaint firstPaint([&frmMain, image, tablesLimitMs](QWidget* shown) {
+    TPaintLog paints(paintsMs);
+    if (paintsMs >= 0)
+        image->installEventFilter(&paints);
+    TFirstPaint firstPaint([&frmMain, image, tablesLimitMs, paintsMs](QWidget* shown) {
+        if (paintsMs >= 0)
+            return;
         if (tablesLimitMs < 0)
             FinishStartup(shown, image->Bitmap().Image().size(), image->Bitmap().Image().sizeInBytes());
         WatchTables(frmMain, tablesLimitMs);
@@ -295,12 +354,32 @@ int RunGame(const QStringList& arguments, int tablesLimitMs)
     return QApplication::exec();
 }
 
+// The floor's decode, as djpeg makes it: libjpeg at its defaults, every row
+// into one buffer of its own (fresh memory, as a new process has).
+int RunDecode(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (PlainJpegDecode(path) == 0)
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed()));
+    return 0;
+}
+
+int WritePhoto(int width, int height, const QString& path)
+{
+    QString error;
+    return SaveBytes(EncodeJpeg(MakePhoto(width, height), 90, error), path, error) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc < 3)
         return 2;
+    if (std::strcmp(argv[1], "decode") == 0)
+        return RunDecode(QString::fromLocal8Bit(argv[2]));
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
@@ -310,5 +389,9 @@ int main(int argc, char* argv[])
         return RunGame(arguments.mid(2), -1);
     if (mode == QLatin1String("tables") && arguments.size() == 4)
         return RunGame(arguments.mid(2, 1), arguments[3].toInt());
+    if (mode == QLatin1String("paints") && arguments.size() == 4)
+        return RunGame(arguments.mid(2, 1), -1, arguments[3].toInt());
+    if (mode == QLatin1String("photo") && arguments.size() == 5)
+        return WritePhoto(arguments[2].toInt(), arguments[3].toInt(), arguments[4]);
     return 2;
 }

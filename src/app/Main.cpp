@@ -381,6 +381,8 @@ void TfrmMain::FormShow()
         FFrame.Announced = AnnouncedFrameExtents(this);
     SetZoom(IniSettings.Zoom);
     std::exception_ptr failure;
+    // A kept game taken up in place of the deal needs the whole picture.
+    FPuzzle->View().KeepPictureApart(IniSettings.KeepGame);
     try {
         OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
         if (IniSettings.KeepGame)
@@ -388,6 +390,7 @@ void TfrmMain::FormShow()
     } catch (...) {
         failure = std::current_exception();
     }
+    FPuzzle->View().KeepPictureApart(false);
     if (FFirstStart && !FPuzzle->Fitted()) {
         IniSettings.Fit = false;
         CheckZoomItem();
@@ -406,7 +409,7 @@ void TfrmMain::FrameSettled()
     // paint; a board fitted before is fitted to the real frame then.
     const auto refit = [this] {
         Handle([this] {
-            if (!IniSettings.Fit || FPuzzle->Picture().Empty())
+            if (!IniSettings.Fit || FPuzzle->PictureSize().Width == 0)
                 return;
             if (!(FitOptions() == FPuzzle->Fit()))
                 ApplySettings();
@@ -711,7 +714,7 @@ TBoardView::TFit TfrmMain::FitOptions()
 {
     if (!IniSettings.Fit)
         return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->Picture(), FFrame);
+    return FitRoom(*this, FPuzzle->PictureSize(), FFrame);
 }
 
 void TfrmMain::LoadPicture(const QString& fileName)

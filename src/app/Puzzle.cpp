@@ -42,9 +42,18 @@ bool TPuzzle::LoadPicture(const QString& fileName)
     if (Trim(fileName).isEmpty())
         throw Exception(QCoreApplication::translate("TPuzzle", "Please specify a picture filename to load."));
     // The loader gets the name as given, blanks and all.
+    // A picture fitted smaller than it is may be decoded at the size shown.
     TBitmap picture;
-    LoadPictureFile(fileName, picture);
-    FView.SetPicture(picture);
+    const TLoadedPicture loaded = LoadPictureFile(fileName, picture, [this](const QSize& whole) {
+        const TSize wanted = FView.PixelsWanted(TSize{whole.width(), whole.height()});
+        return QSize(wanted.Width, wanted.Height);
+    });
+    TBoardView::TDecodeAgain decodeAgain;
+    if (loaded.DecodeAgain)
+        decodeAgain = [decode = loaded.DecodeAgain](const TSize& atLeast, TBitmap& pixels) {
+            decode(QSize(atLeast.Width, atLeast.Height), pixels);
+        };
+    FView.SetPicture(picture, TSize{loaded.Whole.width(), loaded.Whole.height()}, std::move(decodeAgain));
     FSession.NewGame();
     return true;
 }

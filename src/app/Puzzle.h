@@ -73,6 +73,7 @@ public:
     qint32 BorderX() const { return FView.Geometry().BorderX; }
     qint32 BorderY() const { return FView.Geometry().BorderY; }
     const TBitmap& Picture() const { return FView.Picture(); }
+    TSize PictureSize() const { return FView.PictureSize(); }
     TRect CellRect(int col, int row) const { return FView.Geometry().CellRect(col, row); }
 
     static constexpr qint64 MaxBoardSide = TBoardView::MaxBoardSide;

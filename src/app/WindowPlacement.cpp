@@ -3,7 +3,6 @@
 #include "core/Fit.h"
 
 #include "platform/os/Screen.h"
-#include "platform/widgets/Bitmap.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -80,15 +79,15 @@ QSize FrameSize(QMainWindow& window, const TFrameKnown& known)
 
 } // namespace
 
-TBoardView::TFit FitRoom(QMainWindow& window, const TBitmap& picture, const TFrameKnown& frame)
+TBoardView::TFit FitRoom(QMainWindow& window, const TSize& picture, const TFrameKnown& frame)
 {
     const QRect available = AvailableArea(window);
     TWindowChrome chrome = ChromeOf(window, frame);
     const TSize area{available.width(), available.height()};
     const TSize room = BoardRoom(area, chrome);
     // A board narrower than the menu wraps the menu into more rows.
-    if (!picture.Empty()) {
-        const TSize board = FittedBoardSize(TSize{picture.Width(), picture.Height()}, room);
+    if (picture.Width > 0 && picture.Height > 0) {
+        const TSize board = FittedBoardSize(picture, room);
         const int menuHeight = window.menuBar()->heightForWidth(std::max(board.Width, MinimumWindowSide));
         if (menuHeight > chrome.MenuHeight) {
             chrome.MenuHeight = menuHeight;

@@ -9,7 +9,6 @@
 #include <optional>
 
 class QMainWindow;
-class TBitmap;
 
 // Where the game's window goes and how much room its board has: the
 // screen's available area (the desktop's panels left out) less what the
@@ -26,8 +25,9 @@ struct TFrameKnown {
     std::optional<QMargins> Announced;
 };
 
-// The room of a fitted board for this picture in the window as it is now.
-TBoardView::TFit FitRoom(QMainWindow& window, const TBitmap& picture, const TFrameKnown& frame);
+// The room of a fitted board for a picture of this size (0 x 0 for none) in
+// the window as it is now.
+TBoardView::TFit FitRoom(QMainWindow& window, const TSize& picture, const TFrameKnown& frame);
 
 // Where the frame goes at the first showing: the stored corner, moved only
 // as far as a window fitted to the screen needs to be seen whole.

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -96,11 +98,15 @@ bool TBoardView::SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNum
 {
     // A zoom the board image cannot take is refused before anything changes.
     const quint8 newZoom = quint8(ZoomLevel(zoom).Index);
-    const bool picture = !FPicture.Empty();
-    const TLayoutView oldView = picture ? ViewOf(FPicture.Width(), FPicture.Height(), FZoom, FFit) : TLayoutView{};
-    const TLayoutView newView = picture ? ViewOf(FPicture.Width(), FPicture.Height(), newZoom, fit) : TLayoutView{};
-    if (picture)
-        ReserveBoardImage(FPicture.Width(), FPicture.Height(), newView);
+    const bool picture = HasPicture();
+    const TLayoutView oldView = picture ? ViewOf(FWhole.Width, FWhole.Height, FZoom, FFit) : TLayoutView{};
+    const TLayoutView newView = picture ? ViewOf(FWhole.Width, FWhole.Height, newZoom, fit) : TLayoutView{};
+    if (picture) {
+        ReserveBoardImage(FWhole.Width, FWhole.Height, newView);
+        // The same view needs no pixels it does not have (or has lent).
+        if (newView != oldView)
+            ReservePixels(newView);
+    }
 
     bool changed = border != FBorderSize;
     FBorderSize = border > MaxBorderSize ? MaxBorderSize : border;
@@ -119,13 +125,67 @@ bool TBoardView::SetLook(quint8 border, quint8 zoom, bool showGrid, bool showNum
 
 void TBoardView::SetPicture(TBitmap& picture)
 {
-    ReserveBoardImage(picture.Width(), picture.Height(), ViewOf(picture.Width(), picture.Height(), FZoom, FFit));
-    FPicture.TakeOver(picture);
+    SetPicture(picture, TSize{picture.Width(), picture.Height()}, TDecodeAgain());
+}
+
+void TBoardView::SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain decodeAgain)
+{
+    // At 100 % the board image of a deal is the picture with its tiles in
+    // other places: the first deal takes the picture's own pixels and moves
+    // the tiles where they lie, so that a start holds one picture's worth of
+    // fresh memory, not two. The picture is decoded again when it is next
+    // needed (a new deal, the end of the game, a peek, another zoom).
+    const TLayoutView view = ViewOf(whole.Width, whole.Height, FZoom, FFit);
+    const bool isWhole = pixels.Width() == whole.Width && pixels.Height() == whole.Height;
+    const bool mayLend = decodeAgain && isWhole && !FKeepPictureApart && !view.Fitted && view.Zoom == DefaultZoom
+        && FImage->Bitmap().Scale() == 1;
+    if (mayLend)
+        CheckBoardSize(whole.Width, whole.Height, view.Zoom);
+    else
+        ReserveBoardImage(whole.Width, whole.Height, view);
+    FPicture.TakeOver(pixels);
+    FWhole = whole;
+    FMayLend = mayLend;
+    FDecodeAgain = std::move(decodeAgain);
+    FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);
+}
+
+const TBitmap& TBoardView::Picture() const
+{
+    if (FPicture.Empty() && FDecodeAgain && HasPicture())
+        FDecodeAgain(FWhole, FPicture);
+    return FPicture;
+}
+
+TSize TBoardView::PixelsFor(const TLayoutView& view, const TSize& whole) const
+{
+    if (!view.Fitted)
+        return whole;
+    // As many as the screen shows of the fitted board.
+    const double scale = FImage->Bitmap().Scale();
+    return TSize{std::min(DevicePixels(view.Board.Width, scale), whole.Width),
+                 std::min(DevicePixels(view.Board.Height, scale), whole.Height)};
+}
+
+TSize TBoardView::PixelsWanted(const TSize& whole) const
+{
+    return PixelsFor(ViewOf(whole.Width, whole.Height, FZoom, FFit), whole);
+}
+
+void TBoardView::ReservePixels(const TLayoutView& view)
+{
+    const TSize needed = PixelsFor(view, FWhole);
+    if (!FDecodeAgain || (FPicture.Width() >= needed.Width && FPicture.Height() >= needed.Height))
+        return;
+    TBitmap pixels;
+    FDecodeAgain(needed, pixels);
+    FPicture.TakeOver(pixels);
     FFittedPicture.Assign(QImage(), TPixelFormat::pfDevice);
 }
 
 TBitmap& TBoardView::ShownPicture()
 {
+    Picture();
     if (!FView.Fitted)
         return FPicture;
     // As many pixels as the screen shows of the fitted board; the picture
@@ -157,23 +217,28 @@ void TBoardView::DrawBoard()
     FFrameTimer->stop();
     FWholeWhenStill = false;
     SetPeek(false);
-    if (FPicture.Empty())
+    if (!HasPicture())
         return;
     const TBoard& board = FSession.Board();
-    FView = ViewOf(FPicture.Width(), FPicture.Height(), FZoom, FFit);
+    FView = ViewOf(FWhole.Width, FWhole.Height, FZoom, FFit);
+    // A denser screen than the pixels were decoded for takes more of them.
+    ReservePixels(FView);
     // A fitted board is laid out on its own size, as the small zooms are on
     // the reduced picture.
     if (FView.Fitted)
         FGeometry = TBoardGeometry::Layout(FView.Board.Width, FView.Board.Height, DefaultZoom, FBorderSize,
                                            board.Columns(), board.Rows());
     else
-        FGeometry = TBoardGeometry::Layout(FPicture.Width(), FPicture.Height(), FView.Zoom, FBorderSize,
-                                           board.Columns(), board.Rows());
+        FGeometry = TBoardGeometry::Layout(FWhole.Width, FWhole.Height, FView.Zoom, FBorderSize, board.Columns(),
+                                           board.Rows());
 
     FImage->SetWidth(FView.Board.Width);
     FImage->SetHeight(FView.Board.Height);
-    FImage->Bitmap().SetSize(FView.Board.Width, FView.Board.Height);
-    DrawPicture(FImage->Canvas());
+    const bool lent = LendPicture();
+    if (!lent) {
+        FImage->Bitmap().SetSize(FView.Board.Width, FView.Board.Height);
+        DrawPicture(FImage->Canvas());
+    }
     FShown = board;
     FShowsWhole = !FSession.Playing();
     if (FShowsWhole)
@@ -182,14 +247,88 @@ void TBoardView::DrawBoard()
     const TPoint offset = NumberOffset();
     for (int r = 0; r < board.Rows(); ++r)
         for (int c = 0; c < board.Columns(); ++c)
-            DrawCell(c, r, offset);
+            DrawCell(c, r, offset, !lent);
+}
+
+bool TBoardView::LendPicture()
+{
+    const bool mayLend = FMayLend;
+    FMayLend = false;
+    if (!mayLend || FView.Fitted || FView.Zoom != DefaultZoom || !FSession.Playing() || FPicture.Empty()
+        || FImage->Bitmap().Scale() != 1 || FPicture.Width() != FView.Board.Width
+        || FPicture.Height() != FView.Board.Height)
+        return false;
+    TBitmap& shown = FImage->Bitmap();
+    shown.TakeOver(FPicture);
+    PlaceTilesInPlace();
+    FImage->RepaintDevice(QRect(0, 0, shown.Width(), shown.Height()));
+    return true;
+}
+
+void TBoardView::PlaceTilesInPlace()
+{
+    // Cell i shows the tile whose home is cell source[i]; the blank's cell
+    // shows none, and no cell shows the blank's home. Following where each
+    // cell's pixels come from gives one chain that starts at the blank's home
+    // (whose pixels no cell needs) and ends at the blank's cell, and cycles,
+    // each of which sets one tile aside.
+    const TBoard& board = FSession.Board();
+    const int columns = board.Columns();
+    const int count = columns * board.Rows();
+    std::vector<int> source(std::size_t(count), -1);
+    std::vector<bool> needed(std::size_t(count), false);
+    for (int i = 0; i < count; ++i) {
+        const int n = board.Cell(i % columns, i / columns);
+        if (n != board.BlankNumber()) {
+            source[std::size_t(i)] = n - 1;
+            needed[std::size_t(n - 1)] = true;
+        }
+    }
+    QImage& pixels = FImage->Bitmap().Image();
+    const qsizetype stride = pixels.bytesPerLine();
+    const std::size_t rowBytes = std::size_t(FGeometry.TileWidth) * 4;
+    const auto tileStart = [&](int i) {
+        const TRect cell = FGeometry.CellRect(i % columns, i / columns);
+        return pixels.bits() + cell.Top * stride + qsizetype(cell.Left) * 4;
+    };
+    const auto copyTile = [&](uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride) {
+        for (int y = 0; y < FGeometry.TileHeight; ++y)
+            std::memcpy(to + y * toStride, from + y * fromStride, rowBytes);
+    };
+    std::vector<bool> done(std::size_t(count), false);
+    const auto follow = [&](int start, int until) {
+        int j = start;
+        while (source[std::size_t(j)] >= 0 && source[std::size_t(j)] != until && !done[std::size_t(j)]) {
+            copyTile(tileStart(j), stride, tileStart(source[std::size_t(j)]), stride);
+            done[std::size_t(j)] = true;
+            j = source[std::size_t(j)];
+        }
+        return j;
+    };
+    for (int i = 0; i < count; ++i)
+        if (!needed[std::size_t(i)])
+            follow(i, -1);
+    std::vector<uchar> aside(rowBytes * std::size_t(FGeometry.TileHeight));
+    const qsizetype asideStride = qsizetype(rowBytes);
+    for (int i = 0; i < count; ++i) {
+        if (done[std::size_t(i)] || source[std::size_t(i)] < 0)
+            continue;
+        if (source[std::size_t(i)] == i) {
+            done[std::size_t(i)] = true;
+            continue;
+        }
+        copyTile(aside.data(), asideStride, tileStart(i), stride);
+        const int last = follow(i, i);
+        copyTile(tileStart(last), stride, aside.data(), asideStride);
+        done[std::size_t(last)] = true;
+    }
 }
 
 void TBoardView::TileSlid(const TSlide& slide)
 {
     FShown.SetCell(slide.ToCol, slide.ToRow, FShown.Cell(slide.FromCol, slide.FromRow));
     FShown.SetCell(slide.FromCol, slide.FromRow, FShown.BlankNumber());
-    if (FPicture.Empty())
+    if (!HasPicture())
         return;
     DrawMove(slide);
     if (FAnimate)
@@ -198,7 +337,7 @@ void TBoardView::TileSlid(const TSlide& slide)
 
 void TBoardView::BoardRearranged()
 {
-    if (FPicture.Empty())
+    if (!HasPicture())
         return;
     // The whole picture shown at the end of a game goes whole.
     if (FShowsWhole) {
@@ -228,7 +367,7 @@ void TBoardView::BoardRearranged()
 
 void TBoardView::GameCompleted()
 {
-    if (FPicture.Empty())
+    if (!HasPicture())
         return;
     // The last tile arrives first; then the picture is whole.
     if (Gliding()) {
@@ -345,7 +484,7 @@ void TBoardView::SetPeek(bool peek)
         FPeek.Assign(QImage(), TPixelFormat::pfDevice);
         return;
     }
-    if (FPicture.Empty() || !FSession.Playing())
+    if (!HasPicture() || !FSession.Playing())
         return;
     FinishGlides();
     const TBitmap& board = FImage->Bitmap();
@@ -401,9 +540,8 @@ TPoint TBoardView::NumberOffset()
                   FGeometry.TileHeight - canvas.TextHeight(highest) - 4};
 }
 
-void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset)
+void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset, bool tile)
 {
-    TCanvas& canvas = FImage->Canvas();
     const TBoard& board = FSession.Board();
     const quint8 n = board.Cell(col, row);
     const TRect cell = FGeometry.CellRect(col, row);
@@ -411,6 +549,19 @@ void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset)
         DrawGap(cell);
         return;
     }
+    if (tile)
+        DrawTile(col, row, n);
+    if (FShowGrid)
+        DrawTileFrame(cell.Left, cell.Top);
+    if (FShowNumbers)
+        DrawNumber(cell.Left + numberOffset.X, cell.Top + numberOffset.Y, QString::number(n));
+}
+
+void TBoardView::DrawTile(int col, int row, int n)
+{
+    TCanvas& canvas = FImage->Canvas();
+    const TBoard& board = FSession.Board();
+    const TRect cell = FGeometry.CellRect(col, row);
     // The tile is cut from its home cell in the picture's own pixels.
     TBitmap& shown = ShownPicture();
     const TZoomLevel& level = ZoomLevel(FView.Zoom);
@@ -426,16 +577,12 @@ void TBoardView::DrawCell(int col, int row, const TPoint& numberOffset)
                     Bounds(pictureX(FGeometry.BorderX) + homeCol * pictureX(FGeometry.TileWidth),
                            pictureY(FGeometry.BorderY) + homeRow * pictureY(FGeometry.TileHeight),
                            pictureX(FGeometry.TileWidth), pictureY(FGeometry.TileHeight)));
-    if (FShowGrid)
-        DrawTileFrame(cell.Left, cell.Top);
-    if (FShowNumbers)
-        DrawNumber(cell.Left + numberOffset.X, cell.Top + numberOffset.Y, QString::number(n));
 }
 
 void TBoardView::DrawPicture(TCanvas& canvas)
 {
     if (!FView.Fitted && FView.Zoom == DefaultZoom) {
-        canvas.Draw(0, 0, FPicture);
+        canvas.Draw(0, 0, ShownPicture());
         return;
     }
     canvas.StretchDraw(Rect(0, 0, FView.Board.Width, FView.Board.Height), ShownPicture());

@@ -48,6 +48,23 @@ public:
     // error, with nothing changed, where it is too large to show. Draws
     // nothing: a new deal follows.
     void SetPicture(TBitmap& picture);
+    // Decodes the picture again with at least atLeast pixels on each side
+    // (its whole size for every pixel) into the bitmap; raises on failure.
+    using TDecodeAgain = std::function<void(const TSize& atLeast, TBitmap& pixels)>;
+    // The same for a picture of the whole size given whose pixels may be
+    // fewer, as PixelsWanted asked for: the board decodes it again, with
+    // decodeAgain, where it is later shown larger (a zoom, a larger room, a
+    // denser screen). At 100 % the first deal's board may take the whole
+    // picture's own pixels, its tiles moved where they lie; the picture is
+    // then decoded again on its next need.
+    void SetPicture(TBitmap& pixels, const TSize& whole, TDecodeAgain decodeAgain);
+    // While on, a picture set is never lent to the board (see SetPicture): a
+    // game about to be taken up in place of the deal needs it at once.
+    void KeepPictureApart(bool apart) { FKeepPictureApart = apart; }
+    // The fewest pixels a picture of this whole size needs on each side to be
+    // shown as the board would show it now: a fitted board's pixels on the
+    // screen, else the whole picture.
+    TSize PixelsWanted(const TSize& whole) const;
     // The room the next picture is fitted to; the board as it is stays.
     void SetFitRoom(const TSize& room) { FFit.Room = room; }
 
@@ -97,7 +114,10 @@ public:
     bool ShowGrid() const { return FShowGrid; }
     bool ShowNumbers() const { return FShowNumbers; }
     const TBoardGeometry& Geometry() const { return FGeometry; }
-    const TBitmap& Picture() const { return FPicture; }
+    // The picture's pixels: the whole picture, or for a fitted board perhaps
+    // fewer (see SetPicture); PictureSize is the whole picture's size.
+    const TBitmap& Picture() const;
+    TSize PictureSize() const { return FWhole; }
     TImage& Image() const { return *FImage; }
 
     // The cell under a point of the board image; false off the tiles.
@@ -124,9 +144,18 @@ private:
     // Everything that can fail about a new board image fails here, before the
     // caller has changed anything: the size check, and the memory.
     void ReserveBoardImage(qint32 w, qint32 h, const TLayoutView& view);
+    // The pixels of the picture a view needs, and decoding them where the
+    // picture has fewer; raises with nothing changed when that fails.
+    TSize PixelsFor(const TLayoutView& view, const TSize& whole) const;
+    void ReservePixels(const TLayoutView& view);
     // The picture the tiles are cut from: the loaded one, or at fit a copy
     // scaled down to the pixels the screen shows (made on first need).
     TBitmap& ShownPicture();
+    bool HasPicture() const { return FWhole.Width > 0; }
+    // The first deal at 100 % may take the picture's own pixels for the
+    // board image (see SetPicture); whether it did.
+    bool LendPicture();
+    void PlaceTilesInPlace();
 
     // A tile that travels from one cell to another, in the board image's
     // device pixels; the image already shows it where it arrives.
@@ -149,7 +178,8 @@ private:
     // Where every tile's number starts within its cell.
     TPoint NumberOffset();
     // One cell as the board holds it: its tile with frame and number, or the blank.
-    void DrawCell(int col, int row, const TPoint& numberOffset);
+    void DrawCell(int col, int row, const TPoint& numberOffset, bool tile = true);
+    void DrawTile(int col, int row, int n);
     void DrawPicture(TCanvas& canvas);
     void DrawTileFrame(qint32 x, qint32 y);
     void DrawNumber(qint32 x, qint32 y, const QString& text);
@@ -161,7 +191,12 @@ private:
 
     TGameSession& FSession;
     TImage* FImage;
-    TBitmap FPicture;
+    // Empty of pixels while lent to the board image; decoded again on first need.
+    mutable TBitmap FPicture;
+    TSize FWhole; // the picture's own size, whatever FPicture holds
+    TDecodeAgain FDecodeAgain; // empty where the picture cannot be decoded again
+    bool FMayLend = false; // the next deal may take the picture's pixels
+    bool FKeepPictureApart = false;
     TBitmap FFittedPicture; // empty until a fitted board needs it
     qint32 FBorderSize = 0;
     bool FShowGrid = true;

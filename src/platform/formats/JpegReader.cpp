@@ -7,6 +7,7 @@
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/PixelMemory.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
@@ -70,18 +71,64 @@ bool IsCmyk(const jpeg_decompress_struct& info)
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-bool ReadHeader(jpeg_decompress_struct& info, TJpegErrors& errors, FILE* stream)
+// Where the decoder reads: a file, or a file's bytes kept in memory.
+struct TJpegSource {
+    FILE* Stream = nullptr;
+    const QByteArray* Bytes = nullptr;
+};
+
+bool ReadHeader(jpeg_decompress_struct& info, TJpegErrors& errors, const TJpegSource& source)
 {
     if (setjmp(errors.Escape))
         return false;
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, stream);
+    if (source.Bytes)
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(source.Bytes->constData()),
+                     static_cast<unsigned long>(source.Bytes->size()));
+    else
+        jpeg_stdio_src(&info, source.Stream);
     // EXIF blocks, for the orientation of a camera's photo; one marker holds
     // at most 65533 bytes, so each is kept whole.
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     // libjpeg turns YCCK into CMYK, and greyscale and colour into RGB32 rows.
     info.out_color_space = IsCmyk(info) ? JCS_CMYK : Rgb32ColorSpace;
+    return true;
+}
+
+// The scales libjpeg decodes at, in eighths of the whole picture: its inverse
+// transforms of fewer points give each decoded pixel the mean of the block it
+// stands for, at a fraction of the work. Plain libjpeg 6 knows halves,
+// quarters and eighths; libjpeg-turbo and libjpeg 7 on know every eighth.
+#if defined(LIBJPEG_TURBO_VERSION) || JPEG_LIB_VERSION >= 70
+constexpr int Eighths[] = {1, 2, 3, 4, 5, 6, 7, 8};
+#else
+constexpr int Eighths[] = {1, 2, 4, 8};
+#endif
+
+// A side decoded at a scale, as libjpeg rounds it: up.
+qint64 ScaledSide(qint64 side, int eighths)
+{
+    return (side * eighths + 7) / 8;
+}
+
+// The smallest scale at which the stored picture still has at least the
+// pixels wanted (in the stored picture's own directions) on each side.
+int ScaleFor(const jpeg_decompress_struct& info, const QSize& wanted)
+{
+    for (const int eighths : Eighths)
+        if (ScaledSide(info.image_width, eighths) >= wanted.width()
+            && ScaledSide(info.image_height, eighths) >= wanted.height())
+            return eighths;
+    return 8;
+}
+
+bool SetScale(jpeg_decompress_struct& info, TJpegErrors& errors, int eighths)
+{
+    if (setjmp(errors.Escape))
+        return false;
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
     return true;
 }
@@ -165,9 +212,8 @@ QSize CheckUprightSize(qint64 width, qint64 height, TOrientation orientation)
     throw Exception(QCoreApplication::translate("PictureLoader", "JPEG error #%1").arg(errors.Manager.msg_code));
 }
 
-} // namespace
-
-void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
+QSize ReadJpeg(const TJpegSource& source, TBitmap& bitmap, const TPixelsWanted& wanted, const TPictureFile* file,
+               QByteArray* kept)
 {
     TJpegErrors errors{};
     jpeg_decompress_struct info{}; // zeroed: destroying it is safe however far creation got
@@ -177,10 +223,29 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
     errors.Manager.output_message = IgnoreOutput;
     const TDecompressGuard guard(info);
 
-    if (!ReadHeader(info, errors, file.Stream()))
+    if (!ReadHeader(info, errors, source))
         RaiseError(info, errors);
     const TOrientation orientation = OrientationOf(info);
-    const QSize size = CheckUprightSize(info.output_width, info.output_height, orientation);
+    const QSize whole = CheckUprightSize(info.image_width, info.image_height, orientation);
+    QSize atLeast = wanted ? wanted(whole) : whole;
+    if (SwapsSides(orientation))
+        atLeast.transpose();
+    int eighths = ScaleFor(info, atLeast);
+    // The file's bytes are kept for the caller that asks, to decode the
+    // picture again when it is shown larger, or when it is needed again:
+    // what the file holds by then, or whether it is still there, makes no
+    // difference. Only a picture whose bytes are kept is decoded smaller.
+    if (kept && file) {
+        *kept = file->ReadAt(0, file->Size());
+        if (kept->size() != file->Size())
+            kept->clear();
+    }
+    if (!source.Bytes && !(kept && !kept->isEmpty()))
+        eighths = 8;
+    if (!SetScale(info, errors, eighths))
+        RaiseError(info, errors);
+    const QSize size = SwapsSides(orientation) ? QSize(int(info.output_height), int(info.output_width))
+                                               : QSize(int(info.output_width), int(info.output_height));
     jpeg_progress_mgr progress{};
     progress.progress_monitor = LimitScans;
     info.progress = &progress;
@@ -198,4 +263,23 @@ void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
     }
     const TPixelFormat format = info.jpeg_color_space == JCS_GRAYSCALE ? TPixelFormat::pf8bit : TPixelFormat::pf24bit;
     bitmap.Assign(std::move(image), format);
+    return whole;
+}
+
+} // namespace
+
+void ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap)
+{
+    ReadJpeg(TJpegSource{file.Stream(), nullptr}, bitmap, TPixelsWanted(), nullptr, nullptr);
+}
+
+QSize ReadJpegPicture(const TPictureFile& file, TBitmap& bitmap, const TPixelsWanted& wanted, QByteArray& kept)
+{
+    kept.clear();
+    return ReadJpeg(TJpegSource{file.Stream(), nullptr}, bitmap, wanted, &file, &kept);
+}
+
+void ReadJpegBytes(const QByteArray& bytes, TBitmap& bitmap, const TPixelsWanted& wanted)
+{
+    ReadJpeg(TJpegSource{nullptr, &bytes}, bitmap, wanted, nullptr, nullptr);
 }

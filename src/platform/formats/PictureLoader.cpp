@@ -83,16 +83,38 @@ QString PictureFileExtension(const QString& fileName)
     return dot >= nameStart ? fileName.mid(dot + 1) : QString();
 }
 
-void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
+namespace {
+
+// keep: whether to keep a JPEG's bytes for decoding it again.
+TLoadedPicture Load(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted, bool keep)
 {
     // The extension is judged before the file is opened: a missing file with
     // an unknown extension reports the extension.
     const TPictureKind kind = KindOf(PictureFileExtension(fileName));
     const TPictureFile file(fileName);
     TBitmap picture;
+    TLoadedPicture loaded;
     switch (kind) {
-    case TPictureKind::Bitmap: ReadBmpPicture(file, picture); break;
-    case TPictureKind::Jpeg: ReadJpegPicture(file, picture); break;
+    case TPictureKind::Bitmap:
+        ReadBmpPicture(file, picture);
+        loaded.Whole = QSize(picture.Width(), picture.Height());
+        break;
+    case TPictureKind::Jpeg: {
+        QByteArray bytes;
+        if (keep) {
+            loaded.Whole = ReadJpegPicture(file, picture, wanted, bytes);
+        } else {
+            ReadJpegPicture(file, picture);
+            loaded.Whole = QSize(picture.Width(), picture.Height());
+        }
+        if (!bytes.isEmpty())
+            loaded.DecodeAgain = [bytes](const QSize& atLeast, TBitmap& pixels) {
+                TBitmap decoded;
+                ReadJpegBytes(bytes, decoded, [atLeast](const QSize&) { return atLeast; });
+                pixels.TakeOver(decoded);
+            };
+        break;
+    }
     case TPictureKind::Icon:
         if (!IsIcon(file))
             throw Exception(QCoreApplication::translate("PictureLoader", "Icon image is not valid"));
@@ -103,4 +125,17 @@ void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
         throw CannotAssign("TMetafile");
     }
     bitmap.TakeOver(picture);
+    return loaded;
+}
+
+} // namespace
+
+void LoadPictureFile(const QString& fileName, TBitmap& bitmap)
+{
+    Load(fileName, bitmap, TPixelsWanted(), false);
+}
+
+TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted)
+{
+    return Load(fileName, bitmap, wanted, true);
 }

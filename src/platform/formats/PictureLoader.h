@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/formats/JpegReader.h"
+
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class TBitmap;
 
@@ -14,6 +18,20 @@ class TBitmap;
 // Every failure raises an Exception with a message for the player, and leaves
 // the bitmap exactly as it was. The name is used exactly as passed.
 void LoadPictureFile(const QString& fileName, TBitmap& bitmap);
+
+// A picture loaded for showing at a size: its whole upright size, and for a
+// JPEG the means to decode it again, from its file's bytes kept in memory,
+// with at least atLeast pixels on each side (the whole size for every pixel),
+// raising as loading does and leaving the bitmap as it was on failure.
+struct TLoadedPicture {
+    QSize Whole;
+    std::function<void(const QSize& atLeast, TBitmap& pixels)> DecodeAgain;
+};
+
+// The same for a picture shown smaller than it is: a JPEG is decoded with no
+// more pixels than wanted asks for (see ReadJpegPicture), every other kind
+// whole.
+TLoadedPicture LoadPictureFile(const QString& fileName, TBitmap& bitmap, const TPixelsWanted& wanted);
 
 // The text after the last "." of the name's last part (after its last "/");
 // empty when that part has no ".".

@@ -73,6 +73,18 @@ bool ManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t 
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
+// Whether any client manages the screen's windows: a window manager, and
+// only one, redirects the root window's structure requests to itself. Read
+// from the root's event masks, so nothing about the screen changes.
+bool ManagerRuns(xcb_connection_t* connection, xcb_window_t root)
+{
+    xcb_generic_error_t* error = nullptr;
+    const TReply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), &error));
+    std::free(error);
+    return !reply || (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
 // The window manager's pixels in the window's own: a part of a pixel counts
 // whole, so that the frame is never thought smaller than it is.
 int Logical(std::uint32_t pixels, qreal ratio)
@@ -93,8 +105,13 @@ std::optional<QMargins> AnnouncedFrameExtents(QWidget* window)
         return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE)
+        return std::nullopt;
+    // With no window manager the window is its own frame, known at once.
+    if (!ManagerRuns(connection, root))
+        return QMargins();
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !ManagerAnswers(connection, root, request))
+    if (request == XCB_ATOM_NONE || !ManagerAnswers(connection, root, request))
         return std::nullopt;
 
     // The request goes to the root window, as every message to the window
