@@ -10,7 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 
-tessivo_install_packages "${TESSIVO_PACKAGES[@]}" "${TESSIVO_FUZZ_PACKAGES[@]}"
+quick=${TESSIVO_QUICK:-0}
+# clang and its runtimes serve the fuzz pass alone.
+if [ "$quick" = 1 ]; then
+  tessivo_install_packages "${TESSIVO_PACKAGES[@]}"
+else
+  tessivo_install_packages "${TESSIVO_PACKAGES[@]}" "${TESSIVO_FUZZ_PACKAGES[@]}"
+fi
 # The same build play.sh makes (tools/setup.sh configures build/ alike for
 # both), so a game played first is not compiled again.
 tessivo_build build
@@ -22,7 +28,7 @@ echo "== The code's format"
 find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror || status=1
 (cd build && ctest --output-on-failure --timeout 300 -j "$jobs") || status=1
 
-if [ "${TESSIVO_QUICK:-0}" != 1 ]; then
+if [ "$quick" != 1 ]; then
   echo "== The tests again under AddressSanitizer and UndefinedBehaviorSanitizer"
   tessivo_build build-asan -DTESSIVO_SANITIZE=ON -DTESSIVO_TOOLS=OFF >/dev/null
   # Memory that system libraries keep until exit is not ours to free. On
