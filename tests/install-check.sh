@@ -86,6 +86,12 @@ if [ -f "$prefix/$metainfo" ]; then
     [ $command = validate ] && target=$prefix/$metainfo || target=$prefix
     out=$(appstreamcli $command --no-color --no-net --strict --pedantic "$target" 2>&1); rc=$?
     echo "appstreamcli $command: $out"
+    # Debian 12's appstream (0.16) does not know <developer> yet, which
+    # appstream 1.0 asks for in place of <developer_name>: that note aside.
+    if appstreamcli --version | grep -q 'version: 0\.'; then
+      out=$(grep -v 'unknown-tag developer$' <<<"$out")
+      grep -qE '^ *[EWIP]: ' <<<"$out" || rc=0
+    fi
     [ $rc -eq 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" || fail "appstreamcli $command found issues"
   done
 fi

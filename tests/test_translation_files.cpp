@@ -333,7 +333,7 @@ private slots:
                 ++translated[name];
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        for (const char* element : {"name", "summary", "developer_name", "p", "li", "caption"})
+        for (const char* element : {"name", "summary", "p", "li", "caption"})
             QVERIFY2(english.value(element) > 0 && translated.value(element) == english.value(element), element);
     }
 };
