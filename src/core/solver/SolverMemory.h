@@ -23,6 +23,10 @@ template <class T> struct THugePageAllocator {
 
     THugePageAllocator() = default;
     template <class U> THugePageAllocator(const THugePageAllocator<U>&) {}
+    template <class U> friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&) { return true; }
+
+    // A size rounded up to whole huge pages.
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }
 
     T* allocate(std::size_t count)
     {
@@ -66,16 +70,5 @@ template <class T> struct THugePageAllocator {
 #else
             std::free(block);
 #endif
-    }
-
-    template <class U> friend bool operator==(const THugePageAllocator&, const THugePageAllocator<U>&)
-    {
-        return true;
-    }
-
-private:
-    static std::size_t Rounded(std::size_t bytes)
-    {
-        return (bytes + HugePage - 1) / HugePage * HugePage;
     }
 };
