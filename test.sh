@@ -43,9 +43,12 @@ if [ "$quick" != 1 ]; then
   # Memory that system libraries keep until exit is not ours to free. On
   # Wayland the game draws into shared memory; without GL buffers Mesa's
   # driver stays out of the process, whose memory the leak checker could no
-  # longer name once Mesa has unloaded it.
+  # longer name once Mesa has unloaded it. Qt 6.8 asks the desktop portal for
+  # its settings as the program starts and keeps the call's watcher until a
+  # reply that never comes without a session bus, as here: the tests leave
+  # the portal out.
   (cd build-asan && \
-    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none QT_NO_XDG_DESKTOP_PORTAL=1 \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tools/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
