@@ -85,6 +85,9 @@ public:
 // Runs the deals one after another and prints their times.
 class THintRun : public QObject {
 public:
+    // Whether the window has the menu items the run triggers.
+    bool Ready() const { return FNewGame && FHint; }
+
     THintRun(TfrmMain& window, TImage& board, int deals, int pauseMs, bool byKey)
         : FWindow(window)
         , FBoard(board)
@@ -103,11 +106,6 @@ public:
         (void)byKey;
 #endif
         FBoard.installEventFilter(this);
-    }
-
-    bool Ready() const
-    {
-        return FNewGame && FHint;
     }
 
     // Waits for the solver's tables, then deals.

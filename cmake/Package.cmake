@@ -45,9 +45,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads at run time without linking it, so dpkg-shlibdeps
 # cannot see it: Qt's X11 platform plugin, the SVG icon engine that draws the
-# window icon from the SVG compiled into the program, and the font the board's
+# window icon from the SVG compiled into the program (qt6-svg-plugins on Debian
+# 13, libqt6svg6 before), and the font the board's
 # numbers and the dialogs are set in. dpkg-shlibdeps adds the linked libraries.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6 (<< 6.5), fonts-dejavu-core")
 # On a Wayland desktop Qt uses its Wayland plugin when it is there, and X11
 # through XWayland otherwise. Qt's own translations give the file dialog and
 # the questions' buttons the player's language; without them they are in

@@ -230,7 +230,7 @@ fi
 # Dependencies: the linked libraries as dpkg-shlibdeps found them, and what
 # the program loads at run time.
 depends=$(field Depends)
-for needed in libc6 libjpeg62-turbo libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-dejavu-core; do
+for needed in libc6 libjpeg62-turbo libqt6widgets6 libqt6gui6 "libqt6core6(t64)?" qt6-qpa-plugins "qt6-svg-plugins \| libqt6svg6 \(<< 6\.5\)" fonts-dejavu-core; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \

@@ -136,8 +136,8 @@ private slots:
     {
         TShownAbout about;
         bool leftOpen = false;
-        RunModal(
-            about, [&] { about.Form().close(); }, leftOpen);
+        const auto closeByItsBox = [&] { about.Form().close(); };
+        RunModal(about, closeByItsBox, leftOpen);
         QVERIFY(!leftOpen);
     }
 

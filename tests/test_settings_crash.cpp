@@ -135,15 +135,28 @@ void KillWhileSaving(const TKillRun& run, TKillResult& result)
     result.Trials = qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS") > 0
         ? qEnvironmentVariableIntValue("TESSIVO_KILL_TRIALS")
         : 100;
+    // A save takes longer while the machine is busy with other tests, so its
+    // time is measured again at every trial, from the saves the saver said it
+    // had done by the time it was killed: the kills stay within the first
+    // saves however the load changes while the trials run.
+    qint64 saveNs = result.SaveNs;
     for (int trial = 0; trial < result.Trials; ++trial) {
         // Every trial starts from the first contents, so any save shows.
         QVERIFY(WriteWholeFile(run.File, run.First));
         QProcess saver;
         saver.start(run.Saver, {run.Argument});
         QVERIFY(saver.waitForReadyRead(10000));
-        QThread::usleep(quint64(random.bounded(run.SavesWindow * result.SaveNs / 1000 + 1)));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QThread::usleep(quint64(random.bounded(run.SavesWindow * saveNs / 1000 + 1)));
         ::kill(pid_t(saver.processId()), SIGKILL);
+        const qint64 killedAfterNs = sinceStart.nsecsElapsed();
         QVERIFY(saver.waitForFinished(10000));
+        const qsizetype saves = saver.readAll().count("saved");
+        if (saves > 0)
+            saveNs = (saveNs + killedAfterNs / saves) / 2;
+        else if (killedAfterNs > saveNs)
+            saveNs = killedAfterNs;
         const QByteArray after = ReadWholeFile(run.File);
         const QString problems = run.Problems(after);
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(problems)));

@@ -87,9 +87,18 @@ if start_game; then
     xdotool key "$key"
     sleep 0.2
   done
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key e
+  # Game > Exit. On a busy machine the menu can open only after the "e" came;
+  # it is then closed and opened again, with more time, until the game ends.
+  for pause in 0.5 1 2; do
+    xdotool key alt+g
+    sleep "$pause"
+    xdotool key e
+    for _ in $(seq 1 30); do
+      kill -0 "$game" 2>/dev/null || break 2
+      sleep 0.1
+    done
+    xdotool key Escape
+  done
   if ended "played by the keyboard"; then
     [ "$(stored_position)" = "345 267" ] || fail "played by the keyboard: the settings file holds $(stored_position)"
     [ -f "$kept" ] || fail "played by the keyboard: no game was kept"

@@ -18,6 +18,9 @@ enum class TSettingKind {
     Flag, // yes/no, kept in the file only while it is on
 };
 
+// A field of the settings record, where a setting's value is kept.
+template <class T> using TSettingField = T TIniSettings::*;
+
 struct TSetting {
     const char* Section;
     const char* Key;
@@ -26,9 +29,9 @@ struct TSetting {
     // The values the program works with (the record itself bounds nothing).
     qint32 Minimum;
     qint32 Maximum;
-    quint8 TIniSettings::*Byte; // the field of Zoom and Byte
-    bool TIniSettings::*Boolean; // the field of YesNo and Flag
-    qint32 TIniSettings::*Integer; // the field of PositionX and PositionY
+    TSettingField<quint8> Byte; // the field of Zoom and Byte
+    TSettingField<bool> Boolean; // the field of YesNo and Flag
+    TSettingField<qint32> Integer; // the field of PositionX and PositionY
 };
 
 // In the order a file written from scratch holds them.

@@ -21,7 +21,9 @@ public:
         : FForm(std::make_unique<TForm>(std::forward<TArguments>(arguments)...))
     {
         FForm->show();
-        QApplication::setActiveWindow(FForm.get());
+        FForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(FForm.get()))
+            qWarning("%s did not become the active window", FForm->metaObject()->className());
     }
 
     TForm& Form() const { return *FForm; }

@@ -13,12 +13,13 @@ std::function<double()>& ClockOverride()
 double LocalDateTime()
 {
     // The local time's fields, counted from the epoch as if they were UTC, so
-    // that the day count and the fraction follow the wall clock.
+    // that the day count and the fraction follow the wall clock: the instant
+    // moved by the local offset from UTC at that instant.
     const QDateTime local = QDateTime::currentDateTime();
-    const QDateTime asUtc(local.date(), local.time(), Qt::UTC);
+    const qint64 wallClockMs = local.toMSecsSinceEpoch() + qint64(local.offsetFromUtc()) * 1000;
     constexpr double msPerDay = 24.0 * 60 * 60 * 1000;
     constexpr double epochDays = 25569.0; // 1970-01-01 as a day count
-    return epochDays + double(asUtc.toMSecsSinceEpoch()) / msPerDay;
+    return epochDays + double(wallClockMs) / msPerDay;
 }
 
 } // namespace
