@@ -487,8 +487,11 @@ private slots:
             QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
         }
         // Changed in place, as the player comes back to the album.
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(&album);
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(!album.isActiveWindow());
+        album.activateWindow();
         QTRY_COMPARE(corner(0), qRgb(0, 0, 0));
 
         auto* view = album.findChild<QListView*>(QStringLiteral("lvPictures"));
