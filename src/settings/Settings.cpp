@@ -6,26 +6,28 @@
 
 #include "platform/formats/IntegerText.h"
 #include "platform/formats/ProfileFile.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/os/Screen.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-qint32 ReadInteger(const QString& file, const TSetting& setting, qint32 defaultValue)
+qint32 ReadInteger(const QByteArray& file, const TSetting& setting, qint32 defaultValue)
 {
-    const QByteArray text = ReadProfileString(file, setting.Section, setting.Key, QByteArray());
+    const QByteArray text = ProfileValue(file, setting.Section, setting.Key, QByteArray());
     return TryStrToInt(QString::fromLocal8Bit(text)).value_or(defaultValue);
 }
 
-QByteArray ReadText(const QString& file, const TSetting& setting, const QByteArray& defaultValue)
+QByteArray ReadText(const QByteArray& file, const TSetting& setting, const QByteArray& defaultValue)
 {
-    return ReadProfileString(file, setting.Section, setting.Key, defaultValue);
+    return ProfileValue(file, setting.Section, setting.Key, defaultValue);
 }
 
-void Write(const QString& file, const TSetting& setting, const QByteArray& value)
+void Write(QByteArray& file, const TSetting& setting, const QByteArray& value)
 {
-    WriteProfileString(file, setting.Section, setting.Key, value);
+    file = WithProfileString(file, setting.Section, setting.Key, value);
 }
 
 // Keep the window's corner on the screen, as the screen may have shrunk
@@ -35,7 +37,7 @@ qint32 OnScreen(qint32 position, int side)
     return position < 0 || position > side ? 0 : position;
 }
 
-void Load(TIniSettings& s, const QString& file, const TSetting& setting)
+void Load(TIniSettings& s, const QByteArray& file, const TSetting& setting)
 {
     switch (setting.Kind) {
     case TSettingKind::Picture:
@@ -62,8 +64,11 @@ void Load(TIniSettings& s, const QString& file, const TSetting& setting)
     }
 }
 
-void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
+void Save(const TIniSettings& s, QByteArray& file, const TSetting& setting)
 {
+    // A key written twice is the one read, its first line; the second would
+    // come back once the first changed or went.
+    file = WithoutProfileKeyRepeats(file, setting.Section, setting.Key);
     switch (setting.Kind) {
     case TSettingKind::Picture: Write(file, setting, (s.PicturePath + s.PictureFile).toLocal8Bit()); break;
     case TSettingKind::Zoom: Write(file, setting, QByteArray::number(ZoomLevel(s.*setting.Byte).Percentage)); break;
@@ -77,7 +82,7 @@ void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
         if (s.*setting.Boolean)
             Write(file, setting, BoolToIniStr(true));
         else
-            DeleteProfileKey(file, setting.Section, setting.Key);
+            file = WithoutProfileKey(file, setting.Section, setting.Key);
         break;
     }
 }
@@ -99,18 +104,30 @@ void SetDefaultSettings(TIniSettings& settings)
 void LoadSettings(TIniSettings& settings)
 {
     SetDefaultSettings(settings);
-    const QString file = SettingsFileToLoad();
-    if (!QFileInfo(file).isFile())
+    const QString inUse = SettingsFileName();
+    for (const QString& written :
+         {inUse, FileBeside(inUse, QStringLiteral("-records.json")), FileBeside(inUse, QStringLiteral("-game.json"))})
+        RemoveInterruptedWrites(written);
+    const QString fileName = SettingsFileToLoad();
+    if (!QFileInfo(fileName).isFile())
         return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contents = file.readAll();
     for (const TSetting& setting : SettingsTable)
-        Load(settings, file, setting);
+        Load(settings, contents, setting);
 }
 
 void SaveSettings(const TIniSettings& settings)
 {
-    const QString file = SettingsFileToSave();
+    // Every key in one replacement of the file: a kill or a full disk leaves
+    // the settings as they were or as they are now, never a mix.
+    const QString fileName = SettingsFileToSave();
+    QByteArray contents = ContentsToReplace(fileName);
     for (const TSetting& setting : SettingsTable)
-        Save(settings, file, setting);
+        Save(settings, contents, setting);
+    ReplaceFileContents(fileName, contents);
 }
 
 bool IniStrToBool(const QByteArray& value)

@@ -29,13 +29,15 @@ struct TIniSettings {
 // Resets every field except the picture to its default.
 void SetDefaultSettings(TIniSettings& settings);
 
-// Fills a record from the settings file: defaults first, then whatever the
-// file holds. Never fails; a missing file leaves the defaults and is not created.
+// Fills a record from the settings file, read once: defaults first, then
+// whatever the file holds. Never fails; a missing file leaves the defaults
+// and is not created. What an earlier run left half-written beside the
+// player's files, killed in the middle of a write, is removed.
 void LoadSettings(TIniSettings& settings);
 
-// Writes every field to the settings file, key by key. Throws Exception
-// "Unable to write to <path>" at the first key that cannot be written; the
-// keys before it stay written.
+// Writes every field to the settings file, in one replacement of the whole
+// file. Throws Exception "Unable to write to <path>" when it cannot be
+// written, and then leaves the file exactly as it was.
 void SaveSettings(const TIniSettings& settings);
 
 // A yes/no value: false only when it starts with "n" or "N".
