@@ -5,6 +5,7 @@
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "platform/os/Clock.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
 
@@ -150,6 +151,20 @@ private slots:
         QCOMPARE(f.Deals(), deals);
         QCOMPARE(f.Puzzle().Moves(), 0);
         QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+    }
+
+    // The wall clock put forward an hour (summer time) and back a day: the
+    // game's time goes on as played.
+    void theClockOfAGameIsNotTheWallClock()
+    {
+        TPuzzleFixture f;
+        f.SetSeconds(100);
+        Deal(f);
+        f.SetSeconds(130);
+        for (const double wall : {3600.0, -86400.0}) {
+            SetClockForTesting([wall] { return 45000.0 + (130 + wall) / 86400.0; });
+            QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30"));
+        }
     }
 
     void takingBackToASolvedDealDoesNotEndTheGame()

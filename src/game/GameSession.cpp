@@ -147,7 +147,6 @@ bool TGameSession::Redo()
         FHistory.Replay();
         FRestarts.push_back(TRestartPoint{FStartTime, FHelped});
         FStartTime = FClock();
-        FHelped = false;
         FollowHistory();
         emit Rearranged();
         emit Changed();
@@ -174,9 +173,10 @@ void TGameSession::Restart()
         FRestarts.clear();
         FPlaying = true;
     }
+    // A hint before the restart showed the way through this very deal: it
+    // stays a helped one.
     FMoves = 0;
     FStartTime = FClock();
-    FHelped = false;
     FBoard = FDealtBoard;
     emit Rearranged();
     emit Changed();
