@@ -34,6 +34,7 @@ TRecords& TGameFiles::Records()
 {
     if (!FRecords)
         FRecords = std::make_unique<TRecords>(RecordsFileName());
+    FRecords->Reload();
     Tell(FRecords->Load());
     return *FRecords;
 }
