@@ -4,7 +4,6 @@
 #include "app/BackgroundSolver.h"
 #include "app/BestTimesDialog.h"
 #include "app/CompletionBox.h"
-#include "app/GameFiles.h"
 #include "app/HelpAbout.h"
 #include "app/HowToPlay.h"
 #include "app/Puzzle.h"
@@ -12,10 +11,12 @@
 #include "app/StatusOverlay.h"
 #include "app/WindowPlacement.h"
 #include "core/Limits.h"
+#include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include "platform/os/Exception.h"
 #include "platform/os/FrameExtents.h"
 #include "platform/os/Screen.h"
 #include "platform/os/Trim.h"
@@ -199,14 +200,14 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
-    FFiles = std::make_unique<TGameFiles>(session);
+    FFiles = new TPlayController(session, RecordsFileName, SavedGameFileName, this);
     // A message about a file waits until the window is there to show it over.
-    FFiles->OnMessage = [this](const QString& message) {
+    connect(FFiles, &TPlayController::Message, this, [this](const QString& message) {
         if (imgMain->Painted())
             ShowErrorBox(message);
         else
             QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
-    };
+    });
     // The board's view follows the session first; the congratulation comes
     // once the whole picture is drawn.
     connect(&session, &TGameSession::Completed, this,
@@ -331,6 +332,7 @@ void TfrmMain::FormCreate()
             FBrowser.UpdatePictureList(here);
     }
     miKeepGame->setChecked(IniSettings.KeepGame);
+    FFiles->SetKeeping(IniSettings.KeepGame);
     miAnimate->setChecked(IniSettings.Animate);
     FPuzzle->View().SetAnimate(IniSettings.Animate);
     move(IniSettings.XPos, IniSettings.YPos);
@@ -363,6 +365,8 @@ void TfrmMain::FormShow()
             FFiles->TakeUpKeptGame();
     } catch (...) {
         failure = std::current_exception();
+        if (IniSettings.KeepGame)
+            FFiles->PictureMissing(IniSettings.PicturePath + IniSettings.PictureFile);
     }
     if (FFirstStart && !FPuzzle->Fitted()) {
         IniSettings.Fit = false;
@@ -414,17 +418,22 @@ void TfrmMain::FormDestroy()
         IniSettings.XPos = x();
         IniSettings.YPos = y();
     }
-    std::exception_ptr failure;
-    try {
-        FFiles->KeepGame(IniSettings.KeepGame);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    SaveSettings(IniSettings);
+    // Every failure of the end is told: the game that could not be kept
+    // and the settings that could not be saved alike.
+    QStringList failures;
+    const auto attempt = [&failures](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const Exception& error) {
+            failures << error.Message();
+        }
+    };
+    attempt([this] { FFiles->KeepGame(IniSettings.KeepGame); });
+    attempt([this] { SaveSettings(IniSettings); });
     FPuzzle.reset();
     FBrowser.Clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (!failures.isEmpty())
+        throw Exception(failures.join(QStringLiteral("\n\n")));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -551,6 +560,7 @@ void TfrmMain::HintFound(TDirection slide)
 void TfrmMain::miKeepGameClick(QAction* sender)
 {
     IniSettings.KeepGame = sender->isChecked();
+    FFiles->SetKeeping(IniSettings.KeepGame);
 }
 
 void TfrmMain::miPeekClick(QAction*)

@@ -17,8 +17,8 @@ class QMenu;
 class QTimer;
 class TBackgroundSolver;
 class TImage;
-class TGameFiles;
 class TOpenDialog;
+class TPlayController;
 class TPuzzle;
 class TStatusOverlay;
 class TfrmHowToPlay;
@@ -148,7 +148,7 @@ private:
 
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
-    std::unique_ptr<TGameFiles> FFiles;
+    TPlayController* FFiles = nullptr; // owned by the window
     TBackgroundSolver* FSolver = nullptr; // owned by the window
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;

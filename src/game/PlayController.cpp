@@ -1,0 +1,149 @@
+// The best times and the kept games of the games played.
+#include "game/PlayController.h"
+
+#include "game/GameSession.h"
+#include "game/KeptGames.h"
+#include "game/RecordsFile.h"
+#include "platform/os/Exception.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
+#include <utility>
+
+TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent)
+    : QObject(parent)
+    , FSession(session)
+    , FRecordsFile(std::move(recordsFile))
+    , FKeptGamesFile(std::move(keptGamesFile))
+    , FKeepDelay(new QTimer(this))
+{
+    FKeepDelay->setSingleShot(true);
+    FKeepDelay->setInterval(KeepInterval);
+    connect(FKeepDelay, &QTimer::timeout, this, [this] { KeepNow(); });
+    connect(&FSession, &TGameSession::Changed, this, [this] {
+        if (FKeeping && FSession.Playing() && !FKeepDelay->isActive())
+            FKeepDelay->start();
+    });
+}
+
+TPlayController::~TPlayController() = default;
+
+TKeptGames& TPlayController::KeptGames()
+{
+    if (!FKeptGames)
+        FKeptGames = std::make_unique<TKeptGames>(FKeptGamesFile());
+    return *FKeptGames;
+}
+
+void TPlayController::Tell(const QString& message)
+{
+    if (!message.isEmpty())
+        emit Message(message);
+}
+
+void TPlayController::SeekFewestMoves(quint64 deal)
+{
+    FFewestMovesDeal = deal;
+    FFewestPossible = 0;
+}
+
+void TPlayController::FewestMovesFound(quint64 deal, int moves)
+{
+    if (deal == FFewestMovesDeal)
+        FFewestPossible = moves;
+}
+
+TRecords& TPlayController::Records()
+{
+    if (!FRecords)
+        FRecords = std::make_unique<TRecords>(FRecordsFile());
+    FRecords->Reload();
+    Tell(FRecords->Load());
+    return *FRecords;
+}
+
+void TPlayController::AddCompletedGame(const QString& picture, qint32 moves)
+{
+    FKeepDelay->stop();
+    TCompletedGame game;
+    game.Picture = picture;
+    game.PictureId = FPicture.Id();
+    game.Columns = FSession.Board().Columns();
+    game.Rows = FSession.Board().Rows();
+    game.Seconds = FSession.SecondsPlayed();
+    game.Moves = moves;
+    game.Helped = FSession.Helped();
+    game.DealtSolved = FSession.DealtSolved();
+    if (FFewestMovesDeal == FSession.DealNumber())
+        game.FewestPossible = FFewestPossible;
+    game.When = QDateTime::currentDateTime();
+    KeptGames().Forget(game.PictureId, game.Columns, game.Rows);
+    Tell(KeptGames().TakeMessage());
+    Records().Add(game);
+}
+
+void TPlayController::TakeUpKeptGame()
+{
+    if (!FSession.Playing())
+        return;
+    std::optional<TSavedGame> kept = KeptGames().Find(FPicture.Id(), FSession.Board().Columns(),
+                                                      FSession.Board().Rows());
+    if (kept) {
+        if (FSession.Resume(kept->State)) {
+            FFewestMovesDeal = FSession.DealNumber();
+            FFewestPossible = kept->FewestPossible;
+        } else {
+            KeptGames().Refused(*kept);
+        }
+    }
+    Tell(KeptGames().TakeMessage());
+}
+
+void TPlayController::PictureMissing(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    if (KeptGames().HoldsGameOf(path))
+        //: %1 is the picture's full path.
+        Tell(QCoreApplication::translate("KeptGame",
+                                         "The unfinished game on %1 stays kept until the picture can be opened again.")
+                 .arg(path));
+    Tell(KeptGames().TakeMessage());
+}
+
+void TPlayController::SetKeeping(bool keep)
+{
+    FKeeping = keep;
+    if (!keep)
+        FKeepDelay->stop();
+}
+
+void TPlayController::KeepNow()
+{
+    // Written as the game goes, a failure is told once; the end tells again.
+    try {
+        KeepGame(FKeeping);
+    } catch (const Exception& error) {
+        if (!std::exchange(FKeepFailed, true))
+            Tell(error.Message());
+    }
+}
+
+void TPlayController::KeepGame(bool keep)
+{
+    FKeepDelay->stop();
+    const QString pictureId = keep && FSession.Playing() ? FPicture.Id() : QString();
+    if (pictureId.isEmpty())
+        return;
+    TSavedGame game;
+    game.Picture = FPicture.FileName();
+    game.PictureId = pictureId;
+    game.Columns = FSession.Board().Columns();
+    game.Rows = FSession.Board().Rows();
+    game.State = FSession.State();
+    if (FFewestMovesDeal == FSession.DealNumber())
+        game.FewestPossible = FFewestPossible;
+    KeptGames().Keep(game);
+    Tell(KeptGames().TakeMessage());
+}
