@@ -273,7 +273,7 @@ private slots:
         const TPuzzle& puzzle = f.Window().Puzzle();
         f.PlayRoundTheLoop();
         QVERIFY(!puzzle.Playing());
-        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QVERIFY(!f.Item("miUndo").isEnabled());
         QVERIFY(!f.Item("miRedo").isEnabled());
         QVERIFY(f.Item("miRestart").isEnabled());

@@ -1,8 +1,8 @@
 #include "SettingsDescription.h"
 #include "TestSupport.h"
+#include "platform/desktop/Screen.h"
 #include "platform/formats/ProfileFile.h"
 #include "platform/os/Exception.h"
-#include "platform/os/Screen.h"
 #include "platform/widgets/Application.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
@@ -134,7 +134,7 @@ private slots:
     {
         // A screen smaller than the default position: only stored positions are checked.
         SetPrimaryScreenSizeForTesting(QSize(50, 50));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, Defaults());
         QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(TIniSettings, expected);
         QVERIFY(WriteWholeFile(FIniFile, contents));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, expected);
         QCOMPARE(ReadWholeFile(FIniFile), contents);
     }
@@ -254,7 +254,7 @@ private slots:
         // Only start-up's split writes the folder; loading leaves it.
         IniSettings.PicturePath = "/old/";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=/new/b.jpg\n"));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.PicturePath, QStringLiteral("/old/"));
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("/new/b.jpg"));
     }
@@ -263,7 +263,7 @@ private slots:
     {
         const QByteArray path = "/" + QByteArray(3000, 'p') + ".jpg";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=" + path + "\nzoomfactor=400\n"));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.PictureFile, QString::fromLatin1(path.left(2047)));
         QCOMPARE(IniSettings.Zoom, quint8(4));
     }
@@ -444,7 +444,7 @@ private slots:
         expected.PictureFile = QString::fromUtf8("/home/me/My Pictures/K\xc3\xa4tzchen 2.jpg");
         expected.YPos = 0;
         IniSettings = TIniSettings();
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, expected);
     }
 
@@ -501,7 +501,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QByteArray, saved);
         QVERIFY(WriteWholeFile(FIniFile, file));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.Fit, fit);
         IniSettings.Fit = save;
         SaveSettings(IniSettings);
@@ -509,7 +509,7 @@ private slots:
         const qsizetype view = after.indexOf("[view]");
         const qsizetype viewEnd = after.indexOf("\n\n", view);
         QCOMPARE(view < 0 ? QByteArray() : after.mid(view, viewEnd < 0 ? -1 : viewEnd + 1 - view), saved);
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.Fit, save);
         // Saved again with nothing changed, the file stays as it is.
         SaveSettings(IniSettings);
@@ -519,7 +519,7 @@ private slots:
     void aSpecifiedKeyWrittenTwiceIsSavedOnce()
     {
         QVERIFY(WriteWholeFile(FIniFile, "[puzzle]\nxgrid=6\nygrid=5\nxgrid=3\n"));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.XGrid, quint8(6));
         IniSettings.XGrid = 7;
         SaveSettings(IniSettings);
@@ -547,7 +547,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(hoursAgo, QFileDevice::FileModificationTime));
         }
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.XGrid, quint8(9));
         QStringList expected = kept;
         expected.sort();

@@ -1,7 +1,6 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "app/Main.h"
 
-#include "app/BackgroundSolver.h"
 #include "app/BestTimesDialog.h"
 #include "app/CompletionBox.h"
 #include "app/HelpAbout.h"
@@ -11,14 +10,15 @@
 #include "app/StatusOverlay.h"
 #include "app/WindowPlacement.h"
 #include "core/Limits.h"
+#include "game/BackgroundSolver.h"
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include "platform/desktop/FrameExtents.h"
+#include "platform/desktop/Screen.h"
 #include "platform/os/Exception.h"
-#include "platform/os/FrameExtents.h"
-#include "platform/os/Screen.h"
 #include "platform/os/Trim.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageControl.h"
@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -104,53 +103,27 @@ QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& cap
     item->setObjectName(QLatin1String(name));
     item->setData(tag);
     connect(item, &QAction::triggered, this,
-            [this, item, handler] { Handle([this, item, handler] { (this->*handler)(item); }); });
+            [this, item, handler] { Guarded([this, item, handler] { (this->*handler)(item); }); });
     return item;
 }
 
-void TfrmMain::Handle(const std::function<void()>& handler)
+void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
 {
-    Guarded(handler);
-    FollowBoard();
-    UpdateGameItems();
-    UpdateHintMark();
+    miRestart->setEnabled(actions.Restart);
+    miUndo->setEnabled(actions.Undo);
+    miRedo->setEnabled(actions.Redo);
+    miHint->setEnabled(actions.Hint);
+    miPeek->setEnabled(actions.Hint);
 }
 
-void TfrmMain::FollowBoard()
+void TfrmMain::HintPendingChanged(bool pending)
 {
-    if (!FPuzzle)
+    // A hint found within a moment needs no sign that it is on its way; the
+    // mark goes with the search, when the slide comes or it is abandoned.
+    if (pending) {
+        FHintMarkDelay->start();
         return;
-    const TGameSession& session = FPuzzle->Session();
-    FSolver->KeepHintFor(session.Board());
-    // Until the window first shows, the machine's time goes to showing it.
-    if (!imgMain->Painted())
-        return;
-    if (session.CanRestart() && !FFiles->FewestMovesSoughtFor(session.DealNumber())) {
-        const quint64 deal = session.DealNumber();
-        FFiles->SeekFewestMoves(deal);
-        FSolver->FindFewestMoves(session.DealtBoard(),
-                                 [this, deal](int moves) { FFiles->FewestMovesFound(deal, moves); });
     }
-    if (session.Playing())
-        FSolver->SolveAhead(session.Board());
-}
-
-void TfrmMain::UpdateGameItems()
-{
-    const bool puzzle = FPuzzle != nullptr;
-    miRestart->setEnabled(puzzle && FPuzzle->CanRestart());
-    miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
-    miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
-    miHint->setEnabled(puzzle && FPuzzle->Playing());
-    miPeek->setEnabled(puzzle && FPuzzle->Playing());
-}
-
-void TfrmMain::UpdateHintMark()
-{
-    // The mark goes with the search: when the slide comes or the search is
-    // abandoned.
-    if (FSolver->HintPending())
-        return;
     FHintMarkDelay->stop();
     FOverlay->SetBusy(false);
     imgMain->unsetCursor();
@@ -163,13 +136,10 @@ void TfrmMain::CreateComponents()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
 
-    FSolver = new TBackgroundSolver(this);
     FHintMarkDelay = new QTimer(this);
     FHintMarkDelay->setSingleShot(true);
     FHintMarkDelay->setInterval(HintMarkDelay);
     connect(FHintMarkDelay, &QTimer::timeout, this, [this] {
-        if (!FSolver->HintPending())
-            return;
         FOverlay->SetBusy(true);
         imgMain->setCursor(Qt::BusyCursor);
     });
@@ -186,7 +156,7 @@ void TfrmMain::CreateComponents()
     imgMain->setObjectName(QStringLiteral("imgMain"));
     imgMain->setGeometry(0, 0, 162, 145);
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
-    imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
+    imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
     imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
     imgMain->OnFirstPaint = [this] {
@@ -194,27 +164,27 @@ void TfrmMain::CreateComponents()
         // window manager, the search for the deal's fewest moves, and a fit
         // to the frame the window manager has now drawn.
         QApplication::setWindowIcon(ApplicationIcon());
-        FollowBoard();
+        FFiles->BoardShown();
         FrameSettled();
     };
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
     FFiles = new TPlayController(session, RecordsFileName, SavedGameFileName, this);
-    // A message about a file waits until the window is there to show it over.
-    connect(FFiles, &TPlayController::Message, this, [this](const QString& message) {
-        if (imgMain->Painted())
-            ShowErrorBox(message);
-        else
-            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
-    });
-    // The board's view follows the session first; the congratulation comes
-    // once the whole picture is drawn.
-    connect(&session, &TGameSession::Completed, this,
-            [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); });
+    // A message waits until what told it is over, and the window is there
+    // to show it over; so does the congratulation, which also waits for the
+    // whole picture to be drawn.
+    connect(
+        FFiles, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
+        Qt::QueuedConnection);
+    connect(
+        FFiles, &TPlayController::Completed, this,
+        [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); }, Qt::QueuedConnection);
+    connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
+    connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
-    FOverlay->OnClick = [this] { Handle([this] { lblDisplay1Click(); }); };
+    FOverlay->OnClick = [this] { Guarded([this] { lblDisplay1Click(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
     CreateMenu();
@@ -229,7 +199,7 @@ void TfrmMain::CreateComponents()
     };
 
     UpdateClientSize();
-    UpdateGameItems();
+    GameActionsChanged(FFiles->Actions());
 }
 
 void TfrmMain::CreateMenu()
@@ -318,7 +288,7 @@ void TfrmMain::FormCreate()
 {
     FBrowser.Clear();
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
-    LoadSettings(IniSettings);
+    LoadSettings(IniSettings, PrimaryScreenSize());
     if (!FArguments.isEmpty())
         IniSettings.PictureFile = Trim(FArguments.constFirst());
     FBrowser.UpdatePictureList(QString());
@@ -385,7 +355,7 @@ void TfrmMain::FrameSettled()
     // The window manager may frame the window a moment after its first
     // paint; a board fitted before is fitted to the real frame then.
     const auto refit = [this] {
-        Handle([this] {
+        Guarded([this] {
             if (!IniSettings.Fit || FPuzzle->Picture().Empty())
                 return;
             if (!(FitOptions() == FPuzzle->Fit()))
@@ -446,8 +416,6 @@ void TfrmMain::showEvent(QShowEvent* event)
     // The game is set up before the window first appears, so it appears at
     // its size; an error on the way is shown once the window is there.
     const std::optional<QString> message = RunCatching([this] { FormShow(); });
-    FollowBoard();
-    UpdateGameItems();
     if (message)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
@@ -472,7 +440,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
         FPuzzle->View().SetPeek(true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    Handle([=, this] { FormKeyDown(key, modifiers); });
+    Guarded([=, this] { FormKeyDown(key, modifiers); });
     QMainWindow::keyPressEvent(event);
 }
 
@@ -486,7 +454,7 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event)
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (const std::optional<TDirection> direction = DirectionForKey(key, modifiers))
-        FPuzzle->SlideTile(*direction);
+        FFiles->Slide(*direction);
     FOverlay->InputSeen();
 }
 
@@ -523,38 +491,27 @@ void TfrmMain::lblDisplay1Click()
 
 void TfrmMain::miNewGameClick(QAction*)
 {
-    FPuzzle->NewGame();
+    FFiles->NewGame();
 }
 
 void TfrmMain::miRestartClick(QAction*)
 {
-    FPuzzle->Restart();
+    FFiles->Restart();
 }
 
 void TfrmMain::miUndoClick(QAction*)
 {
-    FPuzzle->Undo();
+    FFiles->Undo();
 }
 
 void TfrmMain::miRedoClick(QAction*)
 {
-    FPuzzle->Redo();
+    FFiles->Redo();
 }
 
 void TfrmMain::miHintClick(QAction*)
 {
-    // One search at a time: a second hint while it runs asks nothing more.
-    if (!FPuzzle->Playing() || FSolver->HintPending())
-        return;
-    FSolver->FindHint(FPuzzle->Board(), [this](TDirection slide) { Handle([=, this] { HintFound(slide); }); });
-    if (FSolver->HintPending())
-        FHintMarkDelay->start();
-}
-
-void TfrmMain::HintFound(TDirection slide)
-{
-    // A hint is a slide like any other, made for the player.
-    FPuzzle->HintSlide(slide);
+    FFiles->Hint();
 }
 
 void TfrmMain::miKeepGameClick(QAction* sender)
@@ -587,16 +544,19 @@ void TfrmMain::miHowToPlayClick(QAction*)
 
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
-    // The items show the ended game while the message is open, and the
-    // records are written before it: the player may well quit from there.
-    UpdateGameItems();
-    Guarded([this, moves] { FFiles->AddCompletedGame(IniSettings.PictureFile, moves); });
     // Gliding tiles arrive first, and the picture is whole.
-    if (FPuzzle->View().Gliding()) {
-        QEventLoop arrival;
-        connect(&FPuzzle->View(), &TBoardView::Still, &arrival, &QEventLoop::quit);
-        QTimer::singleShot(4 * TBoardView::GlideTime, &arrival, &QEventLoop::quit);
-        arrival.exec();
+    if (FPuzzle && FPuzzle->View().Gliding()) {
+        auto* arrival = new QTimer(this);
+        arrival->setSingleShot(true);
+        const auto show = [this, arrival, timeText, moves] {
+            arrival->disconnect();
+            arrival->deleteLater();
+            ShowCompletionBox(timeText, moves);
+        };
+        connect(&FPuzzle->View(), &TBoardView::Still, arrival, show);
+        connect(arrival, &QTimer::timeout, this, show);
+        arrival->start(4 * TBoardView::GlideTime);
+        return;
     }
     ShowCompletionBox(timeText, moves);
 }
@@ -700,6 +660,7 @@ void TfrmMain::LoadPicture(const QString& fileName)
         FPuzzle->SetFitRoom(FitOptions().Room);
     FPuzzle->LoadPicture(fileName);
     FFiles->PictureLoaded(fileName);
+    FFiles->SetPictureName(IniSettings.PictureFile);
     if (IniSettings.Fit)
         KeepOnScreen(*this, FFrame);
 }
@@ -755,5 +716,5 @@ void TfrmMain::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drop is over, so that the program the file came from
     // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Handle([this, fileName] { FileDropped(fileName); }); });
+    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { FileDropped(fileName); }); });
 }

@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "core/Direction.h"
 #include "core/Zoom.h"
+#include "game/PlayController.h"
 #include "view/BoardView.h"
 
 #include <QMainWindow>
@@ -15,10 +16,8 @@
 class QAction;
 class QMenu;
 class QTimer;
-class TBackgroundSolver;
 class TImage;
 class TOpenDialog;
-class TPlayController;
 class TPuzzle;
 class TStatusOverlay;
 class TfrmHowToPlay;
@@ -56,15 +55,9 @@ private:
     void CreateMenu();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
                          void (TfrmMain::*handler)(QAction*));
-    // Runs one event handler in the error guard, then brings what follows
-    // the board up to date.
-    void Handle(const std::function<void()>& handler);
-    void UpdateGameItems();
-    // Searches that no longer fit the board are abandoned, a new deal has its
-    // fewest moves worked out, and the position is solved ahead of a hint.
-    void FollowBoard();
-    void HintFound(TDirection slide);
-    void UpdateHintMark();
+    // The game's items follow what the controller says can be done.
+    void GameActionsChanged(const TPlayController::TActions& actions);
+    void HintPendingChanged(bool pending);
     void UpdateClientSize();
 
     // Window events.
@@ -149,7 +142,6 @@ private:
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
     TPlayController* FFiles = nullptr; // owned by the window
-    TBackgroundSolver* FSolver = nullptr; // owned by the window
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;
     bool FShown = false;

@@ -1,6 +1,7 @@
 // The best times and the kept games of the games played.
 #include "game/PlayController.h"
 
+#include "game/BackgroundSolver.h"
 #include "game/GameSession.h"
 #include "game/KeptGames.h"
 #include "game/RecordsFile.h"
@@ -19,6 +20,11 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
     , FKeptGamesFile(std::move(keptGamesFile))
     , FKeepDelay(new QTimer(this))
 {
+    FSolver = new TBackgroundSolver(this);
+    connect(&FSession, &TGameSession::Changed, this, &TPlayController::FollowSession);
+    connect(&FSession, &TGameSession::Dealt, this, &TPlayController::FollowSession);
+    connect(&FSession, &TGameSession::Rearranged, this, &TPlayController::FollowSession);
+    connect(&FSession, &TGameSession::Completed, this, &TPlayController::SessionCompleted);
     FKeepDelay->setSingleShot(true);
     FKeepDelay->setInterval(KeepInterval);
     connect(FKeepDelay, &QTimer::timeout, this, [this] { KeepNow(); });
@@ -64,11 +70,85 @@ TRecords& TPlayController::Records()
     return *FRecords;
 }
 
-void TPlayController::AddCompletedGame(const QString& picture, qint32 moves)
+void TPlayController::NewGame()
+{
+    FSession.NewGame();
+}
+
+void TPlayController::Restart()
+{
+    FSession.Restart();
+}
+
+void TPlayController::Undo()
+{
+    FSession.Undo();
+}
+
+void TPlayController::Redo()
+{
+    FSession.Redo();
+}
+
+void TPlayController::Slide(TDirection direction)
+{
+    FSession.SlideTile(direction);
+}
+
+bool TPlayController::HintPending() const
+{
+    return FSolver->HintPending();
+}
+
+void TPlayController::Hint()
+{
+    // One search at a time: a second hint while it runs asks nothing more.
+    if (!FSession.Playing() || FSolver->HintPending())
+        return;
+    // A hint is a slide like any other, made for the player.
+    FSolver->FindHint(FSession.Board(), [this](TDirection slide) {
+        FSession.HintSlide(slide);
+        FollowSession();
+    });
+    FollowSession();
+}
+
+void TPlayController::BoardShown()
+{
+    FBoardShown = true;
+    FollowSession();
+}
+
+void TPlayController::FollowSession()
+{
+    FSolver->KeepHintFor(FSession.Board());
+    // Until the board is on the screen, the machine's time goes to showing it.
+    if (FBoardShown) {
+        if (FSession.CanRestart() && !FewestMovesSoughtFor(FSession.DealNumber())) {
+            const quint64 deal = FSession.DealNumber();
+            SeekFewestMoves(deal);
+            FSolver->FindFewestMoves(FSession.DealtBoard(), [this, deal](int moves) { FewestMovesFound(deal, moves); });
+        }
+        if (FSession.Playing())
+            FSolver->SolveAhead(FSession.Board());
+    }
+    const TActions actions{FSession.CanRestart(), FSession.CanUndo(), FSession.CanRedo(), FSession.Playing()};
+    if (!(actions == FActions)) {
+        FActions = actions;
+        emit ActionsChanged(actions);
+    }
+    if (FSolver->HintPending() != FHintPending) {
+        FHintPending = FSolver->HintPending();
+        emit HintPendingChanged(FHintPending);
+    }
+}
+
+void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
 {
     FKeepDelay->stop();
+    FollowSession();
     TCompletedGame game;
-    game.Picture = picture;
+    game.Picture = FPictureName;
     game.PictureId = FPicture.Id();
     game.Columns = FSession.Board().Columns();
     game.Rows = FSession.Board().Rows();
@@ -81,7 +161,15 @@ void TPlayController::AddCompletedGame(const QString& picture, qint32 moves)
     game.When = QDateTime::currentDateTime();
     KeptGames().Forget(game.PictureId, game.Columns, game.Rows);
     Tell(KeptGames().TakeMessage());
-    Records().Add(game);
+    // The records are written before the player hears of the game: they may
+    // well quit from there.
+    TRecordNews news;
+    try {
+        news = Records().Add(game);
+    } catch (const Exception& error) {
+        Tell(error.Message());
+    }
+    emit Completed(timeText, moves, news);
 }
 
 void TPlayController::TakeUpKeptGame()

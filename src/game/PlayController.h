@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/PictureIdentity.h"
+#include "game/RecordBook.h"
+
+#include "core/Direction.h"
 
 #include <QObject>
 #include <QString>
@@ -9,23 +12,54 @@
 #include <memory>
 
 class QTimer;
+class TBackgroundSolver;
 class TGameSession;
 class TKeptGames;
 class TRecords;
 
-// What the player's games leave behind, tied to the picture they are played
-// on: the best times of the games completed, and the unfinished games kept,
-// one per picture and grid. Both files are merged with what is on the disk
-// at every write; what the player must be told about them is said by
-// Message.
+// The player's game beneath the window: it takes the player's actions as
+// calls, and says through its signals all that the window shows of them
+// (what can be done now, a hint on its way, a completion and what it did to
+// the records, a message for the player). It follows the session, with the
+// searches beside it (the next hint, the deal's fewest moves), and keeps
+// what the games leave behind, tied to the picture they are played on: the
+// best times of the games completed, and the unfinished games, one per
+// picture and grid. Both files are merged with what is on the disk at every
+// write.
 class TPlayController : public QObject {
     Q_OBJECT
 public:
+    // What the player can do now.
+    struct TActions {
+        bool Restart = false;
+        bool Undo = false;
+        bool Redo = false;
+        bool Hint = false; // also peek: both need a game in play
+        bool operator==(const TActions&) const = default;
+    };
+
     // Where a file lives, asked for on first need (the folder it lives in
     // may be made then).
     using TFileName = std::function<QString()>;
     TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent = nullptr);
     ~TPlayController() override;
+
+    TGameSession& Session() { return FSession; }
+    TActions Actions() const { return FActions; }
+
+    // The player's actions on the game.
+    void NewGame();
+    void Restart();
+    void Undo();
+    void Redo();
+    void Slide(TDirection direction);
+    // The next slide of a solution, made for the player once found; one
+    // search at a time.
+    void Hint();
+    bool HintPending() const;
+
+    // The board is on the screen: the searches that wait for it may start.
+    void BoardShown();
 
     // A picture has just been loaded from this file (and a game dealt on it).
     void PictureLoaded(const QString& fileName) { FPicture.Loaded(fileName); }
@@ -43,9 +77,8 @@ public:
 
     // The records, as the file holds them now.
     TRecords& Records();
-    // Counts the game just completed on the current picture (its name); its
-    // kept game, if any, is over.
-    void AddCompletedGame(const QString& picture, qint32 moves);
+    // The current picture's file name, as the records name it.
+    void SetPictureName(const QString& name) { FPictureName = name; }
 
     // Goes on with the game kept for this picture and grid, if there is one,
     // in place of the deal just made.
@@ -63,17 +96,34 @@ public:
 
 signals:
     void Message(const QString& message);
+    void ActionsChanged(TPlayController::TActions actions);
+    // A hint was asked for and is still searched for (true), or its search
+    // has ended, by the slide or abandoned (false).
+    void HintPendingChanged(bool pending);
+    // The game was completed (its records already written): the time text
+    // and the moves, and what it bettered.
+    void Completed(const QString& timeText, qint32 moves, TRecordNews news);
 
 private:
     void Tell(const QString& message);
     void KeepNow();
+    // After every change of the session: what can be done now, searches
+    // that no longer fit the board abandoned, a new deal's fewest moves
+    // sought, the position solved ahead of a hint.
+    void FollowSession();
+    void SessionCompleted(const QString& timeText, qint32 moves);
+    TKeptGames& KeptGames();
 
     TGameSession& FSession;
-    TKeptGames& KeptGames();
+    TBackgroundSolver* FSolver = nullptr; // a child
+    TActions FActions;
+    bool FHintPending = false;
+    bool FBoardShown = false;
 
     TFileName FRecordsFile;
     TFileName FKeptGamesFile;
     TPictureIdentity FPicture;
+    QString FPictureName;
     std::unique_ptr<TRecords> FRecords;
     std::unique_ptr<TKeptGames> FKeptGames;
     QTimer* FKeepDelay;

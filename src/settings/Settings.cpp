@@ -7,7 +7,6 @@
 #include "platform/formats/IntegerText.h"
 #include "platform/formats/ProfileFile.h"
 #include "platform/os/AtomicFile.h"
-#include "platform/os/Screen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +36,7 @@ qint32 OnScreen(qint32 position, int side)
     return position < 0 || position > side ? 0 : position;
 }
 
-void Load(TIniSettings& s, const QByteArray& file, const TSetting& setting)
+void Load(TIniSettings& s, const QByteArray& file, const TSetting& setting, const QSize& screen)
 {
     switch (setting.Kind) {
     case TSettingKind::Picture:
@@ -56,10 +55,10 @@ void Load(TIniSettings& s, const QByteArray& file, const TSetting& setting)
         s.*setting.Boolean = IniStrToBool(ReadText(file, setting, BoolToIniStr(setting.Default == 1).left(1)));
         break;
     case TSettingKind::PositionX:
-        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().width());
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), screen.width());
         break;
     case TSettingKind::PositionY:
-        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().height());
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), screen.height());
         break;
     }
 }
@@ -101,7 +100,7 @@ void SetDefaultSettings(TIniSettings& settings)
     }
 }
 
-void LoadSettings(TIniSettings& settings)
+void LoadSettings(TIniSettings& settings, const QSize& screen)
 {
     SetDefaultSettings(settings);
     const QString inUse = SettingsFileName();
@@ -116,7 +115,7 @@ void LoadSettings(TIniSettings& settings)
         return;
     const QByteArray contents = file.readAll();
     for (const TSetting& setting : SettingsTable)
-        Load(settings, contents, setting);
+        Load(settings, contents, setting, screen);
 }
 
 void SaveSettings(const TIniSettings& settings)

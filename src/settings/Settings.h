@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,8 +33,10 @@ void SetDefaultSettings(TIniSettings& settings);
 // Fills a record from the settings file, read once: defaults first, then
 // whatever the file holds. Never fails; a missing file leaves the defaults
 // and is not created. What an earlier run left half-written beside the
-// player's files, killed in the middle of a write, is removed.
-void LoadSettings(TIniSettings& settings);
+// player's files, killed in the middle of a write, is removed. The window's
+// corner, when off this screen size (the screen may have shrunk since),
+// comes back to its edge.
+void LoadSettings(TIniSettings& settings, const QSize& screen);
 
 // Writes every field to the settings file, in one replacement of the whole
 // file. Throws Exception "Unable to write to <path>" when it cannot be

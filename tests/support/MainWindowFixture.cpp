@@ -7,7 +7,7 @@
 #include "platform/os/Clock.h"
 #include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
