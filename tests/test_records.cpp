@@ -303,6 +303,26 @@ private slots:
         QCOMPARE(records.Find("b.jpg", 4, 4), nullptr);
     }
 
+    // The program's folder became read-only, and the records moved to the
+    // player's own folder: those left beside the program are still the
+    // player's, shown and kept, and never touched there.
+    void recordsLeftInTheFolderBeforeAreStillFound()
+    {
+        const QString before = FFolder->filePath("bin-records.json");
+        QVERIFY(WriteWholeFile(before, GoodFile));
+        TRecords records(FFile);
+        records.SetStartingFile(before);
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.Items().size(), size_t(1));
+        records.Add(Game("b.jpg", 30, 40));
+        QCOMPARE(ReadWholeFile(before), GoodFile);
+        TRecords later(FFile);
+        later.SetStartingFile(before);
+        QCOMPARE(later.Load(), QString());
+        QCOMPARE(later.Items().size(), size_t(2));
+        QCOMPARE(later.Find("a.jpg", 4, 3)->Completed, 2);
+    }
+
     // Two windows at once: each one's games go to the records the other has
     // written meanwhile, and none is lost.
     void twoWindowsEachKeepTheirGames()

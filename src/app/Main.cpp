@@ -170,7 +170,10 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
-    FFiles = new TPlayController(session, RecordsFileName, SavedGameFileName, this);
+    FFiles = new TPlayController(
+        session, RecordsFileName, SavedGameFileName, this,
+        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
+        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
     // A message waits until what told it is over, and the window is there
     // to show it over; so does the congratulation, which also waits for the
     // whole picture to be drawn.

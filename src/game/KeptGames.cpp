@@ -32,8 +32,15 @@ bool TKeptGames::Read(std::vector<TSavedGame>& games)
 {
     games.clear();
     const QFileInfo info(FFileName);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists() && !info.isSymLink()) {
+        QFile start(FStartingFile);
+        if (!FStartingFile.isEmpty() && start.open(QIODevice::ReadOnly)) {
+            TSavedGamesRead read = ReadSavedGamesJson(start.readAll());
+            if (read.Status == TSavedGameRead::TStatus::Read)
+                games = std::move(read.Games);
+        }
         return true;
+    }
     TSavedGamesRead read;
     QFile file(FFileName);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
@@ -78,7 +85,8 @@ void TKeptGames::SetAside(const QString& path, const QString& reason)
 
 void TKeptGames::Write(const std::vector<TSavedGame>& games)
 {
-    if (games.empty())
+    // With a starting file, no file here would bring its games back.
+    if (games.empty() && FStartingFile.isEmpty())
         QFile::remove(FFileName);
     else
         ReplaceFileContents(FFileName, SavedGamesJson(games));

@@ -25,6 +25,11 @@ public:
 
     const QString& FileName() const { return FFileName; }
 
+    // A file read in the place of this one while this one does not exist:
+    // the games are taken from there, and written here. It is never
+    // written, moved or set aside.
+    void SetStartingFile(const QString& fileName) { FStartingFile = fileName; }
+
     // The game kept for this picture (its digest) at this grid; nullopt when
     // there is none. The game stays kept.
     std::optional<TSavedGame> Find(const QString& pictureId, int columns, int rows);
@@ -59,6 +64,7 @@ private:
     void Tell(const QString& message);
 
     QString FFileName;
+    QString FStartingFile;
     QString FMessage;
     QStringList FTold; // every message told, each once
 };

@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <utility>
 
-TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent)
+TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent,
+                                 TFileName recordsStart, TFileName keptGamesStart)
     : QObject(parent)
     , FSession(session)
     , FRecordsFile(std::move(recordsFile))
     , FKeptGamesFile(std::move(keptGamesFile))
+    , FRecordsStart(std::move(recordsStart))
+    , FKeptGamesStart(std::move(keptGamesStart))
     , FKeepDelay(new QTimer(this))
 {
     FSolver = new TBackgroundSolver(this);
@@ -38,8 +41,11 @@ TPlayController::~TPlayController() = default;
 
 TKeptGames& TPlayController::KeptGames()
 {
-    if (!FKeptGames)
+    if (!FKeptGames) {
         FKeptGames = std::make_unique<TKeptGames>(FKeptGamesFile());
+        if (FKeptGamesStart)
+            FKeptGames->SetStartingFile(FKeptGamesStart());
+    }
     return *FKeptGames;
 }
 
@@ -63,8 +69,11 @@ void TPlayController::FewestMovesFound(quint64 deal, int moves)
 
 TRecords& TPlayController::Records()
 {
-    if (!FRecords)
+    if (!FRecords) {
         FRecords = std::make_unique<TRecords>(FRecordsFile());
+        if (FRecordsStart)
+            FRecords->SetStartingFile(FRecordsStart());
+    }
     FRecords->Reload();
     Tell(FRecords->Load());
     return *FRecords;

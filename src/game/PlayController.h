@@ -41,7 +41,10 @@ public:
     // Where a file lives, asked for on first need (the folder it lives in
     // may be made then).
     using TFileName = std::function<QString()>;
-    TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent = nullptr);
+    // The starting files are read while the files do not exist yet (see
+    // TRecords::SetStartingFile); empty for none.
+    TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent = nullptr,
+                    TFileName recordsStart = {}, TFileName keptGamesStart = {});
     ~TPlayController() override;
 
     TGameSession& Session() { return FSession; }
@@ -122,6 +125,8 @@ private:
 
     TFileName FRecordsFile;
     TFileName FKeptGamesFile;
+    TFileName FRecordsStart;
+    TFileName FKeptGamesStart;
     TPictureIdentity FPicture;
     QString FPictureName;
     std::unique_ptr<TRecords> FRecords;

@@ -31,12 +31,25 @@ void TRecords::EnsureLoaded()
     TakeUpFile();
 }
 
+void TRecords::TakeUpStartingFile()
+{
+    QFile file(FStartingFile);
+    if (FStartingFile.isEmpty() || !QFileInfo(FStartingFile).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    TRecordsRead read = ReadRecordsJson(file.readAll());
+    // Whatever cannot be read there stays there, untouched.
+    if (read.Status == TRecordsRead::TStatus::Read)
+        FBook = TRecordBook(std::move(read.Records));
+}
+
 void TRecords::TakeUpFile()
 {
     // Anything but a plain file (a folder, a pipe that would never end) is
     // not read, and the writes refuse it. A file gone since it was read
     // leaves the records as they are here, to be written again.
     const QFileInfo info(FFileName);
+    if (!info.exists() && !FLastSeen)
+        TakeUpStartingFile();
     if (FReadOnly || FAside != TAside::Nothing || !info.isFile())
         return;
     const QString path = info.absoluteFilePath();

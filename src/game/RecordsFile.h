@@ -23,6 +23,11 @@ class TRecords {
 public:
     explicit TRecords(QString fileName);
 
+    // A file read in the place of this one while this one does not exist:
+    // the records are taken from there, and written here. It is never
+    // written, moved or set aside.
+    void SetStartingFile(const QString& fileName) { FStartingFile = fileName; }
+
     const QString& FileName() const { return FFileName; }
 
     // Reads the file the first time it is called; later calls read nothing.
@@ -77,10 +82,12 @@ private:
     void EnsureLoaded();
     // Reads the file, unless it holds what this program last read or wrote.
     void TakeUpFile();
+    void TakeUpStartingFile();
     bool KeepAside();
     void Write();
 
     QString FFileName;
+    QString FStartingFile;
     bool FLoaded = false;
     QString FMessage; // for the player, until Load hands it out
     TAside FAside = TAside::Nothing; // still to be done before a write

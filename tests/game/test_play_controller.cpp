@@ -113,6 +113,39 @@ private slots:
         QVERIFY(!records.Items().front().HasBest);
     }
 
+    // Games kept beside the program before its folder became read-only are
+    // taken up from there, and kept on in the player's own folder.
+    void gamesKeptBeforeTheFolderMovedAreFound()
+    {
+        {
+            TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"));
+            play.Controller.Slide(sdDown);
+            play.Controller.KeepGame(true);
+        }
+        QVERIFY(QFile::rename(FFolder->filePath("game.json"), FFolder->filePath("old-game.json")));
+        TGameSession session([] { return 46000.0; }, Dealer(5));
+        session.SetGrid(3, 3);
+        session.NewGame();
+        TPlayController controller(
+            session, [this] { return FFolder->filePath(QStringLiteral("game.json")); },
+            [this] { return FFolder->filePath(QStringLiteral("game.json")); }, nullptr, {},
+            [this] { return FFolder->filePath(QStringLiteral("old-game.json")); });
+        controller.PictureLoaded(FFolder->filePath("a.bmp"));
+        controller.TakeUpKeptGame();
+        QCOMPARE(session.Moves(), 1);
+        // Completed or not, the game left there stays as it was.
+        const QByteArray old = [this] {
+            QFile file(FFolder->filePath("old-game.json"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        controller.Slide(sdRight);
+        controller.KeepGame(true);
+        QFile file(FFolder->filePath("old-game.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QVERIFY(QFile::exists(FFolder->filePath("game.json")));
+    }
+
     // One kept game per picture and grid: another picture's game, kept
     // after it, leaves the first one's, and each goes on where it was.
     void eachPictureAndGridKeepsItsGame()
