@@ -187,7 +187,7 @@ void TfrmMain::CreateComponents()
     connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
-    FOverlay->OnClick = [this] { Guarded([this] { lblDisplay1Click(); }); };
+    FOverlay->OnClick = [this] { Guarded([this] { OverlayClick(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
     CreateMenu();
@@ -247,22 +247,22 @@ void TfrmMain::CreateMenu()
     miKeepGame->setCheckable(true);
     miAnimate = AddMenuItem(miGame, "miAnimate", tr("&Animate slides"), 0, &TfrmMain::miAnimateClick);
     miAnimate->setCheckable(true);
-    miDummy = miGame->addSeparator();
-    miDummy->setObjectName(QStringLiteral("miDummy"));
+    miExitSeparator = miGame->addSeparator();
+    miExitSeparator->setObjectName(QStringLiteral("miExitSeparator"));
     miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);
 
-    Zoom1 = menuMain->addMenu(tr("&Zoom"));
-    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    miZoom = menuMain->addMenu(tr("&Zoom"));
+    miZoom->setObjectName(QStringLiteral("miZoom"));
     // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
     for (const TZoomLevel& level : ZoomLevels) {
         const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        QAction* item = AddMenuItem(Zoom1, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
+        QAction* item = AddMenuItem(miZoom, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
                                     &TfrmMain::miZoomClick);
         item->setCheckable(true);
         FZoomItems[size_t(level.Index)] = item;
     }
     //: Scales the picture down until the whole window fits on the screen.
-    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
+    miZoomFit = AddMenuItem(miZoom, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
     miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     miZoomFit->setCheckable(true);
 
@@ -433,7 +433,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {miGame, Zoom1, miHelp})
+    for (const QMenu* menu : {miGame, miZoom, miHelp})
         for (const QAction* item : menu->actions())
             if (item->shortcuts().contains(pressed))
                 return;
@@ -487,7 +487,7 @@ void TfrmMain::imgMainClick()
     FOverlay->InputSeen();
 }
 
-void TfrmMain::lblDisplay1Click()
+void TfrmMain::OverlayClick()
 {
     imgMainClick();
 }

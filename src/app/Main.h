@@ -67,7 +67,8 @@ private:
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void imgMainMouseMove(int x, int y);
     void imgMainClick();
-    void lblDisplay1Click();
+    // A click on the status overlay acts as one on the board (lblDisplay1Click).
+    void OverlayClick();
     void miNewGameClick(QAction* sender);
     void miRestartClick(QAction* sender);
     void miUndoClick(QAction* sender);
@@ -123,7 +124,7 @@ private:
     QAction* miPeek = nullptr;
     QAction* miAnimate = nullptr;
     QAction* miHowToPlay = nullptr;
-    QAction* miDummy = nullptr;
+    QAction* miExitSeparator = nullptr; // miDummy
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;
     QAction* miAbout = nullptr;
@@ -131,7 +132,7 @@ private:
     QAction* miSettings = nullptr;
     QAction* miBestTimes = nullptr;
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
-    QMenu* Zoom1 = nullptr; // the zoom menu
+    QMenu* miZoom = nullptr; // Zoom1
     std::array<QAction*, ZoomLevels.size()> FZoomItems{}; // miZoom25 to miZoom400
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
