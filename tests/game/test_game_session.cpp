@@ -279,6 +279,22 @@ private slots:
         QVERIFY(s.Session.SetGrid(255, 0));
     }
 
+    // Taken up and kept again at once, a game's time stays to the second,
+    // whatever the clock reads.
+    void aGameTakenUpKeepsEverySecond()
+    {
+        for (const double at : {0.0, 0.25, 7.0, 86399.5}) {
+            for (const qint32 seconds : {1, 24, 59, 3601, 1000000}) {
+                TSession s;
+                s.Clock.Seconds = at;
+                TGameSession::TState state = StateAfter(s.Session, {sdUp, sdLeft});
+                state.SecondsPlayed = seconds;
+                QVERIFY(s.Session.Resume(state));
+                QCOMPARE(s.Session.State().SecondsPlayed, seconds);
+            }
+        }
+    }
+
     // What a game is can be kept and taken up again: the same board, moves,
     // time, history and flags.
     void aGameKeptGoesOnWhereItWas()
