@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <set>
@@ -77,6 +78,7 @@ private:
 // What a round's players said.
 struct TRun {
     std::map<QString, int> Completed; // saved completions by picture and grid
+    std::set<QString> Over; // the pictures and grids of every game completed
     int Killed = 0;
 };
 
@@ -84,10 +86,13 @@ void Account(const QByteArray& output, TRun& run)
 {
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 3 && words[0] == "completed") {
-            const int side = words[2].toInt();
-            ++run.Completed[Key(QString::fromUtf8(words[1]), side, side)];
-        }
+        if (words.size() != 3)
+            continue;
+        const int side = words[2].toInt();
+        const QString key = Key(QString::fromUtf8(words[1]), side, side);
+        run.Over.insert(key);
+        if (words[0] == "completed")
+            ++run.Completed[key];
     }
 }
 
@@ -133,6 +138,9 @@ private slots:
                 const bool records = random.bounded(2) == 0;
                 const QString file = records ? model.RecordsFile() : model.GameFile();
                 QByteArray damage = ReadWholeFile(file);
+                // A damage not yet found stays as it is.
+                if (std::find(model.Damage.begin(), model.Damage.end(), damage) != model.Damage.end())
+                    continue;
                 damage = damage.isEmpty() ? QByteArray("{\"version\": 1, ") : damage.left(damage.size() / 2);
                 damage += "#" + QByteArray::number(round);
                 QVERIFY(WriteWholeFile(file, damage));
@@ -166,8 +174,16 @@ private slots:
                 for (auto& player : players) {
                     QVERIFY(player->waitForFinished(30000));
                     const QByteArray output = player->readAllStandardOutput();
-                    QVERIFY2(kill || output.endsWith("ended\n"), output.right(200).constData());
+                    // A copy killed may have completed its game without a word.
+                    if (kill && player == players.front())
+                        Account(output.left(output.indexOf('\n')).replace("started", "over"), run);
+                    QVERIFY2(
+                        kill || output.endsWith("ended\n"),
+                        qPrintable(QStringLiteral("exit %1 (%2): ").arg(player->exitCode()).arg(player->exitStatus())
+                                   + QString::fromUtf8(output.right(200) + player->readAllStandardError().right(300))));
                     Account(output, run);
+                    if (qEnvironmentVariableIsSet("TESSIVO_MODEL_TRACE"))
+                        qInfo("round %d: %s", round, output.constData());
                 }
             }
             if (recordsDamaged) {
@@ -209,7 +225,7 @@ private slots:
             }
             if (!gameDamaged)
                 for (const QString& key : before.Kept)
-                    QVERIFY2(after.Kept.count(key) || run.Completed.count(key),
+                    QVERIFY2(after.Kept.count(key) || run.Over.count(key),
                              qPrintable(at + QStringLiteral("the kept game of ") + key + " is gone"));
             const QString lost = model.LostDamage();
             QVERIFY2(lost.isEmpty(), qPrintable(at + lost));

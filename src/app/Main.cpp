@@ -591,29 +591,12 @@ void TfrmMain::miAboutClick(QAction*)
 void TfrmMain::miZoomClick(QAction* sender)
 {
     // A fixed zoom ends fit to screen.
-    const bool previousFit = IniSettings.Fit;
-    IniSettings.Fit = false;
-    try {
-        SetZoom(sender->data().toInt());
-    } catch (...) {
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
-        throw;
-    }
+    ShowZoom(sender->data().toInt(), false);
 }
 
 void TfrmMain::miZoomFitClick(QAction*)
 {
-    const bool previousFit = IniSettings.Fit;
-    IniSettings.Fit = true;
-    CheckZoomItem();
-    try {
-        ApplySettings();
-    } catch (...) {
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
-        throw;
-    }
+    ShowZoom(IniSettings.Zoom, true);
     KeepOnScreen(*this, FFrame);
 }
 
@@ -627,15 +610,23 @@ void TfrmMain::CheckZoomItem()
 
 void TfrmMain::SetZoom(int zoom)
 {
-    const quint8 previous = IniSettings.Zoom;
+    ShowZoom(zoom, IniSettings.Fit);
+}
+
+void TfrmMain::ShowZoom(int zoom, bool fit)
+{
+    const quint8 previousZoom = IniSettings.Zoom;
+    const bool previousFit = IniSettings.Fit;
     IniSettings.Zoom = quint8(zoom);
+    IniSettings.Fit = fit;
     CheckZoomItem();
     try {
         ApplySettings();
     } catch (...) {
         // A zoom the picture is too large for changes nothing: the menu and
         // the settings keep the zoom the board still shows.
-        IniSettings.Zoom = previous;
+        IniSettings.Zoom = previousZoom;
+        IniSettings.Fit = previousFit;
         CheckZoomItem();
         throw;
     }

@@ -97,6 +97,9 @@ private:
     // Options and zoom.
     void ApplySettings();
     void SetZoom(int zoom);
+    // The board at a zoom, or fitted to the screen; a picture too large for
+    // it raises the error and changes nothing.
+    void ShowZoom(int zoom, bool fit);
     void CheckZoomItem();
     // Fit to screen as the settings ask for it, with the room the screen has.
     TBoardView::TFit FitOptions();

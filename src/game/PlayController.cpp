@@ -168,7 +168,13 @@ void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
     if (FFewestMovesDeal == FSession.DealNumber())
         game.FewestPossible = FFewestPossible;
     game.When = QDateTime::currentDateTime();
-    KeptGames().Forget(game.PictureId, game.Columns, game.Rows);
+    // A kept game that cannot leave its file stays there; the records are
+    // written all the same.
+    try {
+        KeptGames().Forget(game.PictureId, game.Columns, game.Rows);
+    } catch (const Exception& error) {
+        Tell(error.Message());
+    }
     Tell(KeptGames().TakeMessage());
     // The records are written before the player hears of the game: they may
     // well quit from there.
@@ -192,7 +198,11 @@ void TPlayController::TakeUpKeptGame()
             FFewestMovesDeal = FSession.DealNumber();
             FFewestPossible = kept->FewestPossible;
         } else {
-            KeptGames().Refused(*kept);
+            try {
+                KeptGames().Refused(*kept);
+            } catch (const Exception& error) {
+                Tell(error.Message());
+            }
         }
     }
     Tell(KeptGames().TakeMessage());

@@ -2,10 +2,10 @@
 // game kept for its picture and grid, makes random player actions, and
 // keeps its game at the end, as the game does.
 //   model_player <folder> <seed> <actions>
-// Prints "started" once the game is taken up, "completed <picture> <side>"
-// after each completed game whose records were written, "unsaved" after one
-// whose records could not be, "solved as dealt" after one that counts for
-// nothing, and "ended" at the end.
+// Prints "started <picture> <side>" once the game is taken up; after each completed game
+// "completed <picture> <side>" when its records were written,
+// "unsaved <picture> <side>" when they could not be, "solved-as-dealt
+// <picture> <side>" when it counts for nothing; and "ended" at the end.
 #include "game/GameSession.h"
 #include "game/PlayController.h"
 
@@ -53,22 +53,24 @@ int main(int argc, char* argv[])
     QObject::connect(&controller, &TPlayController::Message, [&unsaved](const QString& message) {
         if (message.startsWith(QStringLiteral("Unable to write")))
             unsaved = true;
+        Say("told " + message.toUtf8().replace('\n', ' '));
     });
     QObject::connect(&controller, &TPlayController::Completed, [&] {
         // A deal dealt solved counts for nothing.
+        const QByteArray game = ' ' + picture.toUtf8() + ' ' + QByteArray::number(side);
         if (session.DealtSolved())
-            Say("solved as dealt");
+            Say("solved-as-dealt" + game);
         else if (unsaved)
-            Say("unsaved");
+            Say("unsaved" + game);
         else
-            Say("completed " + picture.toUtf8() + ' ' + QByteArray::number(side));
+            Say("completed" + game);
         unsaved = false;
     });
     session.NewGame();
     controller.PictureLoaded(folder + QStringLiteral("/pictures/") + picture);
     controller.SetPictureName(picture);
     controller.TakeUpKeptGame();
-    Say("started");
+    Say("started " + picture.toUtf8() + ' ' + QByteArray::number(side));
     for (long i = 0; i < actions; ++i) {
         seconds += 1;
         switch (random.bounded(10)) {
