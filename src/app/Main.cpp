@@ -71,14 +71,6 @@ QString FirstLocalFile(const QMimeData* data)
 // A hint found within this time needs no sign that it is on its way.
 constexpr int HintMarkDelay = 100; // ms
 
-// The smallest side of the window.
-constexpr int MinimumWindowSide = 64;
-
-// After the first paint the window manager's frame is looked for this
-// often, for at most this many times.
-constexpr int FrameWatchInterval = 100; // ms
-constexpr int FrameWatchTicks = 50;
-
 } // namespace
 
 TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
@@ -94,17 +86,6 @@ TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
 TfrmMain::~TfrmMain()
 {
     Guarded([this] { FormDestroy(); });
-}
-
-QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
-                               void (TfrmMain::*handler)(QAction*))
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(name));
-    item->setData(tag);
-    connect(item, &QAction::triggered, this,
-            [this, item, handler] { Guarded([this, item, handler] { (this->*handler)(item); }); });
-    return item;
 }
 
 void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
@@ -205,88 +186,6 @@ void TfrmMain::CreateComponents()
     GameActionsChanged(FFiles->Actions());
 }
 
-void TfrmMain::CreateMenu()
-{
-    QMenuBar* menuMain = menuBar();
-    menuMain->setObjectName(QStringLiteral("menuMain"));
-    miGame = menuMain->addMenu(tr("&Game"));
-    miGame->setObjectName(QStringLiteral("miGame"));
-    //: The Game menu. Each of its items needs an access key (&) of its own.
-    miNewGame = AddMenuItem(miGame, "miNewGame", tr("&New game"), 0, &TfrmMain::miNewGameClick);
-    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
-    // Added to the game's own items; their access keys leave N, O, S and E
-    // to those.
-    //: Plays the same deal again from the start.
-    miRestart = AddMenuItem(miGame, "miRestart", tr("Res&tart"), 0, &TfrmMain::miRestartClick);
-    miRestart->setShortcut(QKeySequence(Qt::Key_F5));
-    miUndo = AddMenuItem(miGame, "miUndo", tr("&Undo"), 0, &TfrmMain::miUndoClick);
-    miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    miRedo = AddMenuItem(miGame, "miRedo", tr("&Redo"), 0, &TfrmMain::miRedoClick);
-    miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    //: The game makes the next move for the player.
-    miHint = AddMenuItem(miGame, "miHint", tr("&Hint"), 0, &TfrmMain::miHintClick);
-    miHint->setShortcut(QKeySequence(Qt::Key_H));
-    // Held Space peeks as long as it is held; the item shows the picture
-    // until the next key or click.
-    miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);
-    miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
-    miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    //: Opens the previous picture of the current picture's folder.
-    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", tr("Previous picture"), 0,
-                                    &TfrmMain::miStepPictureClick);
-    miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
-    miPreviousPicture->setEnabled(false);
-    miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Next picture"), 1, &TfrmMain::miStepPictureClick);
-    miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
-    miNextPicture->setEnabled(false);
-    miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
-    miBestTimes = AddMenuItem(miGame, "miBestTimes", tr("&Best times..."), 0, &TfrmMain::miBestTimesClick);
-    miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    //: A check item: a game not completed is kept when the game ends, and taken up at the next start.
-    miKeepGame = AddMenuItem(miGame, "miKeepGame", tr("&Keep unfinished game"), 0, &TfrmMain::miKeepGameClick);
-    miKeepGame->setCheckable(true);
-    miAnimate = AddMenuItem(miGame, "miAnimate", tr("&Animate slides"), 0, &TfrmMain::miAnimateClick);
-    miAnimate->setCheckable(true);
-    miExitSeparator = miGame->addSeparator();
-    miExitSeparator->setObjectName(QStringLiteral("miExitSeparator"));
-    miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);
-
-    miZoom = menuMain->addMenu(tr("&Zoom"));
-    miZoom->setObjectName(QStringLiteral("miZoom"));
-    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index.
-    for (const TZoomLevel& level : ZoomLevels) {
-        const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        QAction* item = AddMenuItem(miZoom, name.constData(), QStringLiteral("%1%").arg(level.Percentage), level.Index,
-                                    &TfrmMain::miZoomClick);
-        item->setCheckable(true);
-        FZoomItems[size_t(level.Index)] = item;
-    }
-    //: Scales the picture down until the whole window fits on the screen.
-    miZoomFit = AddMenuItem(miZoom, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
-    miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    miZoomFit->setCheckable(true);
-
-    miHelp = menuMain->addMenu(tr("&Help"));
-    miHelp->setObjectName(QStringLiteral("miHelp"));
-    miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", tr("&How to play"), 0, &TfrmMain::miHowToPlayClick);
-    miHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-    miAbout = AddMenuItem(miHelp, "miAbout", tr("&About"), 0, &TfrmMain::miAboutClick);
-}
-
-void TfrmMain::UpdateClientSize()
-{
-    if (!FClient || !FOverlay)
-        return;
-    // The client area takes the extent of what it holds: the board image, or
-    // the status text where it reaches further. The whole window is at
-    // least 64 x 64 pixels.
-    const QRect extent = imgMain->geometry() | FOverlay->TextExtent();
-    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, MinimumWindowSide));
-    const int width = std::max(extent.right() + 1, MinimumWindowSide);
-    const int height = std::max(extent.bottom() + 1, MinimumWindowSide - std::max(menuHeight, 0));
-    FClient->setFixedSize(width, height);
-}
-
 void TfrmMain::FormCreate()
 {
     FBrowser.Clear();
@@ -348,39 +247,6 @@ void TfrmMain::FormShow()
     }
     if (failure)
         std::rethrow_exception(failure);
-}
-
-void TfrmMain::FrameSettled()
-{
-    if (FFrame.Settled)
-        return;
-    FFrame.Settled = true;
-    // The window manager may frame the window a moment after its first
-    // paint; a board fitted before is fitted to the real frame then.
-    const auto refit = [this] {
-        Guarded([this] {
-            if (!IniSettings.Fit || FPuzzle->Picture().Empty())
-                return;
-            if (!(FitOptions() == FPuzzle->Fit()))
-                ApplySettings();
-            KeepOnScreen(*this, FFrame);
-        });
-    };
-    refit();
-    // How long the window manager takes to frame it depends on how busy
-    // the machine is; without one no frame ever comes.
-    auto* frameWatch = new QTimer(this);
-    frameWatch->setInterval(FrameWatchInterval);
-    connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, refit, ticks = 0]() mutable {
-        const bool framed = frameGeometry() != geometry();
-        if (!framed && ++ticks < FrameWatchTicks)
-            return;
-        frameWatch->stop();
-        frameWatch->deleteLater();
-        if (framed)
-            refit();
-    });
-    frameWatch->start();
 }
 
 void TfrmMain::FormDestroy()
@@ -586,64 +452,6 @@ void TfrmMain::miAboutClick(QAction*)
 {
     const auto dialog = std::make_unique<TfrmHelpAbout>();
     dialog->exec();
-}
-
-void TfrmMain::miZoomClick(QAction* sender)
-{
-    // A fixed zoom ends fit to screen.
-    ShowZoom(sender->data().toInt(), false);
-}
-
-void TfrmMain::miZoomFitClick(QAction*)
-{
-    ShowZoom(IniSettings.Zoom, true);
-    KeepOnScreen(*this, FFrame);
-}
-
-void TfrmMain::CheckZoomItem()
-{
-    // One check mark among the six: the zoom, or fit to screen.
-    for (QAction* item : FZoomItems)
-        item->setChecked(!IniSettings.Fit && item->data().toInt() == IniSettings.Zoom);
-    miZoomFit->setChecked(IniSettings.Fit);
-}
-
-void TfrmMain::SetZoom(int zoom)
-{
-    ShowZoom(zoom, IniSettings.Fit);
-}
-
-void TfrmMain::ShowZoom(int zoom, bool fit)
-{
-    const quint8 previousZoom = IniSettings.Zoom;
-    const bool previousFit = IniSettings.Fit;
-    IniSettings.Zoom = quint8(zoom);
-    IniSettings.Fit = fit;
-    CheckZoomItem();
-    try {
-        ApplySettings();
-    } catch (...) {
-        // A zoom the picture is too large for changes nothing: the menu and
-        // the settings keep the zoom the board still shows.
-        IniSettings.Zoom = previousZoom;
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
-        throw;
-    }
-}
-
-void TfrmMain::ApplySettings()
-{
-    FPuzzle->SetOptions(HighestIndex(IniSettings.XGrid), HighestIndex(IniSettings.YGrid), IniSettings.BorderSize,
-                        IniSettings.Zoom, IniSettings.ShowGrid, IniSettings.ShowNumbers, FitOptions());
-    FOverlay->UpdateDisplay();
-}
-
-TBoardView::TFit TfrmMain::FitOptions()
-{
-    if (!IniSettings.Fit)
-        return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->Picture(), FFrame);
 }
 
 void TfrmMain::LoadPicture(const QString& fileName)
