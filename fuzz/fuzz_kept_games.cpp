@@ -8,14 +8,9 @@
 #include "game/SavedGame.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool SameState(const TGameSession::TState& a, const TGameSession::TState& b)
 {
@@ -65,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Contents(damaged.Path()) != bytes || kept.TakeMessage().isEmpty())
             Fail("a game refused was not set aside whole, with a message");
         const TSavedGamesRead left = ReadSavedGamesJson(Contents(file.Path()));
-        if (left.Games.size() + 1 != read.Games.size() && !(left.Games.empty() && read.Games.size() <= 1))
+        const auto others = std::count_if(read.Games.begin(), read.Games.end(), [&](const TSavedGame& game) {
+            return game.PictureId != first->PictureId || game.Columns != first->Columns || game.Rows != first->Rows;
+        });
+        if (qsizetype(left.Games.size()) != others)
             Fail("the other games did not stay kept");
         return 0;
     }
