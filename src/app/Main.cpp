@@ -322,9 +322,10 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event)
 
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (const std::optional<TDirection> direction = DirectionForKey(key, modifiers))
-        FFiles->Slide(*direction);
-    FOverlay->InputSeen();
+    // A slide shows its moves as it is made; any other key shows them too.
+    const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
+    if (!direction || !FFiles->Slide(*direction))
+        FOverlay->InputSeen();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

@@ -99,9 +99,9 @@ void TPlayController::Redo()
     FSession.Redo();
 }
 
-void TPlayController::Slide(TDirection direction)
+bool TPlayController::Slide(TDirection direction)
 {
-    FSession.SlideTile(direction);
+    return FSession.SlideTile(direction);
 }
 
 bool TPlayController::HintPending() const

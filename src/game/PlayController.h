@@ -55,7 +55,8 @@ public:
     void Restart();
     void Undo();
     void Redo();
-    void Slide(TDirection direction);
+    // False when nothing moved.
+    bool Slide(TDirection direction);
     // The next slide of a solution, made for the player once found; one
     // search at a time.
     void Hint();
