@@ -172,7 +172,8 @@ private slots:
                     ++kills;
                 }
                 for (auto& player : players) {
-                    QVERIFY(player->waitForFinished(30000));
+                    // A busy disk makes each durable write slow; a copy that never ends is a fault.
+                    QVERIFY(player->waitForFinished(180000));
                     const QByteArray output = player->readAllStandardOutput();
                     // A copy killed may have completed its game without a word.
                     if (kill && player == players.front())

@@ -107,6 +107,9 @@ void TRecords::TakeUpFile()
         FLastSeen = std::exchange(FOriginal, QByteArray());
         return;
     }
+    // What the file holds is taken up: read again unchanged, it is not kept
+    // aside a second time.
+    FLastSeen = FOriginal;
     FAside = TAside::Copy;
     // The count is put in first, so that a "%n" in a file's name stays as it is.
     if (KeepAside())
