@@ -323,6 +323,22 @@ private slots:
         QCOMPARE(later.Find("a.jpg", 4, 3)->Completed, 2);
     }
 
+    // A file with an entry left out goes aside once, however often it is
+    // read again before the next save.
+    void entriesLeftOutAreKeptAsideOnce()
+    {
+        QByteArray file = GoodFile;
+        file.replace("}]}", "}, {\"picture\": 5}]}");
+        QVERIFY(WriteWholeFile(FFile, file));
+        TRecords records(FFile);
+        QVERIFY(!records.Load().isEmpty());
+        records.Reload();
+        records.Add(Game("b.jpg", 30, 40));
+        QCOMPARE(ReadWholeFile(FFile + ".damaged"), file);
+        QVERIFY(!QFile::exists(FFile + ".damaged-2"));
+        QCOMPARE(records.Items().size(), size_t(2));
+    }
+
     // Two windows at once: each one's games go to the records the other has
     // written meanwhile, and none is lost.
     void twoWindowsEachKeepTheirGames()
