@@ -173,7 +173,10 @@ private slots:
                 }
                 for (auto& player : players) {
                     // A busy disk makes each durable write slow; a copy that never ends is a fault.
-                    QVERIFY(player->waitForFinished(180000));
+                    // (A copy's end may have been seen already, while waiting on the other.)
+                    QVERIFY2(player->state() == QProcess::NotRunning || player->waitForFinished(180000),
+                             qPrintable(player->errorString()));
+                    QVERIFY2(player->error() != QProcess::FailedToStart, qPrintable(player->errorString()));
                     const QByteArray output = player->readAllStandardOutput();
                     // A copy killed may have completed its game without a word.
                     if (kill && player == players.front())

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -460,6 +461,32 @@ private slots:
             QSKIP("running as root without the right to take another user's identity, so no permission binds");
         QCOMPARE(SaveError(), QStringLiteral("Unable to write to %1").arg(FIniFile));
         QCOMPARE(ReadWholeFile(FIniFile), before);
+    }
+
+    // The settings as an object say when a setting changes, and only then;
+    // what it saves is what the record holds.
+    void theSettingsSayWhenTheyChange()
+    {
+        TSettings settings(IniSettings);
+        QSignalSpy changed(&settings, &TSettings::Changed);
+        settings.Load(QSize(ScreenWidth, ScreenHeight));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(settings.Values(), Defaults());
+        settings.SetKeepGame(true);
+        settings.SetKeepGame(true);
+        settings.SetAnimate(false);
+        settings.SetZoom(4, true);
+        settings.SetZoom(4, true);
+        settings.SetPosition(100, 100);
+        settings.SetPosition(3, 4);
+        QCOMPARE(changed.count(), 4);
+        QVERIFY(IniSettings.KeepGame && IniSettings.Fit);
+        QCOMPARE(IniSettings.Zoom, quint8(4));
+        settings.Save();
+        TIniSettings read;
+        LoadSettings(read, QSize(ScreenWidth, ScreenHeight));
+        QCOMPARE(read, IniSettings);
+        QVERIFY(read.KeepGame && read.Fit);
     }
 
     void aRefusedSaveLeavesTheFileWhole()

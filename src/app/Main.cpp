@@ -168,6 +168,9 @@ void TfrmMain::CreateComponents()
     connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
+    // What shows the settings follows them as they change.
+    FSettings = new TSettings(IniSettings, this);
+    connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
     FOverlay->OnClick = [this] { Guarded([this] { OverlayClick(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
@@ -190,7 +193,7 @@ void TfrmMain::FormCreate()
 {
     FBrowser.Clear();
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
-    LoadSettings(IniSettings, PrimaryScreenSize());
+    FSettings->Load(PrimaryScreenSize());
     if (!FArguments.isEmpty())
         IniSettings.PictureFile = Trim(FArguments.constFirst());
     FBrowser.UpdatePictureList(QString());
@@ -203,10 +206,6 @@ void TfrmMain::FormCreate()
         if (IniSettings.PictureFile.isEmpty())
             FBrowser.UpdatePictureList(here);
     }
-    miKeepGame->setChecked(IniSettings.KeepGame);
-    FFiles->SetKeeping(IniSettings.KeepGame);
-    miAnimate->setChecked(IniSettings.Animate);
-    FPuzzle->View().SetAnimate(IniSettings.Animate);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -223,7 +222,7 @@ void TfrmMain::FormShow()
     // A first start fits a picture too large for the screen to it; one that
     // fits starts at 100 % as always.
     if (FFirstStart)
-        IniSettings.Fit = true;
+        FSettings->SetZoom(IniSettings.Zoom, true);
     // Only a window fitted to the screen needs its frame before it is shown,
     // to be whole in the work area from its very first showing; it is asked
     // for before anything is fitted.
@@ -241,8 +240,7 @@ void TfrmMain::FormShow()
             FFiles->PictureMissing(IniSettings.PicturePath + IniSettings.PictureFile);
     }
     if (FFirstStart && !FPuzzle->Fitted()) {
-        IniSettings.Fit = false;
-        CheckZoomItem();
+        FSettings->SetZoom(IniSettings.Zoom, false);
         ApplySettings(); // the same view: nothing is drawn again
     }
     if (failure)
@@ -253,10 +251,8 @@ void TfrmMain::FormDestroy()
 {
     // Where the platform does not tell the window's place, the stored one
     // stays exactly as it was read.
-    if (PlatformTellsWindowPlace()) {
-        IniSettings.XPos = x();
-        IniSettings.YPos = y();
-    }
+    if (PlatformTellsWindowPlace())
+        FSettings->SetPosition(x(), y());
     // Every failure of the end is told: the game that could not be kept
     // and the settings that could not be saved alike.
     QStringList failures;
@@ -268,7 +264,7 @@ void TfrmMain::FormDestroy()
         }
     };
     attempt([this] { FFiles->KeepGame(IniSettings.KeepGame); });
-    attempt([this] { SaveSettings(IniSettings); });
+    attempt([this] { FSettings->Save(); });
     FPuzzle.reset();
     FBrowser.Clear();
     if (!failures.isEmpty())
@@ -386,8 +382,18 @@ void TfrmMain::miHintClick(QAction*)
 
 void TfrmMain::miKeepGameClick(QAction* sender)
 {
-    IniSettings.KeepGame = sender->isChecked();
-    FFiles->SetKeeping(IniSettings.KeepGame);
+    FSettings->SetKeepGame(sender->isChecked());
+}
+
+void TfrmMain::SettingsChanged()
+{
+    const TIniSettings& settings = FSettings->Values();
+    miKeepGame->setChecked(settings.KeepGame);
+    miAnimate->setChecked(settings.Animate);
+    FFiles->SetKeeping(settings.KeepGame);
+    if (FPuzzle)
+        FPuzzle->View().SetAnimate(settings.Animate);
+    CheckZoomItem();
 }
 
 void TfrmMain::miPeekClick(QAction*)
@@ -398,8 +404,7 @@ void TfrmMain::miPeekClick(QAction*)
 
 void TfrmMain::miAnimateClick(QAction* sender)
 {
-    IniSettings.Animate = sender->isChecked();
-    FPuzzle->View().SetAnimate(IniSettings.Animate);
+    FSettings->SetAnimate(sender->isChecked());
 }
 
 void TfrmMain::miHowToPlayClick(QAction*)

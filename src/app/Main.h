@@ -22,6 +22,7 @@ class TPuzzle;
 class TStatusOverlay;
 class TfrmHowToPlay;
 struct TIniSettings;
+class TSettings;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns the player's input into calls on the puzzle, the
@@ -96,6 +97,8 @@ private:
 
     // Options and zoom.
     void ApplySettings();
+    // The items and the view that show a setting follow it.
+    void SettingsChanged();
     void SetZoom(int zoom);
     // The board at a zoom, or fitted to the screen; a picture too large for
     // it raises the error and changes nothing.
@@ -113,6 +116,7 @@ private:
     void LoadPicture(const QString& fileName);
 
     TIniSettings& IniSettings;
+    TSettings* FSettings = nullptr; // the record as an object, owned by the window
     QStringList FArguments;
     QWidget* FClient = nullptr;
     TImage* imgMain = nullptr;

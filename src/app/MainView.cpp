@@ -103,17 +103,15 @@ void TfrmMain::ShowZoom(int zoom, bool fit)
 {
     const quint8 previousZoom = IniSettings.Zoom;
     const bool previousFit = IniSettings.Fit;
-    IniSettings.Zoom = quint8(zoom);
-    IniSettings.Fit = fit;
+    FSettings->SetZoom(quint8(zoom), fit);
+    // A checkable item chosen again has taken its own mark off.
     CheckZoomItem();
     try {
         ApplySettings();
     } catch (...) {
         // A zoom the picture is too large for changes nothing: the menu and
         // the settings keep the zoom the board still shows.
-        IniSettings.Zoom = previousZoom;
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
+        FSettings->SetZoom(previousZoom, previousFit);
         throw;
     }
 }

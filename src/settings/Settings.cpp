@@ -139,3 +139,45 @@ QByteArray BoolToIniStr(quint8 value)
 {
     return value == 1 ? "yes" : "no";
 }
+
+void TSettings::Load(const QSize& screen)
+{
+    LoadSettings(FRecord, screen);
+    emit Changed();
+}
+
+template <typename T> void TSettings::Set(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit Changed();
+}
+
+void TSettings::SetZoom(quint8 zoom, bool fit)
+{
+    if (FRecord.Zoom == zoom && FRecord.Fit == fit)
+        return;
+    FRecord.Zoom = zoom;
+    FRecord.Fit = fit;
+    emit Changed();
+}
+
+void TSettings::SetKeepGame(bool keep)
+{
+    Set(FRecord.KeepGame, keep);
+}
+
+void TSettings::SetAnimate(bool animate)
+{
+    Set(FRecord.Animate, animate);
+}
+
+void TSettings::SetPosition(qint32 x, qint32 y)
+{
+    if (FRecord.XPos == x && FRecord.YPos == y)
+        return;
+    FRecord.XPos = x;
+    FRecord.YPos = y;
+    emit Changed();
+}
