@@ -4,10 +4,10 @@
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "platform/desktop/Screen.h"
 #include "platform/os/Clock.h"
 #include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
-#include "platform/desktop/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
