@@ -72,3 +72,9 @@ QImage SmallPicture(int width, int height)
                 x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 37 + y * 11 + 85) & 0xff, (x * 37 + y * 11 + 170) & 0xff));
     return image;
 }
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -38,6 +38,9 @@ private:
     std::size_t FPosition = 0;
 };
 
+// What a file holds; empty when it cannot be read.
+QByteArray Contents(const QString& path);
+
 // A small picture with a different colour in every pixel.
 QImage SmallPicture(int width, int height);
 

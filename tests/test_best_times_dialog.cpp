@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "app/BestTimesDialog.h"
 #include "game/RecordsFile.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Canvas.h"
 #include "settings/SettingsLocation.h"
 

@@ -44,7 +44,7 @@ private slots:
         const int slides = f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
         // The congratulation is as it always was.
-        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QCOMPARE(f.Boxes().Boxes().front().Text,
                  QStringLiteral("Puzzle completed!\r\rTime: 01:23\rMoves: %1").arg(slides));
         // Written before the window closes.
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(WriteWholeFile(RecordsPath(f), "{ not records"));
         f.Start();
         f.PlayRoundTheLoop();
-        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
+        QTRY_COMPARE(f.Boxes().ErrorTexts().size(), 1);
         QVERIFY(f.Boxes().ErrorTexts().first().contains(QStringLiteral("damaged")));
         QCOMPARE(ReadWholeFile(RecordsPath(f) + QStringLiteral(".damaged")), QByteArray("{ not records"));
         QCOMPARE(Records(f).size(), 1);
@@ -95,7 +95,7 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         QTest::keyClick(&f.Window(), Qt::Key_Up);
         QVERIFY(!f.Window().Puzzle().Playing());
-        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QCOMPARE(f.Boxes().Boxes().front().Text, QStringLiteral("Puzzle completed!\r\rTime: 00:00\rMoves: 2"));
         QCOMPARE(ReadWholeFile(RecordsPath(f)), honest);
     }

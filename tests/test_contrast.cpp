@@ -137,7 +137,7 @@ private slots:
         TMainWindowFixture f;
         f.AddPicture(QStringLiteral("a.bmp"));
         f.Start();
-        for (const char* name : {"miGame", "Zoom1", "miHelp"}) {
+        for (const char* name : {"miGame", "miZoom", "miHelp"}) {
             const QMenu* menu = f.Window().findChild<QMenu*>(QLatin1String(name));
             QVERIFY(menu);
             const QString keys = AccessKeys(*menu);
@@ -145,7 +145,7 @@ private slots:
             for (const QChar key : keys)
                 QVERIFY2(keys.count(key) == 1, qPrintable(name + QStringLiteral(": ") + keys));
         }
-        QCOMPARE(AccessKeys(*f.Window().findChild<QMenu*>(QStringLiteral("Zoom1"))), QStringLiteral("25104f"));
+        QCOMPARE(AccessKeys(*f.Window().findChild<QMenu*>(QStringLiteral("miZoom"))), QStringLiteral("25104f"));
     }
 
     void theZoomLevelsAreOneGroup()

@@ -116,10 +116,35 @@ private slots:
         });
         f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
+        QTRY_VERIFY(!atTheEnd.isNull());
         SetMessageBoxHookForTesting({});
-        QVERIFY(!atTheEnd.isNull());
         QVERIFY(!gliding);
         QCOMPARE(atTheEnd.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The congratulation opens once the slide that completed the game is
+    // over, never inside it: input then cannot reach a game still sliding.
+    void theEndIsToldOnceTheLastSlideIsOver()
+    {
+        TMainWindowFixture f;
+        f.SetSeed(20261216); // a 2 x 2 deal that needs solving
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        bool sliding = false;
+        int boxes = 0;
+        bool openedWhileSliding = false;
+        SetMessageBoxHookForTesting([&](TMessageKind, const QString&, const QString&) {
+            ++boxes;
+            openedWhileSliding = openedWhileSliding || sliding;
+        });
+        sliding = true;
+        f.PlayRoundTheLoop();
+        sliding = false;
+        QVERIFY(!f.Window().Puzzle().Playing());
+        QTRY_COMPARE(boxes, 1);
+        SetMessageBoxHookForTesting({});
+        QVERIFY(!openedWhileSliding);
     }
 
     // Space held shows the whole picture; let go, the board is back exactly.

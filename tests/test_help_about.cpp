@@ -3,7 +3,7 @@
 #include "ShownForm.h"
 #include "TestSupport.h"
 #include "app/HelpAbout.h"
-#include "platform/os/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/widgets/Canvas.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"

@@ -3,9 +3,9 @@
 // the window and is abandoned when the board changes under it.
 #include "MainWindowFixture.h"
 
-#include "app/BackgroundSolver.h"
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "game/BackgroundSolver.h"
 #include "platform/widgets/ImageControl.h"
 
 #include <QAction>
@@ -98,7 +98,7 @@ private slots:
         const QJsonObject record = OnlyRecord(f);
         QCOMPARE(record.value(QStringLiteral("completed")).toInt(), 1);
         QVERIFY(record.value(QStringLiteral("bestTime")).isNull());
-        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QVERIFY(f.Boxes().Boxes().front().Text.endsWith(QStringLiteral("Moves: %1").arg(puzzle.Moves())));
     }
 

@@ -13,7 +13,7 @@
 #include "platform/formats/Thumbnails.h"
 #include "platform/os/FileDigest.h"
 #include "platform/os/ProgramPaths.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Bitmap.h"
 #include "platform/widgets/OpenDialog.h"
 #include "platform/widgets/ThumbnailLoader.h"

@@ -5,6 +5,7 @@
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "platform/os/Clock.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
 
@@ -152,6 +153,20 @@ private slots:
         QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
     }
 
+    // The wall clock put forward an hour (summer time) and back a day: the
+    // game's time goes on as played.
+    void theClockOfAGameIsNotTheWallClock()
+    {
+        TPuzzleFixture f;
+        f.SetSeconds(100);
+        Deal(f);
+        f.SetSeconds(130);
+        for (const double wall : {3600.0, -86400.0}) {
+            SetClockForTesting([wall] { return 45000.0 + (130 + wall) / 86400.0; });
+            QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30"));
+        }
+    }
+
     void takingBackToASolvedDealDoesNotEndTheGame()
     {
         // A 2 x 2 deal is often solved as dealt; it is in play all the same.
@@ -258,7 +273,7 @@ private slots:
         const TPuzzle& puzzle = f.Window().Puzzle();
         f.PlayRoundTheLoop();
         QVERIFY(!puzzle.Playing());
-        QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QVERIFY(!f.Item("miUndo").isEnabled());
         QVERIFY(!f.Item("miRedo").isEnabled());
         QVERIFY(f.Item("miRestart").isEnabled());

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -300,6 +301,83 @@ private slots:
         QCOMPARE(records.Find("A.jpg", 5, 4)->BestTime, 50);
         QCOMPARE(records.Find("A.jpg", 5, 5), nullptr);
         QCOMPARE(records.Find("b.jpg", 4, 4), nullptr);
+    }
+
+    // The program's folder became read-only, and the records moved to the
+    // player's own folder: those left beside the program are still the
+    // player's, shown and kept, and never touched there.
+    void recordsLeftInTheFolderBeforeAreStillFound()
+    {
+        const QString before = FFolder->filePath("bin-records.json");
+        QVERIFY(WriteWholeFile(before, GoodFile));
+        TRecords records(FFile);
+        records.SetStartingFile(before);
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.Items().size(), size_t(1));
+        records.Add(Game("b.jpg", 30, 40));
+        QCOMPARE(ReadWholeFile(before), GoodFile);
+        TRecords later(FFile);
+        later.SetStartingFile(before);
+        QCOMPARE(later.Load(), QString());
+        QCOMPARE(later.Items().size(), size_t(2));
+        QCOMPARE(later.Find("a.jpg", 4, 3)->Completed, 2);
+    }
+
+    // A file with an entry left out goes aside once, however often it is
+    // read again before the next save.
+    void entriesLeftOutAreKeptAsideOnce()
+    {
+        QByteArray file = GoodFile;
+        file.replace("}]}", "}, {\"picture\": 5}]}");
+        QVERIFY(WriteWholeFile(FFile, file));
+        TRecords records(FFile);
+        QVERIFY(!records.Load().isEmpty());
+        records.Reload();
+        records.Add(Game("b.jpg", 30, 40));
+        QCOMPARE(ReadWholeFile(FFile + ".damaged"), file);
+        QVERIFY(!QFile::exists(FFile + ".damaged-2"));
+        QCOMPARE(records.Items().size(), size_t(2));
+    }
+
+    // Two windows at once: each one's games go to the records the other has
+    // written meanwhile, and none is lost.
+    void twoWindowsEachKeepTheirGames()
+    {
+        TRecords first(FFile), second(FFile);
+        QCOMPARE(first.Load(), QString());
+        QCOMPARE(second.Load(), QString());
+        first.Add({"a.jpg", 2, 2, 10, 6, 0, false, At(1, 10)});
+        second.Add({"a.jpg", 3, 3, 50, 40, 0, false, At(1, 11)});
+        first.Add({"a.jpg", 2, 2, 20, 4, 0, false, At(1, 12)});
+        second.Add({"a.jpg", 2, 2, 30, 9, 0, true, At(1, 13)});
+        TRecords later(FFile);
+        QCOMPARE(later.Load(), QString());
+        QCOMPARE(Described(later.Items()),
+                 QStringList({"a.jpg 2x2 completed 3, best 10 s/6 moves at 2026-03-01T10:00:00, "
+                              "fewest 4 moves/20 s at 2026-03-01T12:00:00, possible 0",
+                              "a.jpg 3x3 completed 1, best 50 s/40 moves at 2026-03-01T11:00:00, "
+                              "fewest 40 moves/50 s at 2026-03-01T11:00:00, possible 0"}));
+        // The one that wrote first sees the other's game once it looks again.
+        first.Reload();
+        QCOMPARE(Described(first.Items()), Described(later.Items()));
+    }
+
+    // Two programs completing games as fast as they can, at the same time:
+    // every game of both is counted.
+    void twoProgramsAtOnceLoseNoGame()
+    {
+        QVERIFY(WriteWholeFile(FFile, GoodFile));
+        constexpr int Games = 60;
+        QProcess one, two;
+        one.start(QStringLiteral(RECORDS_SAVER), {FFile, QString::number(Games)});
+        two.start(QStringLiteral(RECORDS_SAVER), {FFile, QString::number(Games)});
+        QVERIFY(one.waitForFinished(60000) && two.waitForFinished(60000));
+        QCOMPARE(one.exitCode(), 0);
+        QCOMPARE(two.exitCode(), 0);
+        TRecords records(FFile);
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.Items().size(), size_t(1));
+        QCOMPARE(records.Items().front().Completed, 2 + 2 * Games);
     }
 
     void gamesNoRecordCanHold_data()

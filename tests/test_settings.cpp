@@ -1,16 +1,18 @@
 #include "SettingsDescription.h"
 #include "TestSupport.h"
+#include "platform/desktop/Screen.h"
 #include "platform/formats/ProfileFile.h"
 #include "platform/os/Exception.h"
-#include "platform/os/Screen.h"
 #include "platform/widgets/Application.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -133,7 +135,7 @@ private slots:
     {
         // A screen smaller than the default position: only stored positions are checked.
         SetPrimaryScreenSizeForTesting(QSize(50, 50));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, Defaults());
         QVERIFY(FolderEntries(FDir->path()).isEmpty());
     }
@@ -243,7 +245,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(TIniSettings, expected);
         QVERIFY(WriteWholeFile(FIniFile, contents));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, expected);
         QCOMPARE(ReadWholeFile(FIniFile), contents);
     }
@@ -253,7 +255,7 @@ private slots:
         // Only start-up's split writes the folder; loading leaves it.
         IniSettings.PicturePath = "/old/";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=/new/b.jpg\n"));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.PicturePath, QStringLiteral("/old/"));
         QCOMPARE(IniSettings.PictureFile, QStringLiteral("/new/b.jpg"));
     }
@@ -262,7 +264,7 @@ private slots:
     {
         const QByteArray path = "/" + QByteArray(3000, 'p') + ".jpg";
         QVERIFY(WriteWholeFile(FIniFile, "[picture]\nfilename=" + path + "\nzoomfactor=400\n"));
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.PictureFile, QString::fromLatin1(path.left(2047)));
         QCOMPARE(IniSettings.Zoom, quint8(4));
     }
@@ -443,7 +445,7 @@ private slots:
         expected.PictureFile = QString::fromUtf8("/home/me/My Pictures/K\xc3\xa4tzchen 2.jpg");
         expected.YPos = 0;
         IniSettings = TIniSettings();
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings, expected);
     }
 
@@ -461,19 +463,122 @@ private slots:
         QCOMPARE(ReadWholeFile(FIniFile), before);
     }
 
-    void saveStopsAtTheFirstRefusedKey()
+    // The settings as an object say when a setting changes, and only then;
+    // what it saves is what the record holds.
+    void theSettingsSayWhenTheyChange()
     {
+        TSettings settings(IniSettings);
+        QSignalSpy changed(&settings, &TSettings::Changed);
+        settings.Load(QSize(ScreenWidth, ScreenHeight));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(settings.Values(), Defaults());
+        settings.SetKeepGame(true);
+        settings.SetKeepGame(true);
+        settings.SetAnimate(false);
+        settings.SetZoom(4, true);
+        settings.SetZoom(4, true);
+        settings.SetPosition(100, 100);
+        settings.SetPosition(3, 4);
+        QCOMPARE(changed.count(), 4);
+        QVERIFY(IniSettings.KeepGame && IniSettings.Fit);
+        QCOMPARE(IniSettings.Zoom, quint8(4));
+        settings.Save();
+        TIniSettings read;
+        LoadSettings(read, QSize(ScreenWidth, ScreenHeight));
+        QCOMPARE(read, IniSettings);
+        QVERIFY(read.KeepGame && read.Fit);
+    }
+
+    void aRefusedSaveLeavesTheFileWhole()
+    {
+        const QByteArray before = "[picture]\nfilename=/old/dog.bmp\nzoomfactor=50\n\n[puzzle]\nxgrid=4\nygrid=4\n";
+        QVERIFY(WriteWholeFile(FIniFile, before));
         SetDefaultSettings(IniSettings);
         IniSettings.PicturePath = "/pics/";
         IniSettings.PictureFile = "cat.jpg";
-        const QByteArray firstTwoKeys = "[picture]\nfilename=/pics/cat.jpg\nzoomfactor=100\n";
+        IniSettings.XGrid = IniSettings.YGrid = 6;
         {
-            // Room for the first two keys, not for the third and its section.
-            TFileSizeLimit limit(firstTwoKeys.size() + 5);
+            // Room for the first keys of the new file, not for all of it.
+            TFileSizeLimit limit(before.size() + 5);
             QCOMPARE(SaveError(), QStringLiteral("Unable to write to %1").arg(FIniFile));
         }
-        QCOMPARE(ReadWholeFile(FIniFile), firstTwoKeys);
+        QCOMPARE(ReadWholeFile(FIniFile), before);
         QCOMPARE(FolderEntries(FDir->path()), QStringList{"tessivo2.ini"});
+    }
+
+    void aKeyWrittenTwiceIsOneKey_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("fit"); // as the file is read
+        QTest::addColumn<bool>("save"); // the value saved
+        QTest::addColumn<QByteArray>("saved"); // the [view] section after the save
+        QTest::newRow("off, then on, saved off")
+            << QByteArray("[view]\nfit=no\nfit=yes\n") << false << false << QByteArray();
+        QTest::newRow("on, then off, saved off")
+            << QByteArray("[view]\nfit=yes\nfit=no\n") << true << false << QByteArray();
+        QTest::newRow("on twice, saved on")
+            << QByteArray("[view]\nfit=yes\nFIT = no\n") << true << true << QByteArray("[view]\nfit=yes\n");
+        QTest::newRow("a line between") << QByteArray("[view]\nfit=no\nanimate=yes\nfit=yes\n") << false << true
+                                        << QByteArray("[view]\nfit=yes\nanimate=yes\n");
+    }
+    void aKeyWrittenTwiceIsOneKey()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, fit);
+        QFETCH(bool, save);
+        QFETCH(QByteArray, saved);
+        QVERIFY(WriteWholeFile(FIniFile, file));
+        LoadSettings(IniSettings, PrimaryScreenSize());
+        QCOMPARE(IniSettings.Fit, fit);
+        IniSettings.Fit = save;
+        SaveSettings(IniSettings);
+        const QByteArray after = ReadWholeFile(FIniFile);
+        const qsizetype view = after.indexOf("[view]");
+        const qsizetype viewEnd = after.indexOf("\n\n", view);
+        QCOMPARE(view < 0 ? QByteArray() : after.mid(view, viewEnd < 0 ? -1 : viewEnd + 1 - view), saved);
+        LoadSettings(IniSettings, PrimaryScreenSize());
+        QCOMPARE(IniSettings.Fit, save);
+        // Saved again with nothing changed, the file stays as it is.
+        SaveSettings(IniSettings);
+        QCOMPARE(ReadWholeFile(FIniFile), after);
+    }
+
+    void aSpecifiedKeyWrittenTwiceIsSavedOnce()
+    {
+        QVERIFY(WriteWholeFile(FIniFile, "[puzzle]\nxgrid=6\nygrid=5\nxgrid=3\n"));
+        LoadSettings(IniSettings, PrimaryScreenSize());
+        QCOMPARE(IniSettings.XGrid, quint8(6));
+        IniSettings.XGrid = 7;
+        SaveSettings(IniSettings);
+        const QByteArray after = ReadWholeFile(FIniFile);
+        QVERIFY2(after.startsWith("[puzzle]\nxgrid=7\nygrid=5\n\n"), after.constData());
+        QCOMPARE(after.count("xgrid"), 1);
+    }
+
+    void theStartRemovesWhatInterruptedWritesLeft()
+    {
+        // What a write killed halfway leaves: its new version under a name
+        // of the file's own and a number, left as it was for hours.
+        const QStringList leftovers = {"tessivo2.ini.0a1b2c3d", "tessivo2.ini.5f", "tessivo2-records.json.deadbeef",
+                                       "tessivo2-game.json.00000001"};
+        // Names that are not ours, and a write under way in another window.
+        const QStringList kept = {"tessivo2.ini.backup", "tessivo2.ini.0A1B2C3D", "tessivo2.ini.123456789",
+                                  "other.ini.0a1b2c3d",  "tessivo2.ini.aaaaaaab", "tessivo2.ini"};
+        for (const QString& name : leftovers + kept)
+            QVERIFY(WriteWholeFile(FDir->filePath(name), "[puzzle]\nxgrid=9\n"));
+        const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-3 * 3600);
+        for (const QString& name : leftovers + kept) {
+            if (name == "tessivo2.ini.aaaaaaab")
+                continue;
+            QFile file(FDir->filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(hoursAgo, QFileDevice::FileModificationTime));
+        }
+        LoadSettings(IniSettings, PrimaryScreenSize());
+        QCOMPARE(IniSettings.XGrid, quint8(9));
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(FolderEntries(FDir->path()), expected);
     }
 
     void saveIntoMissingFolderIsRefused()

@@ -17,8 +17,9 @@
 
 namespace {
 
-// Both values each key can have, as the saver writes them.
-const std::map<QByteArray, std::set<QByteArray>> Values = {
+// Both values each key can have, as the saver writes them: the first set,
+// then the second.
+const std::map<QByteArray, std::pair<QByteArray, QByteArray>> Values = {
     {"filename", {"/first/a.bmp", "/second/folder/b picture.jpg"}},
     {"zoomfactor", {"25", "400"}},
     {"xgrid", {"3", "15"}},
@@ -36,25 +37,30 @@ const QByteArray FirstFile = "[picture]\nfilename=/first/a.bmp\nzoomfactor=25\n\
                              "[options]\nshowgrid=yes\nshownumbers=no\nshowtime=yes\nshowmoves=no\nbordersize=7\n\n"
                              "[form]\nxpos=640\nypos=480\n";
 
-// Empty when the file is whole, else what is wrong with it.
+// Empty when the file is whole and every key holds the value of one and the
+// same save, else what is wrong with it.
 QString Problems(const QByteArray& file)
 {
     if (!file.endsWith('\n'))
         return QStringLiteral("the file does not end with a whole line");
     std::set<QByteArray> seen;
+    std::set<int> saves; // 0 for a key of the first set, 1 for one of the second
     for (const QByteArray& line : file.chopped(1).split('\n')) {
         if (line.isEmpty() || (line.startsWith('[') && line.endsWith(']')))
             continue;
         const qsizetype equals = line.indexOf('=');
         const QByteArray key = line.left(equals), value = line.mid(equals + 1);
         const auto known = Values.find(key);
-        if (equals < 0 || known == Values.end() || !known->second.count(value))
+        if (equals < 0 || known == Values.end() || (known->second.first != value && known->second.second != value))
             return QStringLiteral("a broken line: ") + QString::fromUtf8(line);
         if (!seen.insert(key).second)
             return QStringLiteral("a key twice: ") + QString::fromUtf8(key);
+        saves.insert(known->second.first == value ? 0 : 1);
     }
     if (seen.size() != Values.size())
         return QStringLiteral("keys are missing");
+    if (saves.size() != 1)
+        return QStringLiteral("the values of two saves mixed: ") + QString::fromUtf8(file).replace('\n', ' ');
     return QString();
 }
 
@@ -162,8 +168,9 @@ void KillWhileSaving(const TKillRun& run, TKillResult& result)
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(problems)));
         result.Changed += after != run.First;
     }
-    // Most kills came while the file was being rewritten, not before.
-    QVERIFY2(result.Changed > result.Trials / 2,
+    // Many kills came after a save, not before. (The settings saver's every
+    // second save brings the first contents back, so half is its most.)
+    QVERIFY2(result.Changed > result.Trials / 4,
              qPrintable(QStringLiteral("only %1 of %2 trials saved").arg(result.Changed).arg(result.Trials)));
 }
 
@@ -176,10 +183,10 @@ private slots:
     {
         QTemporaryDir folder;
         const QString program = folder.filePath(QStringLiteral("tessivo2"));
-        // The saver writes the second values first, so any key it wrote shows.
+        // The saver writes the second values first, so its first save shows.
         TKillResult result;
         KillWhileSaving(
-            {QStringLiteral(SETTINGS_SAVER), program, program + QStringLiteral(".ini"), FirstFile, 2, Problems},
+            {QStringLiteral(SETTINGS_SAVER), program, program + QStringLiteral(".ini"), FirstFile, 3, Problems},
             result);
         if (QTest::currentTestFailed())
             return;

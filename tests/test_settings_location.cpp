@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Application.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(ReadWholeFile(FBeside).contains("xgrid=7"));
         QVERIFY(FolderEntries(Path("config")).isEmpty());
         IniSettings = TIniSettings();
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.XGrid, quint8(7));
     }
 
@@ -135,7 +135,7 @@ private slots:
 
         QCOMPARE(SettingsFileName(), ConfigFile());
         // The first start reads what the administrator left, if anything.
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.XGrid, quint8(firstXGrid));
         QCOMPARE(IniSettings.XPos, beside.isNull() ? 100 : 70);
         IniSettings.YGrid = 9;
@@ -146,7 +146,7 @@ private slots:
 
         // From then on the player's own file counts, whatever lies beside the program.
         IniSettings = TIniSettings();
-        LoadSettings(IniSettings);
+        LoadSettings(IniSettings, PrimaryScreenSize());
         QCOMPARE(IniSettings.XGrid, quint8(firstXGrid));
         QCOMPARE(IniSettings.YGrid, quint8(9));
     }

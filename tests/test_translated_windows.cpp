@@ -17,7 +17,7 @@
 #include "game/RecordsFile.h"
 #include "platform/formats/Thumbnails.h"
 #include "platform/os/ProgramPaths.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/OpenDialog.h"

@@ -72,7 +72,7 @@ stored_position() {
   echo "$(sed -n 's/^xpos=//p' "$settings")" "$(sed -n 's/^ypos=//p' "$settings")"
 }
 kept_moves() {
-  python3 -c 'import json, sys; g = json.load(open(sys.argv[1])); print(sum(1 for b in g["done"] if b & 0x80 and b != 0x40))' "$kept"
+  python3 -c 'import json, sys; g = json.load(open(sys.argv[1]))["games"][0]; print(sum(1 for b in g["done"] if b & 0x80 and b != 0x40))' "$kept"
 }
 
 # On a virtual X display, weston passes real keys on to the game.
@@ -120,9 +120,9 @@ if start_game; then
   if ended "ended by a logout"; then
     [ "$(stored_position)" = "345 267" ] || fail "ended by a logout: the settings file holds $(stored_position)"
     # The game taken up and kept again, as it was.
-    cmp -s <(python3 -c 'import json, sys; g = json.load(open(sys.argv[1])); g.pop("secondsPlayed"); print(g)' \
+    cmp -s <(python3 -c 'import json, sys; g = json.load(open(sys.argv[1])); [k.pop("secondsPlayed") for k in g["games"]]; print(g)' \
       "$work/kept-before.json") \
-      <(python3 -c 'import json, sys; g = json.load(open(sys.argv[1])); g.pop("secondsPlayed"); print(g)' "$kept") \
+      <(python3 -c 'import json, sys; g = json.load(open(sys.argv[1])); [k.pop("secondsPlayed") for k in g["games"]]; print(g)' "$kept") \
       || fail "ended by a logout: the game kept is not the one taken up"
     echo "ended by a logout under weston's headless backend: checked"
   fi

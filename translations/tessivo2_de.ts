@@ -127,6 +127,16 @@
         <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
         <translation>ihr Feld „%1“ ist falsch</translation>
     </message>
+    <message>
+        <source>The unfinished games in %1 were kept by a later version of the game. They are left exactly as they are, and no game is kept there by this version.</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Die unfertigen Spiele in %1 wurden von einer neueren Version des Spiels aufbewahrt. Sie bleiben genau so, wie sie sind, und diese Version bewahrt dort kein Spiel auf.</translation>
+    </message>
+    <message>
+        <source>The unfinished game on %1 stays kept until the picture can be opened again.</source>
+        <extracomment>%1 is the picture&apos;s full path.</extracomment>
+        <translation>Das unfertige Spiel mit %1 bleibt aufbewahrt, bis sich das Bild wieder öffnen lässt.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>

@@ -127,6 +127,16 @@
         <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
         <translation>su campo «%1» es incorrecto</translation>
     </message>
+    <message>
+        <source>The unfinished games in %1 were kept by a later version of the game. They are left exactly as they are, and no game is kept there by this version.</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Las partidas sin terminar de %1 las guardó una versión posterior del juego. Se dejan exactamente como están, y esta versión no guarda allí ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The unfinished game on %1 stays kept until the picture can be opened again.</source>
+        <extracomment>%1 is the picture&apos;s full path.</extracomment>
+        <translation>La partida sin terminar con %1 queda guardada hasta que la imagen se pueda abrir de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>

@@ -127,6 +127,16 @@
         <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
         <translation>son champ «&#xa0;%1&#xa0;» est incorrect</translation>
     </message>
+    <message>
+        <source>The unfinished games in %1 were kept by a later version of the game. They are left exactly as they are, and no game is kept there by this version.</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Les parties inachevées de %1 ont été gardées par une version plus récente du jeu. Elles sont laissées exactement telles quelles, et cette version n’y garde aucune partie.</translation>
+    </message>
+    <message>
+        <source>The unfinished game on %1 stays kept until the picture can be opened again.</source>
+        <extracomment>%1 is the picture&apos;s full path.</extracomment>
+        <translation>La partie inachevée sur %1 reste gardée jusqu’à ce que l’image puisse de nouveau être ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>

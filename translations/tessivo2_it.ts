@@ -127,6 +127,16 @@
         <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
         <translation>il suo campo «%1» è errato</translation>
     </message>
+    <message>
+        <source>The unfinished games in %1 were kept by a later version of the game. They are left exactly as they are, and no game is kept there by this version.</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>Le partite non finite in %1 sono state conservate da una versione più recente del gioco. Restano esattamente come sono, e questa versione non vi conserva alcuna partita.</translation>
+    </message>
+    <message>
+        <source>The unfinished game on %1 stays kept until the picture can be opened again.</source>
+        <extracomment>%1 is the picture&apos;s full path.</extracomment>
+        <translation>La partita non finita su %1 resta conservata finché l’immagine non si potrà aprire di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>

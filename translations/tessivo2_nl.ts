@@ -127,6 +127,16 @@
         <extracomment>Why the file of the unfinished game could not be read: %1 is the name of one of its fields, which stays as it is.</extracomment>
         <translation>het veld &quot;%1&quot; is onjuist</translation>
     </message>
+    <message>
+        <source>The unfinished games in %1 were kept by a later version of the game. They are left exactly as they are, and no game is kept there by this version.</source>
+        <extracomment>%1 is the file&apos;s full path.</extracomment>
+        <translation>De onafgemaakte spellen in %1 zijn bewaard door een latere versie van het spel. Ze blijven precies zoals ze zijn, en deze versie bewaart daar geen spel.</translation>
+    </message>
+    <message>
+        <source>The unfinished game on %1 stays kept until the picture can be opened again.</source>
+        <extracomment>%1 is the picture&apos;s full path.</extracomment>
+        <translation>Het onafgemaakte spel op %1 blijft bewaard tot de afbeelding weer geopend kan worden.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>

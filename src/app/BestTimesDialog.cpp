@@ -3,7 +3,7 @@
 #include "app/Translations.h"
 #include "game/PlayTime.h"
 #include "game/RecordsFile.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/MessageBox.h"

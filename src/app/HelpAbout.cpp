@@ -1,6 +1,6 @@
 #include "app/HelpAbout.h"
 
-#include "platform/os/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 

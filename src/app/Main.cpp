@@ -1,11 +1,9 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "app/Main.h"
 
-#include "app/BackgroundSolver.h"
 #include "app/BestTimesDialog.h"
 #include "app/BoardReader.h"
 #include "app/CompletionBox.h"
-#include "app/GameFiles.h"
 #include "app/HelpAbout.h"
 #include "app/HowToPlay.h"
 #include "app/PictureAlbum.h"
@@ -14,13 +12,16 @@
 #include "app/StatusOverlay.h"
 #include "app/WindowPlacement.h"
 #include "core/Limits.h"
+#include "game/BackgroundSolver.h"
+#include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
+#include "platform/desktop/FrameExtents.h"
+#include "platform/desktop/Screen.h"
 #include "platform/formats/Thumbnails.h"
-#include "platform/os/FrameExtents.h"
-#include "platform/os/Screen.h"
+#include "platform/os/Exception.h"
 #include "platform/os/Trim.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageControl.h"
@@ -30,7 +31,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -75,14 +75,6 @@ QString FirstLocalFile(const QMimeData* data)
 // A hint found within this time needs no sign that it is on its way.
 constexpr int HintMarkDelay = 100; // ms
 
-// The smallest side of the window.
-constexpr int MinimumWindowSide = 64;
-
-// After the first paint the window manager's frame is looked for this
-// often, for at most this many times.
-constexpr int FrameWatchInterval = 100; // ms
-constexpr int FrameWatchTicks = 50;
-
 } // namespace
 
 TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
@@ -100,60 +92,23 @@ TfrmMain::~TfrmMain()
     Guarded([this] { FormDestroy(); });
 }
 
-QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
-                               void (TfrmMain::*handler)(QAction*))
+void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
 {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(name));
-    item->setData(tag);
-    connect(item, &QAction::triggered, this,
-            [this, item, handler] { Handle([this, item, handler] { (this->*handler)(item); }); });
-    return item;
+    miRestart->setEnabled(actions.Restart);
+    miUndo->setEnabled(actions.Undo);
+    miRedo->setEnabled(actions.Redo);
+    miHint->setEnabled(actions.Hint);
+    miPeek->setEnabled(actions.Hint);
 }
 
-void TfrmMain::Handle(const std::function<void()>& handler)
+void TfrmMain::HintPendingChanged(bool pending)
 {
-    Guarded(handler);
-    FollowBoard();
-    UpdateGameItems();
-    UpdateHintMark();
-}
-
-void TfrmMain::FollowBoard()
-{
-    if (!FPuzzle)
+    // A hint found within a moment needs no sign that it is on its way; the
+    // mark goes with the search, when the slide comes or it is abandoned.
+    if (pending) {
+        FHintMarkDelay->start();
         return;
-    const TGameSession& session = FPuzzle->Session();
-    FSolver->KeepHintFor(session.Board());
-    // Until the window first shows, the machine's time goes to showing it.
-    if (!imgMain->Painted())
-        return;
-    if (session.CanRestart() && !FFiles->FewestMovesSoughtFor(session.DealNumber())) {
-        const quint64 deal = session.DealNumber();
-        FFiles->SeekFewestMoves(deal);
-        FSolver->FindFewestMoves(session.DealtBoard(),
-                                 [this, deal](int moves) { FFiles->FewestMovesFound(deal, moves); });
     }
-    if (session.Playing())
-        FSolver->SolveAhead(session.Board());
-}
-
-void TfrmMain::UpdateGameItems()
-{
-    const bool puzzle = FPuzzle != nullptr;
-    miRestart->setEnabled(puzzle && FPuzzle->CanRestart());
-    miUndo->setEnabled(puzzle && FPuzzle->CanUndo());
-    miRedo->setEnabled(puzzle && FPuzzle->CanRedo());
-    miHint->setEnabled(puzzle && FPuzzle->Playing());
-    miPeek->setEnabled(puzzle && FPuzzle->Playing());
-}
-
-void TfrmMain::UpdateHintMark()
-{
-    // The mark goes with the search: when the slide comes or the search is
-    // abandoned.
-    if (FSolver->HintPending())
-        return;
     FHintMarkDelay->stop();
     FOverlay->SetBusy(false);
     imgMain->unsetCursor();
@@ -166,13 +121,10 @@ void TfrmMain::CreateComponents()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
 
-    FSolver = new TBackgroundSolver(this);
     FHintMarkDelay = new QTimer(this);
     FHintMarkDelay->setSingleShot(true);
     FHintMarkDelay->setInterval(HintMarkDelay);
     connect(FHintMarkDelay, &QTimer::timeout, this, [this] {
-        if (!FSolver->HintPending())
-            return;
         FOverlay->SetBusy(true);
         imgMain->setCursor(Qt::BusyCursor);
     });
@@ -189,7 +141,7 @@ void TfrmMain::CreateComponents()
     imgMain->setObjectName(QStringLiteral("imgMain"));
     imgMain->setGeometry(0, 0, 162, 145);
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
-    imgMain->OnClick = [this] { Handle([this] { imgMainClick(); }); };
+    imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
     imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
     imgMain->OnFirstPaint = [this] {
@@ -197,29 +149,36 @@ void TfrmMain::CreateComponents()
         // window manager, the search for the deal's fewest moves, and a fit
         // to the frame the window manager has now drawn.
         QApplication::setWindowIcon(ApplicationIcon());
-        FollowBoard();
+        FFiles->BoardShown();
         FrameSettled();
     };
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
-    // Told before the congratulation keeps the player.
+    // What a screen reader reads of the board, and is told as it changes.
     FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
-    FFiles = std::make_unique<TGameFiles>(session);
-    // A message about a file waits until the window is there to show it over.
-    FFiles->OnMessage = [this](const QString& message) {
-        if (imgMain->Painted())
-            ShowErrorBox(message);
-        else
-            QTimer::singleShot(0, this, [message] { ShowErrorBox(message); });
-    };
-    // The board's view follows the session first; the congratulation comes
-    // once the whole picture is drawn.
-    connect(&session, &TGameSession::Completed, this,
-            [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); });
+    FFiles = new TPlayController(
+        session, RecordsFileName, SavedGameFileName, this,
+        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
+        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
+    // A message waits until what told it is over, and the window is there
+    // to show it over; so does the congratulation, which also waits for the
+    // whole picture to be drawn.
+    connect(
+        FFiles, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
+        Qt::QueuedConnection);
+    connect(
+        FFiles, &TPlayController::Completed, this,
+        [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); }, Qt::QueuedConnection);
+    connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
+    connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
+    connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
-    FOverlay->OnClick = [this] { Handle([this] { lblDisplay1Click(); }); };
+    // What shows the settings follows them as they change.
+    FSettings = new TSettings(IniSettings, this);
+    connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
+    FOverlay->OnClick = [this] { Guarded([this] { OverlayClick(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
     CreateMenu();
@@ -235,107 +194,14 @@ void TfrmMain::CreateComponents()
     };
 
     UpdateClientSize();
-    UpdateGameItems();
-}
-
-void TfrmMain::CreateMenu()
-{
-    QMenuBar* menuMain = menuBar();
-    menuMain->setObjectName(QStringLiteral("menuMain"));
-    miGame = menuMain->addMenu(tr("&Game"));
-    miGame->setObjectName(QStringLiteral("miGame"));
-    //: The Game menu. Each of its items needs an access key (&) of its own.
-    miNewGame = AddMenuItem(miGame, "miNewGame", tr("&New game"), 0, &TfrmMain::miNewGameClick);
-    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
-    // Added to the game's own items; their access keys leave N, O, S and E
-    // to those.
-    //: Plays the same deal again from the start.
-    miRestart = AddMenuItem(miGame, "miRestart", tr("Res&tart"), 0, &TfrmMain::miRestartClick);
-    miRestart->setShortcut(QKeySequence(Qt::Key_F5));
-    miUndo = AddMenuItem(miGame, "miUndo", tr("&Undo"), 0, &TfrmMain::miUndoClick);
-    miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    miRedo = AddMenuItem(miGame, "miRedo", tr("&Redo"), 0, &TfrmMain::miRedoClick);
-    miRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    //: The game makes the next move for the player.
-    miHint = AddMenuItem(miGame, "miHint", tr("&Hint"), 0, &TfrmMain::miHintClick);
-    miHint->setShortcut(QKeySequence(Qt::Key_H));
-    // Held Space peeks as long as it is held; the item shows the picture
-    // until the next key or click.
-    miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);
-    miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
-    miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    //: Opens the previous picture of the current picture's folder.
-    miPreviousPicture = AddMenuItem(miGame, "miPreviousPicture", tr("Pre&vious picture"), 0,
-                                    &TfrmMain::miStepPictureClick);
-    miPreviousPicture->setShortcut(QKeySequence(Qt::Key_PageUp));
-    miPreviousPicture->setEnabled(false);
-    miNextPicture = AddMenuItem(miGame, "miNextPicture", tr("Ne&xt picture"), 1, &TfrmMain::miStepPictureClick);
-    miNextPicture->setShortcut(QKeySequence(Qt::Key_PageDown));
-    miNextPicture->setEnabled(false);
-    //: Shows the pictures of the current folder as thumbnails, to open one.
-    AddMenuItem(miGame, "miPictures", tr("P&ictures..."), 0, &TfrmMain::miPicturesClick)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    miSettings = AddMenuItem(miGame, "miSettings", tr("&Settings"), 0, &TfrmMain::miSettingsClick);
-    miBestTimes = AddMenuItem(miGame, "miBestTimes", tr("&Best times..."), 0, &TfrmMain::miBestTimesClick);
-    miBestTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    //: A check item: a game not completed is kept when the game ends, and taken up at the next start.
-    miKeepGame = AddMenuItem(miGame, "miKeepGame", tr("&Keep unfinished game"), 0, &TfrmMain::miKeepGameClick);
-    miKeepGame->setCheckable(true);
-    miAnimate = AddMenuItem(miGame, "miAnimate", tr("&Animate slides"), 0, &TfrmMain::miAnimateClick);
-    miAnimate->setCheckable(true);
-    //: A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.
-    miContrast = AddMenuItem(miGame, "miContrast", tr("&Contrast and large numbers"), 0, &TfrmMain::miContrastClick);
-    miContrast->setCheckable(true);
-    miDummy = miGame->addSeparator();
-    miDummy->setObjectName(QStringLiteral("miDummy"));
-    miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);
-
-    Zoom1 = menuMain->addMenu(tr("&Zoom"));
-    Zoom1->setObjectName(QStringLiteral("Zoom1"));
-    // "25%" to "400%", named miZoom25 to miZoom400, tagged with their index;
-    // one group with fit to screen, each with an access key of its own.
-    auto* zoomGroup = new QActionGroup(this);
-    for (const TZoomLevel& level : ZoomLevels) {
-        const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        const QString caption = level.Percentage == 200 ? QStringLiteral("2&00%")
-                                                        : QStringLiteral("&%1%").arg(level.Percentage);
-        QAction* item = AddMenuItem(Zoom1, name.constData(), caption, level.Index, &TfrmMain::miZoomClick);
-        item->setCheckable(true);
-        zoomGroup->addAction(item);
-        FZoomItems[size_t(level.Index)] = item;
-    }
-    //: Scales the picture down until the whole window fits on the screen.
-    miZoomFit = AddMenuItem(Zoom1, "miZoomFit", tr("&Fit to screen"), 0, &TfrmMain::miZoomFitClick);
-    miZoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    miZoomFit->setCheckable(true);
-    zoomGroup->addAction(miZoomFit);
-
-    miHelp = menuMain->addMenu(tr("&Help"));
-    miHelp->setObjectName(QStringLiteral("miHelp"));
-    miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", tr("&How to play"), 0, &TfrmMain::miHowToPlayClick);
-    miHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-    miAbout = AddMenuItem(miHelp, "miAbout", tr("&About"), 0, &TfrmMain::miAboutClick);
-}
-
-void TfrmMain::UpdateClientSize()
-{
-    if (!FClient || !FOverlay)
-        return;
-    // The client area takes the extent of what it holds: the board image, or
-    // the status text where it reaches further. The whole window is at
-    // least 64 x 64 pixels.
-    const QRect extent = imgMain->geometry() | FOverlay->TextExtent();
-    const int menuHeight = menuBar()->heightForWidth(std::max(extent.right() + 1, MinimumWindowSide));
-    const int width = std::max(extent.right() + 1, MinimumWindowSide);
-    const int height = std::max(extent.bottom() + 1, MinimumWindowSide - std::max(menuHeight, 0));
-    FClient->setFixedSize(width, height);
+    GameActionsChanged(FFiles->Actions());
 }
 
 void TfrmMain::FormCreate()
 {
     FBrowser.Clear();
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
-    LoadSettings(IniSettings);
+    FSettings->Load(PrimaryScreenSize());
     // "--" ends the options, so that a picture whose name begins with "-"
     // can be named after it.
     const qsizetype first = !FArguments.isEmpty() && FArguments.constFirst() == QLatin1String("--") ? 1 : 0;
@@ -351,12 +217,6 @@ void TfrmMain::FormCreate()
         if (IniSettings.PictureFile.isEmpty())
             FBrowser.UpdatePictureList(here);
     }
-    miKeepGame->setChecked(IniSettings.KeepGame);
-    miAnimate->setChecked(IniSettings.Animate);
-    FPuzzle->View().SetAnimate(IniSettings.Animate);
-    miContrast->setChecked(IniSettings.Contrast);
-    FPuzzle->View().SetHighVisibility(IniSettings.Contrast);
-    FOverlay->SetHighVisibility(IniSettings.Contrast);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -373,7 +233,7 @@ void TfrmMain::FormShow()
     // A first start fits a picture too large for the screen to it; one that
     // fits starts at 100 % as always.
     if (FFirstStart)
-        IniSettings.Fit = true;
+        FSettings->SetZoom(IniSettings.Zoom, true);
     // Only a window fitted to the screen needs its frame before it is shown,
     // to be whole in the work area from its very first showing; it is asked
     // for before anything is fitted.
@@ -389,69 +249,40 @@ void TfrmMain::FormShow()
             FFiles->TakeUpKeptGame();
     } catch (...) {
         failure = std::current_exception();
+        if (IniSettings.KeepGame)
+            FFiles->PictureMissing(IniSettings.PicturePath + IniSettings.PictureFile);
     }
     FPuzzle->View().KeepPictureApart(false);
     if (FFirstStart && !FPuzzle->Fitted()) {
-        IniSettings.Fit = false;
-        CheckZoomItem();
+        FSettings->SetZoom(IniSettings.Zoom, false);
         ApplySettings(); // the same view: nothing is drawn again
     }
     if (failure)
         std::rethrow_exception(failure);
 }
 
-void TfrmMain::FrameSettled()
-{
-    if (FFrame.Settled)
-        return;
-    FFrame.Settled = true;
-    // The window manager may frame the window a moment after its first
-    // paint; a board fitted before is fitted to the real frame then.
-    const auto refit = [this] {
-        Handle([this] {
-            if (!IniSettings.Fit || FPuzzle->PictureSize().Width == 0)
-                return;
-            if (!(FitOptions() == FPuzzle->Fit()))
-                ApplySettings();
-            KeepOnScreen(*this, FFrame);
-        });
-    };
-    refit();
-    // How long the window manager takes to frame it depends on how busy
-    // the machine is; without one no frame ever comes.
-    auto* frameWatch = new QTimer(this);
-    frameWatch->setInterval(FrameWatchInterval);
-    connect(frameWatch, &QTimer::timeout, this, [this, frameWatch, refit, ticks = 0]() mutable {
-        const bool framed = frameGeometry() != geometry();
-        if (!framed && ++ticks < FrameWatchTicks)
-            return;
-        frameWatch->stop();
-        frameWatch->deleteLater();
-        if (framed)
-            refit();
-    });
-    frameWatch->start();
-}
-
 void TfrmMain::FormDestroy()
 {
     // Where the platform does not tell the window's place, the stored one
     // stays exactly as it was read.
-    if (PlatformTellsWindowPlace()) {
-        IniSettings.XPos = x();
-        IniSettings.YPos = y();
-    }
-    std::exception_ptr failure;
-    try {
-        FFiles->KeepGame(IniSettings.KeepGame);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    SaveSettings(IniSettings);
+    if (PlatformTellsWindowPlace())
+        FSettings->SetPosition(x(), y());
+    // Every failure of the end is told: the game that could not be kept
+    // and the settings that could not be saved alike.
+    QStringList failures;
+    const auto attempt = [&failures](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const Exception& error) {
+            failures << error.Message();
+        }
+    };
+    attempt([this] { FFiles->KeepGame(IniSettings.KeepGame); });
+    attempt([this] { FSettings->Save(); });
     FPuzzle.reset();
     FBrowser.Clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (!failures.isEmpty())
+        throw Exception(failures.join(QStringLiteral("\n\n")));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -464,8 +295,6 @@ void TfrmMain::showEvent(QShowEvent* event)
     // The game is set up before the window first appears, so it appears at
     // its size; an error on the way is shown once the window is there.
     const std::optional<QString> message = RunCatching([this] { FormShow(); });
-    FollowBoard();
-    UpdateGameItems();
     if (message)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
@@ -480,7 +309,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {miGame, Zoom1, miHelp})
+    for (const QMenu* menu : {miGame, miZoom, miHelp})
         for (const QAction* item : menu->actions())
             if (item->shortcuts().contains(pressed))
                 return;
@@ -490,7 +319,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
         FPuzzle->View().SetPeek(true);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    Handle([=, this] { FormKeyDown(key, modifiers); });
+    Guarded([=, this] { FormKeyDown(key, modifiers); });
     QMainWindow::keyPressEvent(event);
 }
 
@@ -503,9 +332,10 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event)
 
 void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (const std::optional<TDirection> direction = DirectionForKey(key, modifiers))
-        FPuzzle->SlideTile(*direction);
-    FOverlay->InputSeen();
+    // A slide shows its moves as it is made; any other key shows them too.
+    const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
+    if (!direction || !FFiles->Slide(*direction))
+        FOverlay->InputSeen();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -534,51 +364,54 @@ void TfrmMain::imgMainClick()
     FOverlay->InputSeen();
 }
 
-void TfrmMain::lblDisplay1Click()
+void TfrmMain::OverlayClick()
 {
     imgMainClick();
 }
 
 void TfrmMain::miNewGameClick(QAction*)
 {
-    FPuzzle->NewGame();
+    FFiles->NewGame();
 }
 
 void TfrmMain::miRestartClick(QAction*)
 {
-    FPuzzle->Restart();
+    FFiles->Restart();
 }
 
 void TfrmMain::miUndoClick(QAction*)
 {
-    FPuzzle->Undo();
+    FFiles->Undo();
 }
 
 void TfrmMain::miRedoClick(QAction*)
 {
-    FPuzzle->Redo();
+    FFiles->Redo();
 }
 
 void TfrmMain::miHintClick(QAction*)
 {
-    // One search at a time: a second hint while it runs asks nothing more.
-    if (!FPuzzle->Playing() || FSolver->HintPending())
-        return;
-    FSolver->FindHint(FPuzzle->Board(), [this](TDirection slide) { Handle([=, this] { HintFound(slide); }); });
-    if (FSolver->HintPending())
-        FHintMarkDelay->start();
-}
-
-void TfrmMain::HintFound(TDirection slide)
-{
-    // A hint is a slide like any other, made for the player.
-    FBoardReader->HintComing();
-    FPuzzle->HintSlide(slide);
+    FFiles->Hint();
 }
 
 void TfrmMain::miKeepGameClick(QAction* sender)
 {
-    IniSettings.KeepGame = sender->isChecked();
+    FSettings->SetKeepGame(sender->isChecked());
+}
+
+void TfrmMain::SettingsChanged()
+{
+    const TIniSettings& settings = FSettings->Values();
+    miKeepGame->setChecked(settings.KeepGame);
+    miAnimate->setChecked(settings.Animate);
+    miContrast->setChecked(settings.Contrast);
+    FFiles->SetKeeping(settings.KeepGame);
+    if (FPuzzle) {
+        FPuzzle->View().SetAnimate(settings.Animate);
+        FPuzzle->View().SetHighVisibility(settings.Contrast);
+    }
+    FOverlay->SetHighVisibility(settings.Contrast);
+    CheckZoomItem();
 }
 
 void TfrmMain::miPeekClick(QAction*)
@@ -589,15 +422,12 @@ void TfrmMain::miPeekClick(QAction*)
 
 void TfrmMain::miAnimateClick(QAction* sender)
 {
-    IniSettings.Animate = sender->isChecked();
-    FPuzzle->View().SetAnimate(IniSettings.Animate);
+    FSettings->SetAnimate(sender->isChecked());
 }
 
 void TfrmMain::miContrastClick(QAction* sender)
 {
-    IniSettings.Contrast = sender->isChecked();
-    FPuzzle->View().SetHighVisibility(IniSettings.Contrast);
-    FOverlay->SetHighVisibility(IniSettings.Contrast);
+    FSettings->SetContrast(sender->isChecked());
 }
 
 void TfrmMain::miHowToPlayClick(QAction*)
@@ -612,16 +442,19 @@ void TfrmMain::miHowToPlayClick(QAction*)
 
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
-    // The items show the ended game while the message is open, and the
-    // records are written before it: the player may well quit from there.
-    UpdateGameItems();
-    Guarded([this, moves] { FFiles->AddCompletedGame(IniSettings.PictureFile, moves); });
     // Gliding tiles arrive first, and the picture is whole.
-    if (FPuzzle->View().Gliding()) {
-        QEventLoop arrival;
-        connect(&FPuzzle->View(), &TBoardView::Still, &arrival, &QEventLoop::quit);
-        QTimer::singleShot(4 * TBoardView::GlideTime, &arrival, &QEventLoop::quit);
-        arrival.exec();
+    if (FPuzzle && FPuzzle->View().Gliding()) {
+        auto* arrival = new QTimer(this);
+        arrival->setSingleShot(true);
+        const auto show = [this, arrival, timeText, moves] {
+            arrival->disconnect();
+            arrival->deleteLater();
+            ShowCompletionBox(timeText, moves);
+        };
+        connect(&FPuzzle->View(), &TBoardView::Still, arrival, show);
+        connect(arrival, &QTimer::timeout, this, show);
+        arrival->start(4 * TBoardView::GlideTime);
+        return;
     }
     ShowCompletionBox(timeText, moves);
 }
@@ -650,73 +483,6 @@ void TfrmMain::miAboutClick(QAction*)
     dialog->exec();
 }
 
-void TfrmMain::miZoomClick(QAction* sender)
-{
-    // A fixed zoom ends fit to screen.
-    const bool previousFit = IniSettings.Fit;
-    IniSettings.Fit = false;
-    try {
-        SetZoom(sender->data().toInt());
-    } catch (...) {
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
-        throw;
-    }
-}
-
-void TfrmMain::miZoomFitClick(QAction*)
-{
-    const bool previousFit = IniSettings.Fit;
-    IniSettings.Fit = true;
-    CheckZoomItem();
-    try {
-        ApplySettings();
-    } catch (...) {
-        IniSettings.Fit = previousFit;
-        CheckZoomItem();
-        throw;
-    }
-    KeepOnScreen(*this, FFrame);
-}
-
-void TfrmMain::CheckZoomItem()
-{
-    // One check mark among the six: the zoom, or fit to screen.
-    for (QAction* item : FZoomItems)
-        item->setChecked(!IniSettings.Fit && item->data().toInt() == IniSettings.Zoom);
-    miZoomFit->setChecked(IniSettings.Fit);
-}
-
-void TfrmMain::SetZoom(int zoom)
-{
-    const quint8 previous = IniSettings.Zoom;
-    IniSettings.Zoom = quint8(zoom);
-    CheckZoomItem();
-    try {
-        ApplySettings();
-    } catch (...) {
-        // A zoom the picture is too large for changes nothing: the menu and
-        // the settings keep the zoom the board still shows.
-        IniSettings.Zoom = previous;
-        CheckZoomItem();
-        throw;
-    }
-}
-
-void TfrmMain::ApplySettings()
-{
-    FPuzzle->SetOptions(HighestIndex(IniSettings.XGrid), HighestIndex(IniSettings.YGrid), IniSettings.BorderSize,
-                        IniSettings.Zoom, IniSettings.ShowGrid, IniSettings.ShowNumbers, FitOptions());
-    FOverlay->UpdateDisplay();
-}
-
-TBoardView::TFit TfrmMain::FitOptions()
-{
-    if (!IniSettings.Fit)
-        return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->PictureSize(), FFrame);
-}
-
 void TfrmMain::LoadPicture(const QString& fileName)
 {
     // Fit follows the picture: each one is fitted to the room the screen
@@ -725,6 +491,7 @@ void TfrmMain::LoadPicture(const QString& fileName)
         FPuzzle->SetFitRoom(FitOptions().Room);
     FPuzzle->LoadPicture(fileName);
     FFiles->PictureLoaded(fileName);
+    FFiles->SetPictureName(IniSettings.PictureFile);
     if (IniSettings.Fit)
         KeepOnScreen(*this, FFrame);
 }
@@ -788,5 +555,5 @@ void TfrmMain::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drop is over, so that the program the file came from
     // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Handle([this, fileName] { FileDropped(fileName); }); });
+    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { FileDropped(fileName); }); });
 }

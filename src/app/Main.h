@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "core/Direction.h"
 #include "core/Zoom.h"
+#include "game/PlayController.h"
 #include "view/BoardView.h"
 
 #include <QMainWindow>
@@ -15,15 +16,14 @@
 class QAction;
 class QMenu;
 class QTimer;
-class TBackgroundSolver;
 class TBoardReader;
 class TImage;
-class TGameFiles;
 class TOpenDialog;
 class TPuzzle;
 class TStatusOverlay;
 class TfrmHowToPlay;
 struct TIniSettings;
+class TSettings;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns the player's input into calls on the puzzle, the
@@ -57,15 +57,9 @@ private:
     void CreateMenu();
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int tag,
                          void (TfrmMain::*handler)(QAction*));
-    // Runs one event handler in the error guard, then brings what follows
-    // the board up to date.
-    void Handle(const std::function<void()>& handler);
-    void UpdateGameItems();
-    // Searches that no longer fit the board are abandoned, a new deal has its
-    // fewest moves worked out, and the position is solved ahead of a hint.
-    void FollowBoard();
-    void HintFound(TDirection slide);
-    void UpdateHintMark();
+    // The game's items follow what the controller says can be done.
+    void GameActionsChanged(const TPlayController::TActions& actions);
+    void HintPendingChanged(bool pending);
     void UpdateClientSize();
 
     // Window events.
@@ -75,7 +69,8 @@ private:
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void imgMainMouseMove(int x, int y);
     void imgMainClick();
-    void lblDisplay1Click();
+    // A click on the status overlay acts as one on the board (lblDisplay1Click).
+    void OverlayClick();
     void miNewGameClick(QAction* sender);
     void miRestartClick(QAction* sender);
     void miUndoClick(QAction* sender);
@@ -106,7 +101,12 @@ private:
 
     // Options and zoom.
     void ApplySettings();
+    // The items and the view that show a setting follow it.
+    void SettingsChanged();
     void SetZoom(int zoom);
+    // The board at a zoom, or fitted to the screen; a picture too large for
+    // it raises the error and changes nothing.
+    void ShowZoom(int zoom, bool fit);
     void CheckZoomItem();
     // Fit to screen as the settings ask for it, with the room the screen has.
     TBoardView::TFit FitOptions();
@@ -120,6 +120,7 @@ private:
     void LoadPicture(const QString& fileName);
 
     TIniSettings& IniSettings;
+    TSettings* FSettings = nullptr; // the record as an object, owned by the window
     QStringList FArguments;
     QWidget* FClient = nullptr;
     TImage* imgMain = nullptr;
@@ -135,7 +136,7 @@ private:
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;
-    QAction* miDummy = nullptr;
+    QAction* miExitSeparator = nullptr; // miDummy
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;
     QAction* miAbout = nullptr;
@@ -143,7 +144,7 @@ private:
     QAction* miSettings = nullptr;
     QAction* miBestTimes = nullptr;
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
-    QMenu* Zoom1 = nullptr; // the zoom menu
+    QMenu* miZoom = nullptr; // Zoom1
     std::array<QAction*, ZoomLevels.size()> FZoomItems{}; // miZoom25 to miZoom400
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
@@ -153,8 +154,7 @@ private:
 
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
-    std::unique_ptr<TGameFiles> FFiles;
-    TBackgroundSolver* FSolver = nullptr; // owned by the window
+    TPlayController* FFiles = nullptr; // owned by the window
     TBoardReader* FBoardReader = nullptr; // owned by the board's image
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;

@@ -9,7 +9,7 @@
 #include "settings/SettingsLocation.h"
 
 #include "platform/formats/Thumbnails.h"
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/ThumbnailLoader.h"
@@ -85,9 +85,12 @@ QSet<QString> PicturesWithKeptGame(int columns, int rows)
     QFile file(SavedGameFileName());
     if (!file.open(QIODevice::ReadOnly))
         return pictures;
-    const TSavedGameRead read = ReadSavedGameJson(file.readAll());
-    if (read.Status == TSavedGameRead::TStatus::Read && read.Game.Columns == columns && read.Game.Rows == rows)
-        pictures.insert(read.Game.Picture);
+    const TSavedGamesRead read = ReadSavedGamesJson(file.readAll());
+    if (read.Status != TSavedGameRead::TStatus::Read)
+        return pictures;
+    for (const TSavedGame& game : read.Games)
+        if (game.Columns == columns && game.Rows == rows)
+            pictures.insert(game.Picture);
     return pictures;
 }
 

@@ -2,15 +2,15 @@
 #include "app/Puzzle.h"
 
 #include "platform/formats/PictureLoader.h"
-#include "platform/os/Clock.h"
 #include "platform/os/Exception.h"
+#include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
 #include "platform/os/Trim.h"
 
 #include <QCoreApplication>
 
 TPuzzle::TPuzzle(TImage* image)
-    : FSession(Now,
+    : FSession(PlayClock,
                [] {
                    // The generator starts afresh from the clock for every deal.
                    Randomize();

@@ -46,12 +46,9 @@ public:
     void Restart() { FSession.Restart(); }
     bool Undo() { return FSession.Undo(); }
     bool Redo() { return FSession.Redo(); }
-    bool HintSlide(TDirection direction) { return FSession.HintSlide(direction); }
     bool Helped() const { return FSession.Helped(); }
     const TBoard& DealtBoard() const { return FSession.DealtBoard(); }
-    quint64 DealNumber() const { return FSession.DealNumber(); }
     QString GetTimeText() { return FSession.GetTimeText(); }
-    qint32 SecondsPlayed() { return FSession.SecondsPlayed(); }
     const TBoard& Board() const { return FSession.Board(); }
     qint32 Moves() const { return FSession.Moves(); }
     bool Playing() const { return FSession.Playing(); }
@@ -76,8 +73,6 @@ public:
     TSize PictureSize() const { return FView.PictureSize(); }
     TRect CellRect(int col, int row) const { return FView.Geometry().CellRect(col, row); }
 
-    static constexpr qint64 MaxBoardSide = TBoardView::MaxBoardSide;
-    static constexpr qint64 MaxBoardPixels = TBoardView::MaxBoardPixels;
     static void BoardImageSize(qint32 w, qint32 h, int zoom, qint32& width, qint32& height)
     {
         TBoardView::BoardImageSize(w, h, zoom, width, height);

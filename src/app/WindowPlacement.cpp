@@ -2,7 +2,7 @@
 
 #include "core/Fit.h"
 
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 
 #include <QGuiApplication>
 #include <QLayout>

@@ -10,6 +10,14 @@ struct TSize {
     bool operator==(const TSize&) const = default;
 };
 
+// Fit to the screen as a board is shown: whether it is on, and the room
+// the board may take while it is.
+struct TFit {
+    bool On = false;
+    TSize Room;
+    bool operator==(const TFit&) const = default;
+};
+
 // What the window adds around the board: its frame on each side, as the
 // window manager draws it, and the menu bar above the board.
 struct TWindowChrome {

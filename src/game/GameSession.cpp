@@ -14,6 +14,15 @@ namespace {
 
 constexpr long double SecondsPerDay = 24 * 60 * 60;
 
+// The whole seconds in a span of days. A span made from whole seconds (a
+// game taken up again) comes back from the clock's days a hair short; this
+// much is forgiven, so that it is not a second less.
+long double WholeSeconds(long double days)
+{
+    constexpr long double Forgiven = 1e-6L; // seconds
+    return std::trunc(days * SecondsPerDay + Forgiven);
+}
+
 } // namespace
 
 TGameSession::TGameSession(TClock clock, TRandomSource random, QObject* parent)
@@ -165,7 +174,6 @@ bool TGameSession::Redo()
         FHistory.Replay();
         FRestarts.push_back(TRestartPoint{FStartTime, FHelped});
         FStartTime = FClock();
-        FHelped = false;
         FollowHistory();
         emit Rearranged();
         emit Changed();
@@ -192,9 +200,10 @@ void TGameSession::Restart()
         FRestarts.clear();
         FPlaying = true;
     }
+    // A hint before the restart showed the way through this very deal: it
+    // stays a helped one.
     FMoves = 0;
     FStartTime = FClock();
-    FHelped = false;
     FBoard = FDealtBoard;
     emit Rearranged();
     emit Changed();
@@ -203,7 +212,7 @@ void TGameSession::Restart()
 void TGameSession::UpdateTimeText()
 {
     const long double days = static_cast<long double>(FClock()) - static_cast<long double>(FStartTime);
-    const long double elapsed = std::trunc(days * SecondsPerDay);
+    const long double elapsed = WholeSeconds(days);
     // A clock set back shows no time rather than a negative one.
     qint32 s = 0;
     if (elapsed > 0)
@@ -236,7 +245,7 @@ TGameSession::TState TGameSession::State()
     state.Undone = FHistory.UndoneBytes();
     const double now = FClock();
     for (const TRestartPoint& point : FRestarts) {
-        const long double seconds = std::trunc((static_cast<long double>(now) - point.StartTime) * SecondsPerDay);
+        const long double seconds = WholeSeconds(static_cast<long double>(now) - point.StartTime);
         state.SecondsBeforeRestarts.push_back(
             qint32(std::clamp<long double>(seconds, 0, std::numeric_limits<qint32>::max())));
         state.HelpedBeforeRestarts.push_back(point.Helped);

@@ -75,7 +75,7 @@ public:
     const TBoard& Board() const { return FBoard; }
     qint32 Moves() const { return FMoves; }
     bool Playing() const { return FPlaying; }
-    // A hint made one of the slides since the deal or the last restart.
+    // A hint made one of the slides since the deal (restarts included).
     bool Helped() const { return FHelped; }
     // The deal came out solved: the game is played as any other, but a
     // completion proves nothing.

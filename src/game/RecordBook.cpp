@@ -53,13 +53,19 @@ TRecord* TRecordBook::FindItem(const QString& pictureId, const QString& picture,
     return const_cast<TRecord*>(std::as_const(*this).Find(pictureId, picture, columns, rows));
 }
 
+bool TRecordBook::Counts(const TCompletedGame& game)
+{
+    const QString picture = game.Picture.mid(game.Picture.lastIndexOf(QLatin1Char('/')) + 1);
+    return !game.DealtSolved && IsRecordPictureName(picture) && IsGridSide(game.Columns) && IsGridSide(game.Rows);
+}
+
 TRecordNews TRecordBook::Add(const TCompletedGame& game, bool* changed)
 {
     if (changed)
         *changed = false;
-    const QString picture = game.Picture.mid(game.Picture.lastIndexOf(QLatin1Char('/')) + 1);
-    if (game.DealtSolved || !IsRecordPictureName(picture) || !IsGridSide(game.Columns) || !IsGridSide(game.Rows))
+    if (!Counts(game))
         return {};
+    const QString picture = game.Picture.mid(game.Picture.lastIndexOf(QLatin1Char('/')) + 1);
     const qint32 seconds = std::max(game.Seconds, 0);
     const qint32 moves = std::max(game.Moves, 0);
     const QString when = RecordDate(game.When);

@@ -81,6 +81,8 @@ public:
     // can hold (no file name, a grid outside the limits) is not kept.
     // Returns whether anything changed beside the news.
     TRecordNews Add(const TCompletedGame& game, bool* changed = nullptr);
+    // Whether a game counts for anything here.
+    static bool Counts(const TCompletedGame& game);
 
     void Clear() { FItems.clear(); }
 

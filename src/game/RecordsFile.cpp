@@ -5,6 +5,7 @@
 
 #include "platform/os/AtomicFile.h"
 #include "platform/os/Exception.h"
+#include "platform/os/FileLock.h"
 
 #include "platform/os/SetAside.h"
 
@@ -27,10 +28,29 @@ void TRecords::EnsureLoaded()
     if (FLoaded)
         return;
     FLoaded = true;
+    TakeUpFile();
+}
+
+void TRecords::TakeUpStartingFile()
+{
+    QFile file(FStartingFile);
+    if (FStartingFile.isEmpty() || !QFileInfo(FStartingFile).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    TRecordsRead read = ReadRecordsJson(file.readAll());
+    // Whatever cannot be read there stays there, untouched.
+    if (read.Status == TRecordsRead::TStatus::Read)
+        FBook = TRecordBook(std::move(read.Records));
+}
+
+void TRecords::TakeUpFile()
+{
     // Anything but a plain file (a folder, a pipe that would never end) is
-    // not read, and the writes refuse it.
+    // not read, and the writes refuse it. A file gone since it was read
+    // leaves the records as they are here, to be written again.
     const QFileInfo info(FFileName);
-    if (!info.isFile())
+    if (!info.exists() && !FLastSeen)
+        TakeUpStartingFile();
+    if (FReadOnly || FAside != TAside::Nothing || !info.isFile())
         return;
     const QString path = info.absoluteFilePath();
     QFile file(FFileName);
@@ -43,6 +63,10 @@ void TRecords::EnsureLoaded()
         if (file.error() != QFileDevice::NoError) {
             read.Status = TRecordsRead::TStatus::Damaged;
             read.Reason = file.errorString();
+        } else if (FLastSeen && FOriginal == *FLastSeen) {
+            // As this program last read or wrote it: nothing new.
+            FOriginal.clear();
+            return;
         } else {
             read = ReadRecordsJson(FOriginal);
         }
@@ -80,9 +104,12 @@ void TRecords::EnsureLoaded()
 
     FBook = TRecordBook(std::move(read.Records));
     if (read.Skipped == 0) {
-        FOriginal.clear();
+        FLastSeen = std::exchange(FOriginal, QByteArray());
         return;
     }
+    // What the file holds is taken up: read again unchanged, it is not kept
+    // aside a second time.
+    FLastSeen = FOriginal;
     FAside = TAside::Copy;
     // The count is put in first, so that a "%n" in a file's name stays as it is.
     if (KeepAside())
@@ -119,31 +146,54 @@ bool TRecords::KeepAside()
     return kept;
 }
 
+void TRecords::Reload()
+{
+    EnsureLoaded();
+    TakeUpFile();
+}
+
 TRecordNews TRecords::Add(const TCompletedGame& game)
 {
     EnsureLoaded();
+    if (!TRecordBook::Counts(game))
+        return {};
+    // Another window may have written the file since: the game goes to the
+    // records as they are on the disk now, and no other copy of the game
+    // writes in between. A later version's file is never touched.
+    const TFileLock lock(FFileName, !FReadOnly);
+    TakeUpFile();
     bool changed = false;
     const TRecordNews news = FBook.Add(game, &changed);
     if (changed)
-        Save();
+        Write();
     return news;
 }
 
 void TRecords::Clear()
 {
     EnsureLoaded();
+    const TFileLock lock(FFileName, !FReadOnly);
     FBook.Clear();
-    Save();
+    Write();
 }
 
 void TRecords::Save()
 {
-    // Never over a file that has not been read: its records would be lost.
     EnsureLoaded();
+    const TFileLock lock(FFileName, !FReadOnly);
+    TakeUpFile();
+    Write();
+}
+
+void TRecords::Write()
+{
+    // Never over a file that has not been read: its records would be lost.
     if (FReadOnly)
         return;
     if (FAside != TAside::Nothing && !KeepAside())
         throw Exception(QCoreApplication::translate("FileWriting", "Unable to write to %1")
                             .arg(QFileInfo(FFileName).absoluteFilePath()));
-    ReplaceFileContents(FFileName, RecordsJson(FBook.Items()));
+    const QByteArray data = RecordsJson(FBook.Items());
+    ReplaceFileContents(FFileName, data);
+    FLastSeen = data;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The best times of every picture and grid size the player has completed,
@@ -22,12 +23,20 @@ class TRecords {
 public:
     explicit TRecords(QString fileName);
 
+    // A file read in the place of this one while this one does not exist:
+    // the records are taken from there, and written here. It is never
+    // written, moved or set aside.
+    void SetStartingFile(const QString& fileName) { FStartingFile = fileName; }
+
     const QString& FileName() const { return FFileName; }
 
     // Reads the file the first time it is called; later calls read nothing.
     // Returns, once, what the player must be told about the file, and an
     // empty text otherwise. A missing file is no records.
     QString Load();
+    // Takes up the file as it is now, which another copy of the game may
+    // have written since; what the player must be told waits for Load.
+    void Reload();
 
     // The records in the order they were first made; empty until loaded.
     const std::vector<TRecord>& Items() const { return FBook.Items(); }
@@ -44,6 +53,10 @@ public:
         return FBook.Find(QString(), picture, columns, rows);
     }
 
+    // Every change is made to the records as the file holds them at that
+    // moment, under a lock on the file (see TFileLock): two copies of the
+    // game playing at once each keep their games.
+    //
     // Counts a completed game (see TRecordBook::Add), then writes the file.
     // Loads first when Load has not been called; its message then waits for
     // Load. Throws Exception "Unable to write to <full path>" when the file
@@ -67,13 +80,19 @@ private:
     };
 
     void EnsureLoaded();
+    // Reads the file, unless it holds what this program last read or wrote.
+    void TakeUpFile();
+    void TakeUpStartingFile();
     bool KeepAside();
+    void Write();
 
     QString FFileName;
+    QString FStartingFile;
     bool FLoaded = false;
     QString FMessage; // for the player, until Load hands it out
     TAside FAside = TAside::Nothing; // still to be done before a write
     QByteArray FOriginal; // what the file held, for a copy kept aside
+    std::optional<QByteArray> FLastSeen; // what the file held when last read or written here
     QString FAsideName; // where it went
     bool FReadOnly = false; // a later version's file: never written
     TRecordBook FBook;

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int FileVersion = 1;
+// A file of one game, as the first layout kept it, and a file of several.
+constexpr int OneGameVersion = 1;
+constexpr int GamesVersion = 2;
 
 struct TBadField {
     QString Name;
@@ -100,9 +102,9 @@ QJsonArray CellsOf(const TBoard& board)
     return array;
 }
 
-} // namespace
-
-TSavedGameRead ReadSavedGameJson(const QByteArray& data)
+// The document a kept-game file holds, and its layout's version; Damaged with
+// the reason when it is none.
+TSavedGameRead ReadDocument(const QByteArray& data, QJsonObject& root, int& version)
 {
     TSavedGameRead read;
     QJsonParseError error;
@@ -118,17 +120,23 @@ TSavedGameRead ReadSavedGameJson(const QByteArray& data)
             read.Reason = QCoreApplication::translate("KeptGame", "it is not a kept game");
         return read;
     }
-    const QJsonObject root = document.object();
-    const QJsonValue version = root.value(QLatin1String("version"));
-    if (!version.isDouble()) {
+    root = document.object();
+    const QJsonValue number = root.value(QLatin1String("version"));
+    if (!number.isDouble()) {
         read.Status = TSavedGameRead::TStatus::Damaged;
         read.Reason = QCoreApplication::translate("KeptGame", "it is not a kept game");
         return read;
     }
-    if (version.toDouble() != FileVersion) {
-        read.Status = TSavedGameRead::TStatus::UnknownVersion;
-        return read;
-    }
+    version = number.toDouble() == OneGameVersion ? OneGameVersion
+        : number.toDouble() == GamesVersion       ? GamesVersion
+                                                  : 0;
+    return read;
+}
+
+// One game's fields, as an object of their own.
+TSavedGameRead ReadGame(const QJsonObject& root)
+{
+    TSavedGameRead read;
     try {
         const TReader reader(root);
         TSavedGame& game = read.Game;
@@ -166,15 +174,14 @@ TSavedGameRead ReadSavedGameJson(const QByteArray& data)
     return read;
 }
 
-QByteArray SavedGameJson(const TSavedGame& game)
+QJsonObject GameObject(const TSavedGame& game)
 {
     const TGameSession::TState& state = game.State;
     QJsonArray restarts;
     for (size_t i = 0; i < state.SecondsBeforeRestarts.size(); ++i)
         restarts.append(QJsonObject{{QLatin1String("secondsPlayed"), state.SecondsBeforeRestarts[i]},
                                     {QLatin1String("helped"), bool(state.HelpedBeforeRestarts[i])}});
-    const QJsonObject root{
-        {QLatin1String("version"), FileVersion},
+    return QJsonObject{
         {QLatin1String("picture"), game.Picture},
         {QLatin1String("pictureId"), game.PictureId},
         {QLatin1String("columns"), game.Columns},
@@ -189,5 +196,86 @@ QByteArray SavedGameJson(const TSavedGame& game)
         {QLatin1String("dealtSolved"), state.DealtSolved},
         {QLatin1String("fewestPossible"), game.FewestPossible},
     };
+}
+
+} // namespace
+
+TSavedGameRead ReadSavedGameJson(const QByteArray& data)
+{
+    QJsonObject root;
+    int version = 0;
+    TSavedGameRead read = ReadDocument(data, root, version);
+    if (read.Status != TSavedGameRead::TStatus::Read)
+        return read;
+    if (version != OneGameVersion) {
+        read.Status = TSavedGameRead::TStatus::UnknownVersion;
+        return read;
+    }
+    return ReadGame(root);
+}
+
+QByteArray SavedGameJson(const TSavedGame& game)
+{
+    QJsonObject root = GameObject(game);
+    root.insert(QLatin1String("version"), OneGameVersion);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+TSavedGamesRead ReadSavedGamesJson(const QByteArray& data)
+{
+    TSavedGamesRead games;
+    QJsonObject root;
+    int version = 0;
+    const TSavedGameRead read = ReadDocument(data, root, version);
+    games.Status = read.Status;
+    games.Reason = read.Reason;
+    if (read.Status != TSavedGameRead::TStatus::Read)
+        return games;
+    if (version == 0) {
+        games.Status = TSavedGameRead::TStatus::UnknownVersion;
+        return games;
+    }
+    // A file of one game, as the earlier layout kept it.
+    if (version == OneGameVersion) {
+        TSavedGameRead one = ReadGame(root);
+        games.Status = one.Status;
+        games.Reason = one.Reason;
+        if (one.Status == TSavedGameRead::TStatus::Read)
+            games.Games.push_back(std::move(one.Game));
+        return games;
+    }
+    const QJsonValue list = root.value(QLatin1String("games"));
+    const auto wrong = [&games] {
+        games.Status = TSavedGameRead::TStatus::Damaged;
+        games.Reason = QCoreApplication::translate("KeptGame", "it has a wrong \"%1\"").arg(QStringLiteral("games"));
+        games.Games.clear();
+    };
+    if (!list.isArray()) {
+        wrong();
+        return games;
+    }
+    for (const QJsonValue item : list.toArray()) {
+        if (!item.isObject()) {
+            wrong();
+            return games;
+        }
+        TSavedGameRead one = ReadGame(item.toObject());
+        if (one.Status != TSavedGameRead::TStatus::Read) {
+            games.Status = TSavedGameRead::TStatus::Damaged;
+            games.Reason = one.Reason;
+            games.Games.clear();
+            return games;
+        }
+        games.Games.push_back(std::move(one.Game));
+    }
+    return games;
+}
+
+QByteArray SavedGamesJson(const std::vector<TSavedGame>& games)
+{
+    QJsonArray list;
+    for (const TSavedGame& game : games)
+        list.append(GameObject(game));
+    const QJsonObject root{{QLatin1String("version"), GamesVersion}, {QLatin1String("games"), list}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

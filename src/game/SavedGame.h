@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // An unfinished game kept when the program ends, to go on with at the next
 // start: the picture it was played on (its path and what it holds), the
@@ -32,3 +33,15 @@ struct TSavedGameRead {
 
 TSavedGameRead ReadSavedGameJson(const QByteArray& data);
 QByteArray SavedGameJson(const TSavedGame& game);
+
+// What a file of kept games holds: one game per picture and grid. A file of
+// the earlier layout, with one game, reads as a list of that one. Damaged as
+// a whole when any of its games is.
+struct TSavedGamesRead {
+    TSavedGameRead::TStatus Status = TSavedGameRead::TStatus::Read;
+    QString Reason;
+    std::vector<TSavedGame> Games;
+};
+
+TSavedGamesRead ReadSavedGamesJson(const QByteArray& data);
+QByteArray SavedGamesJson(const std::vector<TSavedGame>& games);

@@ -6,26 +6,27 @@
 
 #include "platform/formats/IntegerText.h"
 #include "platform/formats/ProfileFile.h"
-#include "platform/os/Screen.h"
+#include "platform/os/AtomicFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-qint32 ReadInteger(const QString& file, const TSetting& setting, qint32 defaultValue)
+qint32 ReadInteger(const QByteArray& file, const TSetting& setting, qint32 defaultValue)
 {
-    const QByteArray text = ReadProfileString(file, setting.Section, setting.Key, QByteArray());
+    const QByteArray text = ProfileValue(file, setting.Section, setting.Key, QByteArray());
     return TryStrToInt(QString::fromLocal8Bit(text)).value_or(defaultValue);
 }
 
-QByteArray ReadText(const QString& file, const TSetting& setting, const QByteArray& defaultValue)
+QByteArray ReadText(const QByteArray& file, const TSetting& setting, const QByteArray& defaultValue)
 {
-    return ReadProfileString(file, setting.Section, setting.Key, defaultValue);
+    return ProfileValue(file, setting.Section, setting.Key, defaultValue);
 }
 
-void Write(const QString& file, const TSetting& setting, const QByteArray& value)
+void Write(QByteArray& file, const TSetting& setting, const QByteArray& value)
 {
-    WriteProfileString(file, setting.Section, setting.Key, value);
+    file = WithProfileString(file, setting.Section, setting.Key, value);
 }
 
 // Whether a picture's path comes back whole from its line: a line break or a
@@ -44,7 +45,7 @@ qint32 OnScreen(qint32 position, int side)
     return position < 0 || position > side ? 0 : position;
 }
 
-void Load(TIniSettings& s, const QString& file, const TSetting& setting)
+void Load(TIniSettings& s, const QByteArray& file, const TSetting& setting, const QSize& screen)
 {
     switch (setting.Kind) {
     case TSettingKind::Picture:
@@ -63,16 +64,19 @@ void Load(TIniSettings& s, const QString& file, const TSetting& setting)
         s.*setting.Boolean = IniStrToBool(ReadText(file, setting, BoolToIniStr(setting.Default == 1).left(1)));
         break;
     case TSettingKind::PositionX:
-        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().width());
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), screen.width());
         break;
     case TSettingKind::PositionY:
-        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), PrimaryScreenSize().height());
+        s.*setting.Integer = OnScreen(ReadInteger(file, setting, setting.Default), screen.height());
         break;
     }
 }
 
-void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
+void Save(const TIniSettings& s, QByteArray& file, const TSetting& setting)
 {
+    // A key written twice is the one read, its first line; the second would
+    // come back once the first changed or went.
+    file = WithoutProfileKeyRepeats(file, setting.Section, setting.Key);
     switch (setting.Kind) {
     case TSettingKind::Picture: {
         // A picture whose path the file cannot hold is played but not
@@ -94,7 +98,7 @@ void Save(const TIniSettings& s, const QString& file, const TSetting& setting)
         if (s.*setting.Boolean)
             Write(file, setting, BoolToIniStr(true));
         else
-            DeleteProfileKey(file, setting.Section, setting.Key);
+            file = WithoutProfileKey(file, setting.Section, setting.Key);
         break;
     }
 }
@@ -113,21 +117,33 @@ void SetDefaultSettings(TIniSettings& settings)
     }
 }
 
-void LoadSettings(TIniSettings& settings)
+void LoadSettings(TIniSettings& settings, const QSize& screen)
 {
     SetDefaultSettings(settings);
-    const QString file = SettingsFileToLoad();
-    if (!QFileInfo(file).isFile())
+    const QString inUse = SettingsFileName();
+    for (const QString& written :
+         {inUse, FileBeside(inUse, QStringLiteral("-records.json")), FileBeside(inUse, QStringLiteral("-game.json"))})
+        RemoveInterruptedWrites(written);
+    const QString fileName = SettingsFileToLoad();
+    if (!QFileInfo(fileName).isFile())
         return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contents = file.readAll();
     for (const TSetting& setting : SettingsTable)
-        Load(settings, file, setting);
+        Load(settings, contents, setting, screen);
 }
 
 void SaveSettings(const TIniSettings& settings)
 {
-    const QString file = SettingsFileToSave();
+    // Every key in one replacement of the file: a kill or a full disk leaves
+    // the settings as they were or as they are now, never a mix.
+    const QString fileName = SettingsFileToSave();
+    QByteArray contents = ContentsToReplace(fileName);
     for (const TSetting& setting : SettingsTable)
-        Save(settings, file, setting);
+        Save(settings, contents, setting);
+    ReplaceFileContents(fileName, contents);
 }
 
 bool IniStrToBool(const QByteArray& value)
@@ -139,4 +155,51 @@ bool IniStrToBool(const QByteArray& value)
 QByteArray BoolToIniStr(quint8 value)
 {
     return value == 1 ? "yes" : "no";
+}
+
+void TSettings::Load(const QSize& screen)
+{
+    LoadSettings(FRecord, screen);
+    emit Changed();
+}
+
+template <typename T> void TSettings::Set(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit Changed();
+}
+
+void TSettings::SetZoom(quint8 zoom, bool fit)
+{
+    if (FRecord.Zoom == zoom && FRecord.Fit == fit)
+        return;
+    FRecord.Zoom = zoom;
+    FRecord.Fit = fit;
+    emit Changed();
+}
+
+void TSettings::SetKeepGame(bool keep)
+{
+    Set(FRecord.KeepGame, keep);
+}
+
+void TSettings::SetAnimate(bool animate)
+{
+    Set(FRecord.Animate, animate);
+}
+
+void TSettings::SetContrast(bool contrast)
+{
+    Set(FRecord.Contrast, contrast);
+}
+
+void TSettings::SetPosition(qint32 x, qint32 y)
+{
+    if (FRecord.XPos == x && FRecord.YPos == y)
+        return;
+    FRecord.XPos = x;
+    FRecord.YPos = y;
+    emit Changed();
 }

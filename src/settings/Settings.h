@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,14 +32,48 @@ struct TIniSettings {
 // Resets every field except the picture to its default.
 void SetDefaultSettings(TIniSettings& settings);
 
-// Fills a record from the settings file: defaults first, then whatever the
-// file holds. Never fails; a missing file leaves the defaults and is not created.
-void LoadSettings(TIniSettings& settings);
+// Fills a record from the settings file, read once: defaults first, then
+// whatever the file holds. Never fails; a missing file leaves the defaults
+// and is not created. What an earlier run left half-written beside the
+// player's files, killed in the middle of a write, is removed. The window's
+// corner, when off this screen size (the screen may have shrunk since),
+// comes back to its edge.
+void LoadSettings(TIniSettings& settings, const QSize& screen);
 
-// Writes every field to the settings file, key by key. Throws Exception
-// "Unable to write to <path>" at the first key that cannot be written; the
-// keys before it stay written.
+// Writes every field to the settings file, in one replacement of the whole
+// file. Throws Exception "Unable to write to <path>" when it cannot be
+// written, and then leaves the file exactly as it was.
 void SaveSettings(const TIniSettings& settings);
+
+// The program's settings record as an object that says when a setting
+// changes, for those who change the options the window shows: typed setters,
+// one read at the start and one whole save. The record stays the program's,
+// read by the others as it is.
+class TSettings : public QObject {
+    Q_OBJECT
+public:
+    explicit TSettings(TIniSettings& record, QObject* parent = nullptr) : QObject(parent), FRecord(record) {}
+
+    const TIniSettings& Values() const { return FRecord; }
+
+    // See LoadSettings and SaveSettings; a load changes every setting.
+    void Load(const QSize& screen);
+    void Save() const { SaveSettings(FRecord); }
+
+    void SetZoom(quint8 zoom, bool fit);
+    void SetKeepGame(bool keep);
+    void SetAnimate(bool animate);
+    void SetContrast(bool contrast);
+    void SetPosition(qint32 x, qint32 y);
+
+signals:
+    void Changed();
+
+private:
+    template <typename T> void Set(T& field, T value);
+
+    TIniSettings& FRecord;
+};
 
 // A yes/no value: false only when it starts with "n" or "N".
 bool IniStrToBool(const QByteArray& value);

@@ -100,6 +100,12 @@ QString FileBesideSettings(const QString& suffix)
     return FileBeside(SettingsFileToSave(), suffix);
 }
 
+QString StartingFileBesideSettings(const QString& suffix)
+{
+    const QString beside = FileBeside(SettingsFileBesideProgram(), suffix);
+    return FileBeside(SettingsFileName(), suffix) == beside ? QString() : beside;
+}
+
 QString RecordsFileName()
 {
     return FileBesideSettings(QStringLiteral("-records.json"));

@@ -42,5 +42,10 @@ QString FileBesideSettings(const QString& suffix);
 
 // The best times: "tessivo2-records.json" beside "tessivo2.ini".
 QString RecordsFileName();
+// Where a file kept beside the settings is read from while it does not
+// exist yet where it is written: beside the program, when the settings have
+// moved to the player's own folder because the program's folder cannot be
+// written (the player's records stay in sight there); empty otherwise.
+QString StartingFileBesideSettings(const QString& suffix);
 // An unfinished game kept for the next start: "tessivo2-game.json".
 QString SavedGameFileName();

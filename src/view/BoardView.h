@@ -30,11 +30,7 @@ public:
     // Fit to screen: while on, the board is the picture scaled down, keeping
     // its aspect, to the largest size that fits Room, and never larger than
     // the picture; the zoom waits until fit is off again.
-    struct TFit {
-        bool On = false;
-        TSize Room;
-        bool operator==(const TFit&) const = default;
-    };
+    using TFit = ::TFit;
 
     TBoardView(TGameSession& session, TImage* image, QObject* parent = nullptr);
 

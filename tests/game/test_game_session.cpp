@@ -193,7 +193,9 @@ private slots:
         QVERIFY(s.Session.Board() == s.Session.DealtBoard());
         QCOMPARE(s.Session.Moves(), 0);
         QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:00"));
-        QVERIFY(!s.Session.Helped());
+        // The hint showed the way through this deal: played again, it is
+        // still a helped one.
+        QVERIFY(s.Session.Helped());
         QVERIFY(s.Session.CanUndo());
 
         s.Clock.Seconds = 50.5;
@@ -209,7 +211,29 @@ private slots:
         QVERIFY(s.Session.Board() == s.Session.DealtBoard());
         QCOMPARE(s.Session.Moves(), 0);
         QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:00"));
+        QVERIFY(s.Session.Helped());
         QVERIFY(!s.Session.CanRedo());
+    }
+
+    // Hints, then a restart, then the deal solved by hand: the game was
+    // helped, and so is the same deal played again after its end.
+    void hintsBeforeARestartKeepTheDealHelped()
+    {
+        TSession s(2, 2);
+        QVERIFY(s.Session.Resume(StateAfter(s.Session, RoundTheLoop)));
+        QVERIFY(s.Session.HintSlide(sdRight));
+        s.Session.Restart();
+        QVERIFY(s.Session.Helped());
+        QSignalSpy completed(&s.Session, &TGameSession::Completed);
+        for (const TDirection slide : {sdRight, sdDown, sdLeft, sdUp})
+            QVERIFY(s.Session.SlideTile(slide));
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(s.Session.Helped());
+        s.Session.Restart();
+        QVERIFY(s.Session.Helped());
+        // A new deal is a new game.
+        s.Session.NewGame();
+        QVERIFY(!s.Session.Helped());
     }
 
     void restartAfterTheEndPlaysTheDealAfresh()
@@ -253,6 +277,22 @@ private slots:
         QCOMPARE(s.Session.Board().Columns(), 15);
         QCOMPARE(s.Session.Board().Rows(), 2);
         QVERIFY(s.Session.SetGrid(255, 0));
+    }
+
+    // Taken up and kept again at once, a game's time stays to the second,
+    // whatever the clock reads.
+    void aGameTakenUpKeepsEverySecond()
+    {
+        for (const double at : {0.0, 0.25, 7.0, 86399.5}) {
+            for (const qint32 seconds : {1, 24, 59, 3601, 1000000}) {
+                TSession s;
+                s.Clock.Seconds = at;
+                TGameSession::TState state = StateAfter(s.Session, {sdUp, sdLeft});
+                state.SecondsPlayed = seconds;
+                QVERIFY(s.Session.Resume(state));
+                QCOMPARE(s.Session.State().SecondsPlayed, seconds);
+            }
+        }
     }
 
     // What a game is can be kept and taken up again: the same board, moves,

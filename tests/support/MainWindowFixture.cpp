@@ -4,9 +4,10 @@
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
+#include "platform/desktop/Screen.h"
 #include "platform/os/Clock.h"
+#include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
-#include "platform/os/Screen.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
@@ -52,6 +53,7 @@ TMainWindowFixture::TMainWindowFixture() : FOldCurrent(QDir::currentPath())
     SetProgramFilePathForTesting(FFolder.filePath(QStringLiteral("tessivo2")));
     SetPrimaryScreenSizeForTesting(QSize(1920, 1080));
     SetClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
+    SetPlayClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
     SetRandomSeedForTesting([this] { return FSeed; });
     QDir(FFolder.path()).mkdir(QStringLiteral("pictures"));
     QDir::setCurrent(PictureFolder());
@@ -64,6 +66,7 @@ TMainWindowFixture::~TMainWindowFixture()
     SetProgramFilePathForTesting(QString());
     SetPrimaryScreenSizeForTesting(std::nullopt);
     SetClockForTesting({});
+    SetPlayClockForTesting({});
     SetRandomSeedForTesting({});
 }
 

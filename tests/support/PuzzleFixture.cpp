@@ -3,6 +3,7 @@
 #include "app/CompletionBox.h"
 
 #include "platform/os/Clock.h"
+#include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
 #include "platform/widgets/Canvas.h"
 
@@ -13,6 +14,7 @@ TPuzzleFixture::TPuzzleFixture()
 {
     FImage.resize(162, 145);
     SetClockForTesting([this] { return 45000.0 + FSeconds / 86400.0; });
+    SetPlayClockForTesting([this] { return 45000.0 + FSeconds / 86400.0; });
     SetRandomSeedForTesting([this] {
         ++FDeals;
         return FSeed;
@@ -34,6 +36,7 @@ TPuzzleFixture::~TPuzzleFixture()
 {
     FPuzzle.reset();
     SetClockForTesting({});
+    SetPlayClockForTesting({});
     SetRandomSeedForTesting({});
 }
 

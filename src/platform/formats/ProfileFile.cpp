@@ -114,6 +114,7 @@ struct TKeyPlace {
     qsizetype Section = -1; // the first section of that name
     qsizetype Key = -1; // the first line of that key within it
     qsizetype LastKey = -1; // its last key line, or its header when it has none
+    std::vector<qsizetype> Again; // later lines of the same key in that section
 };
 
 TKeyPlace Locate(const std::vector<TLine>& lines, const QByteArray& section, const QByteArray& key)
@@ -132,28 +133,47 @@ TKeyPlace Locate(const std::vector<TLine>& lines, const QByteArray& section, con
         if (place.Section < 0 || equals < 0)
             continue;
         place.LastKey = i;
-        if (place.Key < 0 && SameName(KeyName(text, equals), key))
+        if (!SameName(KeyName(text, equals), key))
+            continue;
+        if (place.Key < 0)
             place.Key = i;
+        else
+            place.Again.push_back(i);
     }
     return place;
 }
 
-QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QByteArray& key, const QByteArray& value)
+void EraseRepeats(std::vector<TLine>& lines, const TKeyPlace& place)
 {
+    for (auto again = place.Again.rbegin(); again != place.Again.rend(); ++again)
+        lines.erase(lines.begin() + *again);
+}
+
+} // namespace
+
+QByteArray WithProfileString(const QByteArray& data, const QByteArray& section, const QByteArray& key,
+                             const QByteArray& value)
+{
+    // A line break would end the line early and put the rest on a line of its own.
+    qsizetype lineBreak = value.size();
+    for (char end : {'\n', '\r'})
+        if (const qsizetype at = value.indexOf(end); at >= 0)
+            lineBreak = std::min(lineBreak, at);
+
     std::vector<TLine> lines = SplitLines(data);
     const QByteArray lineEnd = LineEndOf(lines);
     const TKeyPlace place = Locate(lines, section, key);
     if (place.Key >= 0) {
         // The key keeps its spelling and its line end; only the value changes.
         QByteArray& text = lines[size_t(place.Key)].Text;
-        text = KeyName(text, text.indexOf('=')) + '=' + value;
+        text = KeyName(text, text.indexOf('=')) + '=' + value.left(lineBreak);
     } else if (place.Section >= 0) {
         // After the section's last key, so that blank lines and comments
         // leading into the next section stay where they are.
         TLine& last = lines[size_t(place.LastKey)];
         if (last.End.isEmpty())
             last.End = lineEnd;
-        lines.insert(lines.begin() + place.LastKey + 1, TLine{key + '=' + value, lineEnd});
+        lines.insert(lines.begin() + place.LastKey + 1, TLine{key + '=' + value.left(lineBreak), lineEnd});
     } else {
         if (!lines.empty()) {
             if (lines.back().End.isEmpty())
@@ -162,7 +182,7 @@ QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QB
                 lines.push_back({{}, lineEnd});
         }
         lines.push_back({'[' + section + ']', lineEnd});
-        lines.push_back({key + '=' + value, lineEnd});
+        lines.push_back({key + '=' + value.left(lineBreak), lineEnd});
     }
     return JoinLines(lines);
 }
@@ -170,7 +190,7 @@ QByteArray WithValue(const QByteArray& data, const QByteArray& section, const QB
 // Without the key's line; a section left with nothing but blank lines goes
 // too, with the blank line that set it apart at the end of the file, so that
 // a key added and then removed leaves the file as it was.
-QByteArray WithoutKey(const QByteArray& data, const QByteArray& section, const QByteArray& key)
+QByteArray WithoutProfileKey(const QByteArray& data, const QByteArray& section, const QByteArray& key)
 {
     std::vector<TLine> lines = SplitLines(data);
     const TKeyPlace place = Locate(lines, section, key);
@@ -188,7 +208,25 @@ QByteArray WithoutKey(const QByteArray& data, const QByteArray& section, const Q
     return JoinLines(lines);
 }
 
-} // namespace
+QByteArray WithoutProfileKeyRepeats(const QByteArray& data, const QByteArray& section, const QByteArray& key)
+{
+    std::vector<TLine> lines = SplitLines(data);
+    const TKeyPlace place = Locate(lines, section, key);
+    if (place.Again.empty())
+        return data;
+    EraseRepeats(lines, place);
+    return JoinLines(lines);
+}
+
+QByteArray ProfileValue(const QByteArray& data, const QByteArray& section, const QByteArray& key,
+                        const QByteArray& defaultValue)
+{
+    const std::vector<TLine> lines = SplitLines(data);
+    const TKeyPlace place = Locate(lines, section, key);
+    if (place.Key < 0)
+        return AsReadThroughBuffer(defaultValue);
+    return AsReadThroughBuffer(ValueOf(lines[size_t(place.Key)].Text));
+}
 
 QByteArray ReadProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
                              const QByteArray& defaultValue)
@@ -196,24 +234,12 @@ QByteArray ReadProfileString(const QString& file, const QByteArray& section, con
     QFile profile(file);
     if (!profile.open(QIODevice::ReadOnly))
         return AsReadThroughBuffer(defaultValue);
-    const std::vector<TLine> lines = SplitLines(profile.readAll());
-    const TKeyPlace place = Locate(lines, section, key);
-    if (place.Key < 0)
-        return AsReadThroughBuffer(defaultValue);
-    return AsReadThroughBuffer(ValueOf(lines[size_t(place.Key)].Text));
+    return ProfileValue(profile.readAll(), section, key, defaultValue);
 }
 
 void WriteProfileString(const QString& file, const QByteArray& section, const QByteArray& key, const QByteArray& value)
 {
-    const QByteArray before = ContentsToReplace(file);
-
-    // A line break would end the line early and put the rest on a line of its own.
-    qsizetype lineBreak = value.size();
-    for (char end : {'\n', '\r'})
-        if (const qsizetype at = value.indexOf(end); at >= 0)
-            lineBreak = std::min(lineBreak, at);
-
-    ReplaceFileContents(file, WithValue(before, section, key, value.left(lineBreak)));
+    ReplaceFileContents(file, WithProfileString(ContentsToReplace(file), section, key, value));
 }
 
 void DeleteProfileKey(const QString& file, const QByteArray& section, const QByteArray& key)
@@ -221,7 +247,7 @@ void DeleteProfileKey(const QString& file, const QByteArray& section, const QByt
     if (!QFile::exists(file))
         return;
     const QByteArray before = ContentsToReplace(file);
-    const QByteArray after = WithoutKey(before, section, key);
+    const QByteArray after = WithoutProfileKey(before, section, key);
     if (after != before)
         ReplaceFileContents(file, after);
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Profile (INI) files, read and written one key at a time. A "[name]" line
+// Profile (INI) files, read and written a key at a time, or edited as text
+// in memory and written whole. A "[name]" line
 // opens a section; a "key=value" line in it holds a value. Section and key
 // names match ignoring ASCII case, and the first matching section and the
 // first matching key in it count. Text is 8-bit and handled as bytes; LF and
@@ -28,3 +29,15 @@ void WriteProfileString(const QString& file, const QByteArray& section, const QB
 // else is left in it. A file without the key is not touched. Throws as
 // WriteProfileString does when the file cannot be written.
 void DeleteProfileKey(const QString& file, const QByteArray& section, const QByteArray& key);
+
+// The same three on the text of a whole file, for a save of many keys that
+// replaces the file once.
+QByteArray ProfileValue(const QByteArray& data, const QByteArray& section, const QByteArray& key,
+                        const QByteArray& defaultValue);
+QByteArray WithProfileString(const QByteArray& data, const QByteArray& section, const QByteArray& key,
+                             const QByteArray& value);
+QByteArray WithoutProfileKey(const QByteArray& data, const QByteArray& section, const QByteArray& key);
+// Without the lines of section/key after the first one: a program that
+// reads a key as its first line removes the others before it writes or
+// removes the key, or one of them would come back as its value.
+QByteArray WithoutProfileKeyRepeats(const QByteArray& data, const QByteArray& section, const QByteArray& key);

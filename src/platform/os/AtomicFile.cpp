@@ -3,16 +3,22 @@
 #include "platform/os/Exception.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// A write takes milliseconds; a file this many seconds old is left by no write under way.
+constexpr int InterruptedWriteAge = 60;
 
 // The temporary file a new version is written to; removed again unless it
 // has been renamed into place.
@@ -21,7 +27,8 @@ public:
     explicit TTemporaryFile(const QByteArray& besides)
     {
         for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-            FName = besides + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+            FName = besides + '.'
+                + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
             // 0666 lets the umask decide, as for any new file of the user's.
             FHandle = ::open(FName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (FHandle < 0 && errno != EEXIST)
@@ -156,4 +163,23 @@ void ReplaceFileContents(const QString& file, const QByteArray& data)
         || !temporary.ReplaceFile(target.Target))
         throw target.Refused();
     SyncFolderOf(target.Target);
+}
+
+void RemoveInterruptedWrites(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-InterruptedWriteAge);
+    const QFileInfoList entries = QDir(info.absolutePath())
+                                      .entryInfoList({prefix + QStringLiteral("*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        // Names of earlier versions had fewer digits where the number was small.
+        const QString suffix = entry.fileName().mid(prefix.size());
+        const bool hex = !suffix.isEmpty() && suffix.size() <= 8
+            && std::all_of(suffix.begin(), suffix.end(),
+                           [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+        if (hex && !entry.isSymLink() && entry.lastModified().toUTC() < settled)
+            QFile::remove(entry.absoluteFilePath());
+    }
 }

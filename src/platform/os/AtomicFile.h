@@ -21,3 +21,8 @@ QByteArray ContentsToReplace(const QString& file);
 // user's usual ones. On failure the file stays as it was and nothing is left
 // beside it.
 void ReplaceFileContents(const QString& file, const QByteArray& data);
+
+// Removes what a write of file interrupted by a kill or a crash left beside
+// it: the new version it was writing, named "<file>.<8 hex digits>". One not
+// changed for a minute is no write still under way in another window.
+void RemoveInterruptedWrites(const QString& file);

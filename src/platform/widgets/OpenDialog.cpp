@@ -1,6 +1,6 @@
 #include "platform/widgets/OpenDialog.h"
 
-#include "platform/os/Screen.h"
+#include "platform/desktop/Screen.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

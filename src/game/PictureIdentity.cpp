@@ -1,4 +1,4 @@
-#include "app/PictureIdentity.h"
+#include "game/PictureIdentity.h"
 
 #include "platform/os/FileDigest.h"
 

@@ -1,4 +1,4 @@
-#include "platform/os/FrameExtents.h"
+#include "platform/desktop/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QWidget>

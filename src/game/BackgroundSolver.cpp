@@ -1,4 +1,4 @@
-#include "app/BackgroundSolver.h"
+#include "game/BackgroundSolver.h"
 
 #include "core/solver/Solver.h"
 

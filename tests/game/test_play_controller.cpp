@@ -1,0 +1,192 @@
+// The play controller with no display: a session, real files in a temporary
+// folder, and what it says through its signals.
+#include "game/GameSession.h"
+#include "game/KeptGames.h"
+#include "game/PlayController.h"
+#include "game/RecordsFile.h"
+#include "game/SavedGame.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Deals from a seed: the same seed, the same deal.
+TGameSession::TRandomSource Dealer(std::uint32_t seed)
+{
+    return [seed]() mutable {
+        return [state = seed++](int n) mutable {
+            state = state * 1664525u + 1013904223u;
+            return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
+        };
+    };
+}
+
+bool WriteFile(const QString& name, const QByteArray& data)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// A controller on a session of a grid, its files in a folder, playing on a
+// "picture" of the folder's (any file has a digest).
+class TPlay {
+public:
+    TPlay(const QTemporaryDir& folder, int columns, int rows, const QString& picture, std::uint32_t seed = 7)
+        : Session([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed))
+        , Controller(
+              Session, [&folder] { return folder.filePath(QStringLiteral("records.json")); },
+              [&folder] { return folder.filePath(QStringLiteral("game.json")); })
+    {
+        Session.SetGrid(std::uint8_t(columns - 1), std::uint8_t(rows - 1));
+        Session.NewGame();
+        Controller.PictureLoaded(folder.filePath(picture));
+        Controller.SetPictureName(picture);
+    }
+    double Seconds = 0;
+    TGameSession Session;
+    TPlayController Controller;
+};
+
+} // namespace
+
+class TestPlayController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FFolder;
+
+private slots:
+    void init()
+    {
+        FFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(WriteFile(FFolder->filePath("a.bmp"), "picture a"));
+        QVERIFY(WriteFile(FFolder->filePath("b.bmp"), "picture b"));
+    }
+
+    // What can be done follows the game, said once for each change.
+    void whatCanBeDoneIsSaid()
+    {
+        TPlay play(*FFolder, 3, 3, QStringLiteral("a.bmp"));
+        QSignalSpy actions(&play.Controller, &TPlayController::ActionsChanged);
+        play.Controller.Slide(sdDown);
+        QVERIFY(actions.count() >= 1);
+        const auto now = actions.last().first().value<TPlayController::TActions>();
+        QVERIFY(now.Restart && now.Undo && !now.Redo && now.Hint);
+        play.Controller.Undo();
+        const auto after = actions.last().first().value<TPlayController::TActions>();
+        QVERIFY(!after.Undo && after.Redo);
+    }
+
+    // A hint, a restart, and the deal solved by hand: a helped game,
+    // counted as completed with no best time.
+    void aHintBeforeARestartLeavesNoBest()
+    {
+        TPlay play(*FFolder, 2, 2, QStringLiteral("a.bmp"));
+        play.Controller.BoardShown();
+        // The blank once round the board: solved by going back round.
+        TGameSession::TState state;
+        TBoard board(2, 2);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                board.SetCell(c, r, board.HomeNumber(c, r));
+        for (const TDirection slide : {sdDown, sdRight, sdUp, sdLeft})
+            board.Slide(slide);
+        state.Dealt = state.Board = board;
+        QVERIFY(play.Session.Resume(state));
+        QSignalSpy pending(&play.Controller, &TPlayController::HintPendingChanged);
+        play.Controller.Hint();
+        QVERIFY(QTest::qWaitFor([&] { return play.Session.Moves() == 1; }, 10000));
+        QCOMPARE(pending.count() % 2, 0); // on its way, then over
+        QSignalSpy completed(&play.Controller, &TPlayController::Completed);
+        play.Controller.Restart();
+        for (const TDirection slide : {sdRight, sdDown, sdLeft, sdUp})
+            play.Controller.Slide(slide);
+        QCOMPARE(completed.count(), 1);
+        const TRecordNews news = completed.first().at(2).value<TRecordNews>();
+        QVERIFY(!news.BestTime && !news.FewestMoves);
+        TRecords records(FFolder->filePath("records.json"));
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.Items().size(), size_t(1));
+        QCOMPARE(records.Items().front().Completed, 1);
+        QVERIFY(!records.Items().front().HasBest);
+    }
+
+    // Games kept beside the program before its folder became read-only are
+    // taken up from there, and kept on in the player's own folder.
+    void gamesKeptBeforeTheFolderMovedAreFound()
+    {
+        {
+            TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"));
+            play.Controller.Slide(sdDown);
+            play.Controller.KeepGame(true);
+        }
+        QVERIFY(QFile::rename(FFolder->filePath("game.json"), FFolder->filePath("old-game.json")));
+        TGameSession session([] { return 46000.0; }, Dealer(5));
+        session.SetGrid(3, 3);
+        session.NewGame();
+        TPlayController controller(
+            session, [this] { return FFolder->filePath(QStringLiteral("game.json")); },
+            [this] { return FFolder->filePath(QStringLiteral("game.json")); }, nullptr, {},
+            [this] { return FFolder->filePath(QStringLiteral("old-game.json")); });
+        controller.PictureLoaded(FFolder->filePath("a.bmp"));
+        controller.TakeUpKeptGame();
+        QCOMPARE(session.Moves(), 1);
+        // Completed or not, the game left there stays as it was.
+        const QByteArray old = [this] {
+            QFile file(FFolder->filePath("old-game.json"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        controller.Slide(sdRight);
+        controller.KeepGame(true);
+        QFile file(FFolder->filePath("old-game.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QVERIFY(QFile::exists(FFolder->filePath("game.json")));
+    }
+
+    // One kept game per picture and grid: another picture's game, kept
+    // after it, leaves the first one's, and each goes on where it was.
+    void eachPictureAndGridKeepsItsGame()
+    {
+        TBoard aBoard;
+        {
+            TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"));
+            play.Controller.Slide(sdDown);
+            play.Controller.Slide(sdRight);
+            aBoard = play.Session.Board();
+            play.Controller.KeepGame(true);
+        }
+        {
+            // Opened on another picture and ended at once: nothing played,
+            // nothing kept, nothing replaced.
+            TPlay play(*FFolder, 4, 4, QStringLiteral("b.bmp"), 99);
+            play.Controller.TakeUpKeptGame();
+            QCOMPARE(play.Session.Moves(), 0);
+            play.Controller.KeepGame(true);
+        }
+        {
+            TPlay play(*FFolder, 3, 4, QStringLiteral("a.bmp"), 98);
+            play.Controller.TakeUpKeptGame();
+            QCOMPARE(play.Session.Moves(), 0);
+            play.Controller.Slide(sdDown);
+            play.Controller.KeepGame(true);
+        }
+        QCOMPARE(ReadSavedGamesJson([this] {
+                     QFile file(FFolder->filePath("game.json"));
+                     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                 }())
+                     .Games.size(),
+                 size_t(2));
+        TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"), 97);
+        play.Controller.TakeUpKeptGame();
+        QCOMPARE(play.Session.Moves(), 2);
+        QVERIFY(play.Session.Board() == aBoard);
+        // Taken up, it stays kept while it is played.
+        QVERIFY(QFile::exists(FFolder->filePath("game.json")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayController)
+#include "test_play_controller.moc"
