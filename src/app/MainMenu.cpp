@@ -77,8 +77,8 @@ void TfrmMain::CreateMenu()
     auto* zoomGroup = new QActionGroup(this);
     for (const TZoomLevel& level : ZoomLevels) {
         const QByteArray name = "miZoom" + QByteArray::number(level.Percentage);
-        const QString caption =
-            level.Percentage == 200 ? QStringLiteral("2&00%") : QStringLiteral("&%1%").arg(level.Percentage);
+        const QString caption = level.Percentage == 200 ? QStringLiteral("2&00%")
+                                                        : QStringLiteral("&%1%").arg(level.Percentage);
         QAction* item = AddMenuItem(miZoom, name.constData(), caption, level.Index, &TfrmMain::miZoomClick);
         item->setCheckable(true);
         zoomGroup->addAction(item);

@@ -8,8 +8,8 @@
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
-#include "platform/formats/Thumbnails.h"
 #include "platform/desktop/Screen.h"
+#include "platform/formats/Thumbnails.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FormLayout.h"
 #include "platform/widgets/ThumbnailLoader.h"
