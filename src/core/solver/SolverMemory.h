@@ -22,6 +22,12 @@
 // way but in ordinary pages: a huge page counts whole once touched, and a
 // queue's end, or the unused room of one core's queue, would then count
 // two megabytes each at the peak of the build.
+// A size rounded up to whole pages of a size.
+constexpr std::size_t RoundedUp(std::size_t bytes, std::size_t page)
+{
+    return (bytes + page - 1) / page * page;
+}
+
 template <class T, bool Huge = true> struct TMappedAllocator {
     using value_type = T;
     template <class U> struct rebind {
@@ -39,14 +45,15 @@ template <class T, bool Huge = true> struct TMappedAllocator {
             return static_cast<T*>(::operator new(bytes));
 #if defined(__linux__)
         if constexpr (!Huge) {
-            void* mapped = ::mmap(nullptr, Rounded(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            void* mapped = ::mmap(nullptr, RoundedUp(bytes, Page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                                  -1, 0);
             if (mapped == MAP_FAILED)
                 throw std::bad_alloc();
             return static_cast<T*>(mapped);
         }
         // Mapped with a huge page to spare, then trimmed to whole huge pages
         // on a huge page's boundary.
-        const std::size_t rounded = Rounded(bytes);
+        const std::size_t rounded = RoundedUp(bytes, Page);
         void* mapped = ::mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED)
             throw std::bad_alloc();
@@ -62,7 +69,7 @@ template <class T, bool Huge = true> struct TMappedAllocator {
 #endif
         return static_cast<T*>(block);
 #else
-        void* block = std::aligned_alloc(Page, Rounded(bytes));
+        void* block = std::aligned_alloc(Page, RoundedUp(bytes, Page));
         if (!block)
             throw std::bad_alloc();
         return static_cast<T*>(block);
@@ -76,7 +83,7 @@ template <class T, bool Huge = true> struct TMappedAllocator {
             ::operator delete(block);
         else
 #if defined(__linux__)
-            ::munmap(block, Rounded(bytes));
+            ::munmap(block, RoundedUp(bytes, Page));
 #else
             std::free(block);
 #endif
@@ -92,11 +99,6 @@ private:
     // the build's threads for later, which would count at the next peak.
     static constexpr std::size_t Page = Huge ? HugePage : std::size_t(4096);
     static constexpr std::size_t MappedFrom = Huge ? HugePage : 16 * Page;
-
-    static std::size_t Rounded(std::size_t bytes)
-    {
-        return (bytes + Page - 1) / Page * Page;
-    }
 };
 
 template <class T> using THugePageAllocator = TMappedAllocator<T, true>;
