@@ -42,12 +42,12 @@ scratch=$(mktemp -d "${TESSIVO_SCRATCH:-/var/tmp}/tessivo-debian13.XXXXXX") || e
 root=$scratch/root
 mkdir -p "$root" "$cache/debootstrap" "$cache/apt"
 
-# Mount points under the new system, deepest last, as they are mounted.
-mounts=()
 mount_in() { # mount_in POINT MOUNT-ARGUMENTS...
   local point=$root$1; shift
-  mkdir -p "$point" && mount "$@" "$point" && mounts+=("$point")
+  mkdir -p "$point" && mount "$@" "$point"
 }
+# What is mounted under the new system, the deepest first.
+mounted_inside() { findmnt -rn -o TARGET | awk -v r="$root" 'index($0, r "/") == 1' | sort -r; }
 # Whatever still runs inside the new system is what this script started there.
 stop_processes_inside() {
   local proc pid
@@ -57,16 +57,24 @@ stop_processes_inside() {
   done
   return 0
 }
+# A step's process and all it started, children first.
+stop_tree() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do stop_tree "$child"; done
+  kill -KILL "$1" 2>/dev/null
+  return 0
+}
+step_pid=
 cleanup() {
-  local i point left
+  local point left
+  [ -n "$step_pid" ] && stop_tree "$step_pid"
   stop_processes_inside
   sleep 0.2
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    point=${mounts[i]}
+  for point in $(mounted_inside); do
     umount "$point" 2>/dev/null || umount -l "$point" 2>/dev/null
   done
   # Never remove through a mount that is still there: /dev is the machine's own.
-  left=$(findmnt -rn -o TARGET | awk -v r="$root" 'index($0, r) == 1')
+  left=$(mounted_inside)
   if [ -n "$left" ]; then
     echo "Debian 13 check: still mounted, so $scratch is left in place: $left" >&2
     return
@@ -74,8 +82,10 @@ cleanup() {
   rm -rf --one-file-system "$scratch"
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+current=
+interrupted() { echo "Debian 13 check: FAILED: interrupted${current:+ during \"$current\"} after $((SECONDS - started)) s"; }
+trap 'interrupted; exit 130' INT
+trap 'interrupted; exit 143' TERM
 
 step_times=()
 failed=
@@ -84,8 +94,14 @@ step() {
   local name=$1 begun=$SECONDS status
   shift
   say "$name"
-  "$@"
+  current=$name
+  # In the background, so that an interrupt is acted on at once, not only
+  # once the step has ended.
+  "$@" &
+  step_pid=$!
+  wait "$step_pid"
   status=$?
+  step_pid=
   step_times+=("$name: $((SECONDS - begun)) s")
   say "$name took $((SECONDS - begun)) s$([ $status -eq 0 ] || echo ", FAILED (status $status)")"
   [ $status -eq 0 ] || failed=$name
