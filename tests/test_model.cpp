@@ -110,6 +110,11 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(SetMode(root.path(), 0777));
+        // The player is run from here: the build it comes from may lie in a
+        // folder that only its owner may enter (a checkout in /root).
+        const QString playerProgram = root.filePath(QStringLiteral("model_player"));
+        QVERIFY(QFile::copy(QStringLiteral(MODEL_PLAYER), playerProgram));
+        QVERIFY(SetMode(playerProgram, 0755));
         // Made by whoever the permissions bind, so that it may make the
         // folder read-only and writable again.
         TPermissionsApply permissions;
@@ -159,7 +164,7 @@ private slots:
                     auto player = std::make_unique<QProcess>();
                     const int actions = 20 + int(random.bounded(300));
                     steps += actions;
-                    player->start(QStringLiteral(MODEL_PLAYER),
+                    player->start(playerProgram,
                                   {folder, QString::number(random.generate()), QString::number(actions)});
                     players.push_back(std::move(player));
                 }
