@@ -26,7 +26,7 @@ void TfrmMain::CreateMenu()
     miGame->setObjectName(QStringLiteral("miGame"));
     //: The Game menu. Each of its items needs an access key (&) of its own.
     miNewGame = AddMenuItem(miGame, "miNewGame", tr("&New game"), 0, &TfrmMain::miNewGameClick);
-    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    miNewGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // Added to the game's own items; their access keys leave N, O, S and E
     // to those.
     //: Plays the same deal again from the start.
