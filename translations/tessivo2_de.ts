@@ -693,6 +693,48 @@
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Kontrast und große Zahlen</translation>
     </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Spielcode</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Dieses Spiel wurde nicht aus einem Code ausgeteilt und hat darum keinen.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Wer diesen Code spielt, bekommt dasselbe Brett, auf jedem Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Code spielen</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Spielcode (oder &quot;today&quot; für das Spiel des Tages):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Code s&amp;pielen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Spiel des Ta&amp;ges</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Spie&amp;lcode...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -693,6 +693,48 @@
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>A&amp;lto contraste y números grandes</translation>
     </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Código de reparto</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Esta partida no se repartió a partir de un código, así que no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Quien juegue este código obtiene el mismo tablero, con cualquier imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Jugar un reparto</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Código de reparto (o &quot;today&quot; para el reparto de hoy):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>&amp;Jugar un reparto...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Reparto de ho&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Código d&amp;e reparto...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -693,6 +693,48 @@
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>Contras&amp;te et grands numéros</translation>
     </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Code de la donne</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Cette partie n&apos;a pas été distribuée à partir d&apos;un code : elle n&apos;en a donc pas.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Qui joue ce code obtient le même plateau, sur n&apos;importe quelle image :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Choisir une donne</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Code de la donne (ou &quot;today&quot; pour la donne du jour) :</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>C&amp;hoisir une donne...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Donne du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Code de &amp;la donne...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -693,6 +693,48 @@
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>A&amp;lto contrasto e numeri grandi</translation>
     </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Codice della partita</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Questa partita non è stata distribuita da un codice, quindi non ne ha uno.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Chi gioca questo codice ottiene la stessa tavola, con qualsiasi immagine:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Richiama una partita</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Codice della partita (o &quot;today&quot; per la sfida del giorno):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Ric&amp;hiama una partita...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>S&amp;fida del giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Codice di &amp;questa partita...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

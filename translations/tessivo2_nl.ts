@@ -693,6 +693,48 @@
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Contrast en grote cijfers</translation>
     </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Dit spel is niet uit een code gedeeld en heeft er dus geen.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Wie deze code speelt, krijgt hetzelfde bord, op elke afbeelding:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Spel op code kiezen</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Spelcode (of &quot;today&quot; voor het dagelijkse spel):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Spel op code &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Dageli&amp;jks spel</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>S&amp;pelcode...</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

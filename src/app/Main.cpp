@@ -155,6 +155,8 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
+    // Every deal has a code, to be shown and played again.
+    session.SetSeededDeals(true);
     // What a screen reader reads of the board, and is told as it changes.
     FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
     FFiles = new TPlayController(
@@ -203,10 +205,23 @@ void TfrmMain::FormCreate()
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
     FSettings->Load(PrimaryScreenSize());
     // "--" ends the options, so that a picture whose name begins with "-"
-    // can be named after it.
-    const qsizetype first = !FArguments.isEmpty() && FArguments.constFirst() == QLatin1String("--") ? 1 : 0;
-    if (FArguments.size() > first)
-        IniSettings.PictureFile = Trim(FArguments[first]);
+    // can be named after it. The picture is the first argument that is no
+    // option.
+    QString picture;
+    bool named = false;
+    bool options = true;
+    for (qsizetype i = 0; i < FArguments.size(); ++i) {
+        if (options && FArguments[i] == QLatin1String("--"))
+            options = false;
+        else if (options && IsDealOption(FArguments[i]))
+            TakeDealOption(i);
+        else if (!named) {
+            picture = FArguments[i];
+            named = true;
+        }
+    }
+    if (named)
+        IniSettings.PictureFile = Trim(picture);
     FBrowser.UpdatePictureList(QString());
     const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
     if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
@@ -247,6 +262,8 @@ void TfrmMain::FormShow()
         OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
         if (IniSettings.KeepGame)
             FFiles->TakeUpKeptGame();
+        if (FDealRequested)
+            PlayDealRequest(FDealRequest);
     } catch (...) {
         failure = std::current_exception();
         if (IniSettings.KeepGame)

@@ -24,6 +24,7 @@ class TStatusOverlay;
 class TfrmHowToPlay;
 struct TIniSettings;
 class TSettings;
+struct TDeal;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns the player's input into calls on the puzzle, the
@@ -97,6 +98,18 @@ private:
     void miPicturesClick(QAction* sender);
     // A file dropped on the window (WMDropFiles).
     void FileDropped(const QString& fileName);
+    // Deals by code: the code shown, a code or "today" asked for.
+    void miDealCodeClick(QAction* sender);
+    void miPlayDealClick(QAction* sender);
+    void miTodaysDealClick(QAction* sender);
+    // "--deal CODE", "--deal=CODE" and "--deal today" on the command line.
+    static bool IsDealOption(const QString& argument);
+    void TakeDealOption(qsizetype& index);
+    // A deal code or "today" as the player gave it; a bad one is told, and
+    // the game goes on.
+    void PlayDealRequest(const QString& text);
+    // The deal at its grid, which becomes the grid played.
+    void PlayDeal(const TDeal& deal);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
 
     // Options and zoom.
@@ -122,6 +135,8 @@ private:
     TIniSettings& IniSettings;
     TSettings* FSettings = nullptr; // the record as an object, owned by the window
     QStringList FArguments;
+    QString FDealRequest; // from the command line, dealt once the picture is open
+    bool FDealRequested = false;
     QWidget* FClient = nullptr;
     TImage* imgMain = nullptr;
     TStatusOverlay* FOverlay = nullptr;
@@ -131,6 +146,9 @@ private:
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QAction* miHint = nullptr;
+    QAction* miDealCode = nullptr;
+    QAction* miPlayDeal = nullptr;
+    QAction* miTodaysDeal = nullptr;
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
     QAction* miAnimate = nullptr;

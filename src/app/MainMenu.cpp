@@ -32,6 +32,12 @@ void TfrmMain::CreateMenu()
     //: Plays the same deal again from the start.
     miRestart = AddMenuItem(miGame, "miRestart", tr("Res&tart"), 0, &TfrmMain::miRestartClick);
     miRestart->setShortcut(QKeySequence(Qt::Key_F5));
+    //: Asks for a deal code and deals that board.
+    miPlayDeal = AddMenuItem(miGame, "miPlayDeal", tr("Pla&y a deal..."), 0, &TfrmMain::miPlayDealClick);
+    //: The same deal for every player on the same day, at the grid played.
+    miTodaysDeal = AddMenuItem(miGame, "miTodaysDeal", tr("Today's dea&l"), 0, &TfrmMain::miTodaysDealClick);
+    //: Shows the code of the deal being played.
+    miDealCode = AddMenuItem(miGame, "miDealCode", tr("&Deal code..."), 0, &TfrmMain::miDealCodeClick);
     miUndo = AddMenuItem(miGame, "miUndo", tr("&Undo"), 0, &TfrmMain::miUndoClick);
     miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     miRedo = AddMenuItem(miGame, "miRedo", tr("&Redo"), 0, &TfrmMain::miRedoClick);

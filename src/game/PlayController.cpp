@@ -84,6 +84,11 @@ void TPlayController::NewGame()
     FSession.NewGame();
 }
 
+void TPlayController::PlayDeal(quint64 seed)
+{
+    FSession.NewGameFromSeed(seed);
+}
+
 void TPlayController::Restart()
 {
     FSession.Restart();

@@ -52,6 +52,8 @@ public:
 
     // The player's actions on the game.
     void NewGame();
+    // Deals the board a deal code's seed names, on the session's grid.
+    void PlayDeal(quint64 seed);
     void Restart();
     void Undo();
     void Redo();

@@ -1,0 +1,196 @@
+// Deals by code on the window: New game's second key, the code of the game
+// played, a deal asked for by its code or as today's, from the menu and on
+// the command line.
+#include "MainWindowFixture.h"
+
+#include "app/Puzzle.h"
+#include "core/DealSeed.h"
+#include "game/Deals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Answers the next "Play a deal" dialog with a text.
+void AnswerDealDialog(const QString& text)
+{
+    AnswerModal([text](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        QVERIFY(input);
+        input->setTextValue(text);
+        input->accept();
+    });
+}
+
+TBoard DealtBy(const QString& code)
+{
+    const TDealCodeResult result = DecodeDealCode(code.toStdString());
+    return DealFromSeed(result.Deal.Columns, result.Deal.Rows, result.Deal.Seed);
+}
+
+// A 3 x 5 deal and a 4 x 4 one, by their codes.
+const TDeal WideDeal{3, 5, 1234567};
+const TDeal SquareDeal{4, 4, 987654321};
+
+} // namespace
+
+class TestDealWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void ctrlNDealsANewGameAsF2Does()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        const TGameSession& session = f.Window().Puzzle().Session();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_N, Qt::ControlModifier}, {Qt::Key_F2, Qt::NoModifier}}) {
+            const quint64 before = session.DealNumber();
+            QTest::keyClick(&f.Window(), key, modifiers);
+            QCOMPARE(session.DealNumber(), before + 1);
+        }
+    }
+
+    void everyDealHasItsCodeShownAndCopied()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        f.Item("miNewGame").trigger();
+        const TGameSession& session = f.Window().Puzzle().Session();
+        const QString code = DealCodeText(session);
+        QCOMPARE(code.size(), 14);
+        // The code deals the very board played.
+        QCOMPARE(DealtBy(code), session.DealtBoard());
+        QApplication::clipboard()->clear();
+        QString shown;
+        AnswerModal([&shown](QWidget* dialog) {
+            shown = dialog->findChild<QLineEdit*>(QStringLiteral("edtDealCode"))->text();
+            QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("edtDealCode"))->isReadOnly());
+            dialog->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        f.Item("miDealCode").trigger();
+        QCOMPARE(shown, code);
+        QCOMPARE(QApplication::clipboard()->text(), code);
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    void aCodeDealsItsBoardAtItsGrid()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 300, 300);
+        f.Start();
+        const QString code = DealCodeText(WideDeal);
+        // Typed in small letters, without its dashes.
+        AnswerDealDialog(code.toLower().remove(QLatin1Char('-')));
+        f.Item("miPlayDeal").trigger();
+        QVERIFY(f.Boxes().Boxes().empty());
+        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
+        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Settings().XGrid, 3);
+        QCOMPARE(f.Settings().YGrid, 5);
+        QCOMPARE(DealCodeText(f.Window().Puzzle().Session()), code);
+    }
+
+    void aBadCodeIsToldAndTheGameGoesOn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QString typo = DealCodeText(SquareDeal);
+        typo[5] = typo[5] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        QTest::newRow("typo") << typo
+                              << "This deal code has a typing error: compare it letter by letter with the one given.";
+        QTest::newRow("short") << "44KD-YKKA"
+                               << "A deal code has 12 letters and digits; this one has 8.";
+        QTest::newRow("zero") << "44KD-YK0A-S4KH"
+                              << "A deal code has no \"0\" (character 8): it is made of the digits 2 to 9 and the "
+                                 "letters A to Z without I, L and O.";
+    }
+    void aBadCodeIsToldAndTheGameGoesOn()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start();
+        const TBoard before = f.Window().Puzzle().Board();
+        const quint64 deal = f.Window().Puzzle().Session().DealNumber();
+        AnswerDealDialog(text);
+        f.Item("miPlayDeal").trigger();
+        QCOMPARE(f.Boxes().ErrorTexts(), QStringList{message});
+        QCOMPARE(f.Window().Puzzle().Session().DealNumber(), deal);
+        QCOMPARE(f.Window().Puzzle().Board(), before);
+    }
+
+    void todaysDealIsTheDaysOnTheGridPlayed()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 300, 300);
+        f.WriteSettings("[puzzle]\nxgrid=4\nygrid=3\n");
+        f.Start();
+        const int columns = f.Settings().XGrid, rows = f.Settings().YGrid;
+        const TDeal today = TodaysDeal(QDate::currentDate(), columns, rows);
+        f.Item("miTodaysDeal").trigger();
+        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
+        // And the same as the dialog's "today".
+        f.Item("miNewGame").trigger();
+        AnswerDealDialog(QStringLiteral(" Today "));
+        f.Item("miPlayDeal").trigger();
+        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
+    }
+
+    void theCommandLineTakesADeal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("dealt");
+        const QString code = DealCodeText(WideDeal);
+        QTest::newRow("before the picture") << QStringList{"--deal", code, "b.bmp"} << "b.bmp" << true;
+        QTest::newRow("after the picture") << QStringList{"b.bmp", "--deal", code} << "b.bmp" << true;
+        QTest::newRow("joined") << QStringList{"--deal=" + code, "b.bmp"} << "b.bmp" << true;
+        // Without one, the folder's first picture.
+        QTest::newRow("without a picture") << QStringList{"--deal", code} << "-b.bmp" << true;
+        QTest::newRow("after --") << QStringList{"--", "--deal", code} << "--deal" << false;
+        QTest::newRow("before --") << QStringList{"--deal", code, "--", "-b.bmp"} << "-b.bmp" << true;
+    }
+    void theCommandLineTakesADeal()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, picture);
+        QFETCH(bool, dealt);
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 300, 300);
+        f.AddPicture(QStringLiteral("b.bmp"), 300, 300);
+        f.AddPicture(QStringLiteral("-b.bmp"), 300, 300);
+        QDir::setCurrent(f.PictureFolder());
+        f.Start(arguments);
+        QCOMPARE(f.Settings().PictureFile, picture);
+        if (dealt) {
+            QVERIFY(f.Boxes().Boxes().empty());
+            QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
+        } else {
+            QCOMPARE(f.Boxes().Boxes().size(), size_t(1)); // "--deal" is no picture here
+        }
+    }
+
+    void aBadCodeOnTheCommandLineIsToldAndAGameIsPlayed()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"));
+        f.Start({QStringLiteral("--deal"), QStringLiteral("nonsense")});
+        QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
+        QVERIFY(f.Boxes().ErrorTexts().constFirst().startsWith(QLatin1String("A deal code")));
+        QVERIFY(f.Window().Puzzle().Playing() || f.Window().Puzzle().Board().IsSolved());
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
+    }
+};
+
+QTEST_MAIN(TestDealWindow)
+#include "test_deal_window.moc"
