@@ -1,11 +1,13 @@
-// Deals by code on the window: New game's second key, the code of the game
-// played, a deal asked for by its code or as today's, from the menu and on
-// the command line.
+// What the window adds to the game's own play: New game's second key, the
+// code of the game played, a deal asked for by its code or as today's, from
+// the menu and on the command line, and the pause.
 #include "MainWindowFixture.h"
 
 #include "app/Puzzle.h"
+#include "app/StatusOverlay.h"
 #include "core/DealSeed.h"
 #include "game/Deals.h"
+#include "platform/widgets/ImageControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +40,14 @@ TBoard DealtBy(const QString& code)
 // A 3 x 5 deal and a 4 x 4 one, by their codes.
 const TDeal WideDeal{3, 5, 1234567};
 const TDeal SquareDeal{4, 4, 987654321};
+// The seconds the window's game has been played, by its clock.
+qint32 TimePlayed(TMainWindowFixture& f)
+{
+    return const_cast<TGameSession&>(f.Window().Puzzle().Session()).SecondsPlayed();
+}
+
+// A seed whose 4 x 4 deal is in play.
+constexpr quint64 UnsolvedSeed = 77;
 
 } // namespace
 
@@ -178,6 +188,59 @@ private slots:
         } else {
             QCOMPARE(f.Boxes().Boxes().size(), size_t(1)); // "--deal" is no picture here
         }
+    }
+
+    // P covers the board and stops the clock; nothing slides until a slide
+    // key or P shows the board again, and the slide key slides nothing.
+    void thePauseCoversTheBoardAndTakesNothing()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.SetSeed(UnsolvedSeed);
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        QVERIFY(puzzle.Playing());
+        QVERIFY(!f.Item("miPause").isChecked());
+        f.SetSeconds(5);
+        QTest::keyClick(&f.Window(), Qt::Key_P);
+        QVERIFY(f.Item("miPause").isChecked());
+        QVERIFY(puzzle.View().Covered());
+        QVERIFY(!f.Item("miHint").isEnabled() && !f.Item("miRestart").isEnabled());
+        // Not one pixel of a tile shows.
+        const QImage shown = f.Image().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), TBoardView::CoverColor);
+        f.SetSeconds(500);
+        QCOMPARE(TimePlayed(f), 5);
+        const TBoard board = puzzle.Board();
+        const QPoint blank = f.Blank();
+        f.ClickCell(blank.x() == 0 ? 1 : 0, blank.y());
+        QTest::keyClick(&f.Window(), Qt::Key_Space);
+        QVERIFY(!puzzle.View().Peeking());
+        QTest::keyClick(&f.Window(), Qt::Key_H);
+        QCOMPARE(puzzle.Board(), board);
+        QVERIFY(puzzle.View().Covered());
+
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        QVERIFY(!puzzle.View().Covered());
+        QVERIFY(!f.Item("miPause").isChecked());
+        QCOMPARE(puzzle.Board(), board);
+        QCOMPARE(puzzle.Moves(), 0);
+        f.SetSeconds(503);
+        QCOMPARE(TimePlayed(f), 8);
+        // P again, and P to go on; the menu item does the same.
+        QTest::keyClick(&f.Window(), Qt::Key_P);
+        QVERIFY(puzzle.View().Covered());
+        QTest::keyClick(&f.Window(), Qt::Key_P);
+        QVERIFY(!puzzle.View().Covered());
+        f.Item("miPause").trigger();
+        QVERIFY(puzzle.View().Covered());
+        // A new game ends the pause.
+        f.Item("miNewGame").trigger();
+        QVERIFY(!puzzle.View().Covered());
+        QVERIFY(!f.Item("miPause").isChecked());
+        QVERIFY(f.Boxes().Boxes().empty());
     }
 
     void aBadCodeOnTheCommandLineIsToldAndAGameIsPlayed()

@@ -735,6 +735,11 @@
         <extracomment>Shows the code of the deal being played.</extracomment>
         <translation>S&amp;pelcode...</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>Pau&amp;ze</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -99,6 +99,9 @@ void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
     miRedo->setEnabled(actions.Redo);
     miHint->setEnabled(actions.Hint);
     miPeek->setEnabled(actions.Hint);
+    miPause->setEnabled(actions.Pause);
+    miPause->setChecked(actions.Paused);
+    FPuzzle->View().SetCovered(actions.Paused);
 }
 
 void TfrmMain::HintPendingChanged(bool pending)
@@ -351,6 +354,11 @@ void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     // A slide shows its moves as it is made; any other key shows them too.
     const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
+    // While paused, a slide key shows the board again, and slides nothing.
+    if (direction && FPuzzle->Session().Paused()) {
+        FFiles->SetPaused(false);
+        return;
+    }
     if (!direction || !FFiles->Slide(*direction))
         FOverlay->InputSeen();
 }
@@ -376,8 +384,9 @@ void TfrmMain::imgMainClick()
         FPuzzle->View().SetPeek(false);
     }
     // A click carries no position: it acts where the pointer was last seen
-    // over the board image.
-    FPuzzle->ClickAt(FMouseX, FMouseY);
+    // over the board image. A paused game takes none.
+    if (!FPuzzle->Session().Paused())
+        FPuzzle->ClickAt(FMouseX, FMouseY);
     FOverlay->InputSeen();
 }
 
@@ -435,6 +444,11 @@ void TfrmMain::miPeekClick(QAction*)
 {
     FPuzzle->View().SetPeek(true);
     FPeekUntilInput = FPuzzle->View().Peeking();
+}
+
+void TfrmMain::miPauseClick(QAction* sender)
+{
+    FFiles->SetPaused(sender->isChecked());
 }
 
 void TfrmMain::miAnimateClick(QAction* sender)

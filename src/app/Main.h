@@ -79,6 +79,7 @@ private:
     void miHintClick(QAction* sender);
     void miKeepGameClick(QAction* sender);
     void miPeekClick(QAction* sender);
+    void miPauseClick(QAction* sender);
     void miAnimateClick(QAction* sender);
     void miContrastClick(QAction* sender);
     void miHowToPlayClick(QAction* sender);
@@ -151,6 +152,7 @@ private:
     QAction* miTodaysDeal = nullptr;
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
+    QAction* miPause = nullptr;
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;

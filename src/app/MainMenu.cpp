@@ -48,6 +48,10 @@ void TfrmMain::CreateMenu()
     // Held Space peeks as long as it is held; the item shows the picture
     // until the next key or click.
     miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);
+    //: A check item: the clock stops and the board is covered until the player goes on.
+    miPause = AddMenuItem(miGame, "miPause", tr("Pause &game"), 0, &TfrmMain::miPauseClick);
+    miPause->setCheckable(true);
+    miPause->setShortcut(QKeySequence(Qt::Key_P));
     miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     //: Opens the previous picture of the current picture's folder.

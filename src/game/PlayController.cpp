@@ -109,6 +109,11 @@ bool TPlayController::Slide(TDirection direction)
     return FSession.SlideTile(direction);
 }
 
+void TPlayController::SetPaused(bool paused)
+{
+    FSession.SetPaused(paused);
+}
+
 bool TPlayController::HintPending() const
 {
     return FSolver->HintPending();
@@ -117,7 +122,7 @@ bool TPlayController::HintPending() const
 void TPlayController::Hint()
 {
     // One search at a time: a second hint while it runs asks nothing more.
-    if (!FSession.Playing() || FSolver->HintPending())
+    if (!FSession.Playing() || FSession.Paused() || FSolver->HintPending())
         return;
     // A hint is a slide like any other, made for the player.
     FSolver->FindHint(FSession.Board(), [this](TDirection slide) {
@@ -147,7 +152,9 @@ void TPlayController::FollowSession()
         if (FSession.Playing())
             FSolver->SolveAhead(FSession.Board());
     }
-    const TActions actions{FSession.CanRestart(), FSession.CanUndo(), FSession.CanRedo(), FSession.Playing()};
+    const bool paused = FSession.Paused();
+    const TActions actions{FSession.CanRestart() && !paused, FSession.CanUndo(), FSession.CanRedo(),
+                           FSession.Playing() && !paused,    FSession.Playing(), paused};
     if (!(actions == FActions)) {
         FActions = actions;
         emit ActionsChanged(actions);

@@ -35,6 +35,8 @@ public:
         bool Undo = false;
         bool Redo = false;
         bool Hint = false; // also peek: both need a game in play
+        bool Pause = false; // a game in play can be paused
+        bool Paused = false;
         bool operator==(const TActions&) const = default;
     };
 
@@ -59,6 +61,8 @@ public:
     void Redo();
     // False when nothing moved.
     bool Slide(TDirection direction);
+    // Pauses the game in play, or goes on with it.
+    void SetPaused(bool paused);
     // The next slide of a solution, made for the player once found; one
     // search at a time.
     void Hint();
