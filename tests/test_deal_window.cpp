@@ -1,6 +1,6 @@
 // What the window adds to the game's own play: New game's second key, the
 // code of the game played, a deal asked for by its code or as today's, from
-// the menu and on the command line, and the pause.
+// the menu and on the command line, the pause and the solution shown.
 #include "MainWindowFixture.h"
 
 #include "app/Puzzle.h"
@@ -240,6 +240,35 @@ private slots:
         f.Item("miNewGame").trigger();
         QVERIFY(!puzzle.View().Covered());
         QVERIFY(!f.Item("miPause").isChecked());
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    // D plays the solution slide after slide; any key or click stops it.
+    void theSolutionIsShownUntilAKeyOrAClick()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.SetSeed(UnsolvedSeed);
+        f.Start();
+        const TPuzzle& puzzle = f.Window().Puzzle();
+        QVERIFY(f.Item("miShowSolution").isEnabled());
+        QTest::keyClick(&f.Window(), Qt::Key_D);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() >= 2, 10000);
+        QTest::keyClick(&f.Window(), Qt::Key_A);
+        QTest::qWait(100); // a slide already found may still come
+        const qint32 moves = puzzle.Moves();
+        QTest::qWait(3 * TPlayController::SolutionStep);
+        QCOMPARE(puzzle.Moves(), moves);
+        QVERIFY(puzzle.Helped());
+        QVERIFY(f.Item("miUndo").isEnabled());
+
+        f.Item("miShowSolution").trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() > moves, 10000);
+        f.ClickCell(0, 0);
+        QTest::qWait(100);
+        const qint32 clicked = puzzle.Moves();
+        QTest::qWait(3 * TPlayController::SolutionStep);
+        QCOMPARE(puzzle.Moves(), clicked);
         QVERIFY(f.Boxes().Boxes().empty());
     }
 

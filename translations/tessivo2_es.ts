@@ -740,6 +740,11 @@
         <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
         <translation>P&amp;oner en pausa</translation>
     </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>Resolver el ta&amp;blero</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -99,6 +99,7 @@ void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
     miRedo->setEnabled(actions.Redo);
     miHint->setEnabled(actions.Hint);
     miPeek->setEnabled(actions.Hint);
+    miShowSolution->setEnabled(actions.Hint);
     miPause->setEnabled(actions.Pause);
     miPause->setChecked(actions.Paused);
     FPuzzle->View().SetCovered(actions.Paused);
@@ -321,6 +322,11 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
+    // Any key stops the solution being shown, and does nothing else.
+    if (FFiles->ShowingSolution()) {
+        FFiles->StopSolution();
+        return;
+    }
     // A peek from the menu lasts until the next key.
     if (FPeekUntilInput) {
         FPeekUntilInput = false;
@@ -379,6 +385,11 @@ void TfrmMain::imgMainMouseMove(int x, int y)
 
 void TfrmMain::imgMainClick()
 {
+    // So does any click.
+    if (FFiles->ShowingSolution()) {
+        FFiles->StopSolution();
+        return;
+    }
     if (FPeekUntilInput) {
         FPeekUntilInput = false;
         FPuzzle->View().SetPeek(false);
@@ -444,6 +455,14 @@ void TfrmMain::miPeekClick(QAction*)
 {
     FPuzzle->View().SetPeek(true);
     FPeekUntilInput = FPuzzle->View().Peeking();
+}
+
+void TfrmMain::miShowSolutionClick(QAction*)
+{
+    if (FFiles->ShowingSolution())
+        FFiles->StopSolution();
+    else
+        FFiles->ShowSolution();
 }
 
 void TfrmMain::miPauseClick(QAction* sender)

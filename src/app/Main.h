@@ -80,6 +80,8 @@ private:
     void miKeepGameClick(QAction* sender);
     void miPeekClick(QAction* sender);
     void miPauseClick(QAction* sender);
+    // Shows the solution, or stops showing it.
+    void miShowSolutionClick(QAction* sender);
     void miAnimateClick(QAction* sender);
     void miContrastClick(QAction* sender);
     void miHowToPlayClick(QAction* sender);
@@ -153,6 +155,7 @@ private:
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
     QAction* miPause = nullptr;
+    QAction* miShowSolution = nullptr;
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;

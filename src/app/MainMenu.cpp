@@ -45,6 +45,9 @@ void TfrmMain::CreateMenu()
     //: The game makes the next move for the player.
     miHint = AddMenuItem(miGame, "miHint", tr("&Hint"), 0, &TfrmMain::miHintClick);
     miHint->setShortcut(QKeySequence(Qt::Key_H));
+    //: The game plays the rest of the solution, slide after slide, until any key or click.
+    miShowSolution = AddMenuItem(miGame, "miShowSolution", tr("Sho&w solution"), 0, &TfrmMain::miShowSolutionClick);
+    miShowSolution->setShortcut(QKeySequence(Qt::Key_D));
     // Held Space peeks as long as it is held; the item shows the picture
     // until the next key or click.
     miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);

@@ -22,8 +22,17 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
     , FRecordsStart(std::move(recordsStart))
     , FKeptGamesStart(std::move(keptGamesStart))
     , FKeepDelay(new QTimer(this))
+    , FSolutionStep(new QTimer(this))
 {
     FSolver = new TBackgroundSolver(this);
+    FSolutionStep->setInterval(SolutionStep);
+    connect(FSolutionStep, &QTimer::timeout, this, [this] {
+        if (!FSession.Playing() || FSession.Paused()) {
+            StopSolution();
+            return;
+        }
+        Hint(); // nothing more while the last one is still searched for
+    });
     connect(&FSession, &TGameSession::Changed, this, &TPlayController::FollowSession);
     connect(&FSession, &TGameSession::Dealt, this, &TPlayController::FollowSession);
     connect(&FSession, &TGameSession::Rearranged, this, &TPlayController::FollowSession);
@@ -81,26 +90,31 @@ TRecords& TPlayController::Records()
 
 void TPlayController::NewGame()
 {
+    StopSolution();
     FSession.NewGame();
 }
 
 void TPlayController::PlayDeal(quint64 seed)
 {
+    StopSolution();
     FSession.NewGameFromSeed(seed);
 }
 
 void TPlayController::Restart()
 {
+    StopSolution();
     FSession.Restart();
 }
 
 void TPlayController::Undo()
 {
+    StopSolution();
     FSession.Undo();
 }
 
 void TPlayController::Redo()
 {
+    StopSolution();
     FSession.Redo();
 }
 
@@ -111,7 +125,30 @@ bool TPlayController::Slide(TDirection direction)
 
 void TPlayController::SetPaused(bool paused)
 {
+    StopSolution();
     FSession.SetPaused(paused);
+}
+
+void TPlayController::ShowSolution()
+{
+    if (!FSession.Playing() || FSession.Paused() || FSolutionStep->isActive())
+        return;
+    FSolutionStep->start();
+    emit SolutionShowingChanged(true);
+    Hint();
+}
+
+void TPlayController::StopSolution()
+{
+    if (!FSolutionStep->isActive())
+        return;
+    FSolutionStep->stop();
+    emit SolutionShowingChanged(false);
+}
+
+bool TPlayController::ShowingSolution() const
+{
+    return FSolutionStep->isActive();
 }
 
 bool TPlayController::HintPending() const
@@ -167,6 +204,7 @@ void TPlayController::FollowSession()
 
 void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
 {
+    StopSolution();
     FKeepDelay->stop();
     FollowSession();
     TCompletedGame game;

@@ -63,6 +63,14 @@ public:
     bool Slide(TDirection direction);
     // Pauses the game in play, or goes on with it.
     void SetPaused(bool paused);
+    // Shows the rest of the game: a slide of the solution about every
+    // SolutionStep, each made as a hint is (undoable, and the game counts
+    // as helped), until the board is solved or StopSolution. On boards of up
+    // to 16 cells, hint after hint is a shortest solution.
+    void ShowSolution();
+    void StopSolution();
+    bool ShowingSolution() const;
+    static constexpr int SolutionStep = 250; // ms
     // The next slide of a solution, made for the player once found; one
     // search at a time.
     void Hint();
@@ -107,6 +115,8 @@ public:
 signals:
     void Message(const QString& message);
     void ActionsChanged(TPlayController::TActions actions);
+    // The solution began or ended showing.
+    void SolutionShowingChanged(bool showing);
     // A hint was asked for and is still searched for (true), or its search
     // has ended, by the slide or abandoned (false).
     void HintPendingChanged(bool pending);
@@ -141,6 +151,7 @@ private:
     std::unique_ptr<TRecords> FRecords;
     std::unique_ptr<TKeptGames> FKeptGames;
     QTimer* FKeepDelay;
+    QTimer* FSolutionStep;
     bool FKeeping = false;
     bool FKeepFailed = false; // told once a session
     quint64 FFewestMovesDeal = 0; // the deal FFewestPossible belongs to
