@@ -1,6 +1,6 @@
 // What the window adds to the game's own play: New game's second key, the
 // code of the game played, a deal asked for by its code or as today's, from
-// the menu and on the command line, the pause and the solution shown.
+// the menu and on the command line, the pause, the solution shown and the line a completion leaves.
 #include "MainWindowFixture.h"
 
 #include "app/Puzzle.h"
@@ -270,6 +270,39 @@ private slots:
         QTest::qWait(3 * TPlayController::SolutionStep);
         QCOMPARE(puzzle.Moves(), clicked);
         QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    // Below the time and moves, what the completion meant, until the game is
+    // played again; the congratulation stays as it was.
+    void aCompletionSaysWhatItMeant()
+    {
+        TMainWindowFixture f;
+        f.SetSeed(20261216); // a 2 x 2 deal that needs solving
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start();
+        const QString code = DealCodeText(f.Window().Puzzle().Session());
+        QVERIFY(f.Overlay().Note().isEmpty());
+        f.SetSeconds(20);
+        const int slides = f.PlayRoundTheLoop();
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
+        QCOMPARE(f.Boxes().Boxes().front().Text,
+                 QStringLiteral("Puzzle completed!\r\rTime: 00:20\rMoves: %1").arg(slides));
+        QVERIFY2(f.Overlay().Note().startsWith(QLatin1String("New best time and fewest moves!")),
+                 qPrintable(f.Overlay().Note()));
+        QVERIFY(f.Overlay().Note().contains(code));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:20\rMoves: %1").arg(slides));
+
+        // The same deal again, helped by a hint: nothing counted.
+        f.Item("miRestart").trigger();
+        QVERIFY(f.Overlay().Note().isEmpty());
+        f.Item("miHint").trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(f.Window().Puzzle().Moves() == 1 || !f.Window().Puzzle().Playing(), 5000);
+        f.PlayRoundTheLoop();
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(2));
+        QTRY_VERIFY(f.Overlay().Note().startsWith(QLatin1String("Not counted for a best: the game was helped.")));
+        f.Item("miNewGame").trigger();
+        QVERIFY(f.Overlay().Note().isEmpty());
     }
 
     void aBadCodeOnTheCommandLineIsToldAndAGameIsPlayed()

@@ -175,7 +175,11 @@ void TfrmMain::CreateComponents()
         Qt::QueuedConnection);
     connect(
         FFiles, &TPlayController::Completed, this,
-        [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); }, Qt::QueuedConnection);
+        [this](const QString& timeText, qint32 moves, TRecordNews news) {
+            ShowCompletionLine(moves, news);
+            PuzzleCompleted(timeText, moves);
+        },
+        Qt::QueuedConnection);
     connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
     connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
     connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);

@@ -114,6 +114,9 @@ private:
     // The deal at its grid, which becomes the grid played.
     void PlayDeal(const TDeal& deal);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
+    // Under the time and moves: what the completion did to the records, or
+    // why it did nothing, the deal's fewest moves and its code.
+    void ShowCompletionLine(qint32 moves, const TRecordNews& news);
 
     // Options and zoom.
     void ApplySettings();

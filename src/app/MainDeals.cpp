@@ -3,6 +3,7 @@
 #include "app/Main.h"
 
 #include "app/Puzzle.h"
+#include "app/StatusOverlay.h"
 #include "game/Deals.h"
 #include "settings/Settings.h"
 
@@ -101,4 +102,21 @@ void TfrmMain::miPlayDealClick(QAction*)
 void TfrmMain::miTodaysDealClick(QAction*)
 {
     PlayDeal(TodaysDeal(QDate::currentDate(), IniSettings.XGrid, IniSettings.YGrid));
+}
+
+void TfrmMain::ShowCompletionLine(qint32 moves, const TRecordNews& news)
+{
+    const TGameSession& session = FPuzzle->Session();
+    // A game dealt since has nothing to say of the one completed.
+    if (session.Playing())
+        return;
+    TCompletionFacts facts;
+    facts.NewBestTime = news.BestTime;
+    facts.NewFewestMoves = news.FewestMoves;
+    facts.Helped = session.Helped();
+    facts.DealtSolved = session.DealtSolved();
+    facts.Moves = moves;
+    facts.FewestPossible = FFiles->FewestPossible();
+    facts.DealCode = DealCodeText(session);
+    FOverlay->SetNote(CompletionLine(facts));
 }

@@ -151,6 +151,13 @@ bool TPlayController::ShowingSolution() const
     return FSolutionStep->isActive();
 }
 
+std::optional<int> TPlayController::FewestPossible() const
+{
+    if (FFewestMovesDeal != FSession.DealNumber() || FFewestPossible <= 0)
+        return std::nullopt;
+    return FFewestPossible;
+}
+
 bool TPlayController::HintPending() const
 {
     return FSolver->HintPending();

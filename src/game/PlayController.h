@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class TBackgroundSolver;
@@ -92,6 +93,8 @@ public:
     bool FewestMovesSoughtFor(quint64 deal) const { return FFewestMovesDeal == deal; }
     void SeekFewestMoves(quint64 deal);
     void FewestMovesFound(quint64 deal, int moves);
+    // The fewest moves of the session's deal, once found.
+    std::optional<int> FewestPossible() const;
 
     // The records, as the file holds them now.
     TRecords& Records();
