@@ -7,6 +7,7 @@
 #include "app/StatusOverlay.h"
 #include "core/DealSeed.h"
 #include "game/Deals.h"
+#include "game/Solution.h"
 #include "platform/widgets/ImageControl.h"
 
 #include <QAction>
@@ -303,6 +304,32 @@ private slots:
         QTRY_VERIFY(f.Overlay().Note().startsWith(QLatin1String("Not counted for a best: the game was helped.")));
         f.Item("miNewGame").trigger();
         QVERIFY(f.Overlay().Note().isEmpty());
+    }
+
+    // Off as it starts, and not in the settings file; on, the fewest moves
+    // left stand below the time and moves, and follow the slides.
+    void theDistanceLeftIsAnOption()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
+        f.SetSeed(UnsolvedSeed);
+        f.WriteSettings("[puzzle]\nxgrid=3\nygrid=3\n");
+        f.Start();
+        QVERIFY(!f.Item("miShowDistance").isChecked());
+        QVERIFY(f.Overlay().Line().isEmpty());
+        f.Item("miShowDistance").trigger();
+        QVERIFY(f.Settings().Distance);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Overlay().Line().endsWith(QLatin1String("...")), 20000);
+        const std::atomic<bool> cancel = false;
+        const auto shortest = SolutionSlides(f.Window().Puzzle().Board(), cancel);
+        QVERIFY(shortest);
+        QCOMPARE(f.Overlay().Line(), QStringLiteral("Fewest moves left: %1").arg(shortest->size()));
+        QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
+        f.Stop();
+        QVERIFY(QFile(f.SettingsPath()).open(QIODevice::ReadOnly));
+        QFile file(f.SettingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("distance=yes"));
     }
 
     void aBadCodeOnTheCommandLineIsToldAndAGameIsPlayed()

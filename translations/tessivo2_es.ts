@@ -745,6 +745,16 @@
         <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
         <translation>Resolver el ta&amp;blero</translation>
     </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Movimientos mínimos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>Movimientos que &amp;quedan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPictures</name>

@@ -13,6 +13,7 @@
 #include "app/WindowPlacement.h"
 #include "core/Limits.h"
 #include "game/BackgroundSolver.h"
+#include "game/DistanceLeft.h"
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "settings/Settings.h"
@@ -185,6 +186,11 @@ void TfrmMain::CreateComponents()
     connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
+    FDistance = new TDistanceLeft(this);
+    connect(&session, &TGameSession::Dealt, FDistance, &TDistanceLeft::Forget);
+    connect(&session, &TGameSession::Changed, this, &TfrmMain::FollowDistance);
+    connect(&session, &TGameSession::Dealt, this, &TfrmMain::FollowDistance);
+    connect(FDistance, &TDistanceLeft::Changed, this, &TfrmMain::FollowDistance);
     // What shows the settings follows them as they change.
     FSettings = new TSettings(IniSettings, this);
     connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
@@ -446,6 +452,8 @@ void TfrmMain::SettingsChanged()
     miKeepGame->setChecked(settings.KeepGame);
     miAnimate->setChecked(settings.Animate);
     miContrast->setChecked(settings.Contrast);
+    miShowDistance->setChecked(settings.Distance);
+    FollowDistance();
     FFiles->SetKeeping(settings.KeepGame);
     if (FPuzzle) {
         FPuzzle->View().SetAnimate(settings.Animate);
@@ -467,6 +475,26 @@ void TfrmMain::miShowSolutionClick(QAction*)
         FFiles->StopSolution();
     else
         FFiles->ShowSolution();
+}
+
+void TfrmMain::miShowDistanceClick(QAction* sender)
+{
+    FSettings->SetDistance(sender->isChecked());
+}
+
+void TfrmMain::FollowDistance()
+{
+    if (!FPuzzle || !FDistance)
+        return;
+    const TGameSession& session = FPuzzle->Session();
+    if (!IniSettings.Distance || !session.Playing() || session.Board().CellCount() > 16) {
+        FOverlay->SetLine(QString());
+        return;
+    }
+    FDistance->Follow(session.Board());
+    const std::optional<int> distance = FDistance->Distance();
+    //: Below the time and moves: the fewest moves that still solve the board; "..." while it is worked out.
+    FOverlay->SetLine(tr("Fewest moves left: %1").arg(distance ? QString::number(*distance) : QStringLiteral("...")));
 }
 
 void TfrmMain::miPauseClick(QAction* sender)

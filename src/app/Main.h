@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TBoardReader;
+class TDistanceLeft;
 class TImage;
 class TOpenDialog;
 class TPuzzle;
@@ -80,6 +81,9 @@ private:
     void miKeepGameClick(QAction* sender);
     void miPeekClick(QAction* sender);
     void miPauseClick(QAction* sender);
+    void miShowDistanceClick(QAction* sender);
+    // The distance left follows the board while shown and a game is played.
+    void FollowDistance();
     // Shows the solution, or stops showing it.
     void miShowSolutionClick(QAction* sender);
     void miAnimateClick(QAction* sender);
@@ -158,6 +162,8 @@ private:
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
     QAction* miPause = nullptr;
+    QAction* miShowDistance = nullptr;
+    TDistanceLeft* FDistance = nullptr; // owned by the window
     QAction* miShowSolution = nullptr;
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;

@@ -79,6 +79,10 @@ void TfrmMain::CreateMenu()
     //: A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.
     miContrast = AddMenuItem(miGame, "miContrast", tr("&Contrast and large numbers"), 0, &TfrmMain::miContrastClick);
     miContrast->setCheckable(true);
+    //: A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.
+    miShowDistance = AddMenuItem(miGame, "miShowDistance", tr("Show distance le&ft"), 0,
+                                 &TfrmMain::miShowDistanceClick);
+    miShowDistance->setCheckable(true);
     miExitSeparator = miGame->addSeparator();
     miExitSeparator->setObjectName(QStringLiteral("miExitSeparator"));
     miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);

@@ -108,11 +108,12 @@ QString TStatusOverlay::ShownText() const
         //: Shown while the game looks for the next move of a hint.
         text += tr("Hint...");
     }
-    if (!FNote.isEmpty()) {
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
-        text += FNote;
-    }
+    for (const QString& line : {FLine, FNote})
+        if (!line.isEmpty()) {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char('\n');
+            text += line;
+        }
     return text;
 }
 
@@ -121,6 +122,14 @@ void TStatusOverlay::SetNote(const QString& note)
     if (note == FNote)
         return;
     FNote = note;
+    FitText();
+}
+
+void TStatusOverlay::SetLine(const QString& line)
+{
+    if (line == FLine)
+        return;
+    FLine = line;
     FitText();
 }
 
@@ -142,7 +151,7 @@ void TStatusOverlay::FitText()
         return size + QSize(2, 2);
     };
     const QSize textSize = extent(WithLineFeeds(FCaption));
-    resize(FBusy || !FNote.isEmpty() ? extent(ShownText()) : textSize);
+    resize(FBusy || !FNote.isEmpty() || !FLine.isEmpty() ? extent(ShownText()) : textSize);
     if (textSize != FTextSize) {
         FTextSize = textSize;
         if (OnResize)

@@ -44,6 +44,9 @@ public:
     // game is played again.
     void SetNote(const QString& note);
     const QString& Note() const { return FNote; }
+    // A line below them while a game is played: the distance left.
+    void SetLine(const QString& line);
+    const QString& Line() const { return FLine; }
     // For players who see poorly: the text in the window's text colour on a
     // solid ground of the window's colour instead of outlined over the
     // picture. Off, it is drawn exactly as without it.
@@ -75,6 +78,7 @@ private:
     QSize FTextSize;
     bool FBusy = false;
     QString FNote;
+    QString FLine;
     bool FHighVisibility = false;
     TClickDetector FClick;
 };
