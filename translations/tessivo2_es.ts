@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>El tablero es una tabla que un lector de pantalla puede leer: cada celda dice el número de su ficha y la fila y la columna a las que pertenece, o que es el hueco, y cada movimiento se anuncia al hacerlo. I, K, J y L mueven un foco de lectura hacia arriba, abajo, a la izquierda y a la derecha por las celdas sin mover nada; Esc lo retira. G dice dónde está el hueco y qué fichas lo rodean, T dice el tiempo y los movimientos. Juego &gt; Alto contraste y números grandes muestra números grandes, un hueco con borde y el tiempo y los movimientos sobre un fondo sólido.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Repartos, pausa y solución</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Cada reparto tiene un código (Juego &gt; Código de reparto...): Jugar un reparto... o tessivo2 --deal CÓDIGO reparte el mismo tablero en cualquier equipo, y Reparto de hoy da a todos el mismo tablero el mismo día. Pausa (P) detiene el reloj y tapa el tablero hasta P o una tecla de deslizar. Resolver el tablero (D) juega el resto de una solución hasta cualquier tecla o clic; la partida cuenta entonces como ayudada. Movimientos que quedan indica los mínimos que faltan en tableros de hasta 16 piezas. Ctrl+N reparte una partida nueva, como F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Le plateau est un tableau qu&apos;un lecteur d&apos;écran peut lire : chaque case dit le numéro de sa pièce et la ligne et la colonne où elle va, ou qu&apos;elle est le trou, et chaque coup est annoncé dès qu&apos;il est joué. I, K, J et L déplacent un focus de lecture vers le haut, le bas, la gauche et la droite sur les cases sans rien faire glisser ; Échap le retire. G dit où est le trou et quelles pièces l&apos;entourent, T dit le temps et les coups. Partie &gt; Contraste et grands numéros affiche de grands numéros, un trou bordé et le temps et les coups sur un fond uni.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Donnes, pause et solution</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Chaque donne a un code (Jeu &gt; Code de la donne...) : Choisir une donne... ou tessivo2 --deal CODE distribue le même plateau sur toute machine, et Donne du jour donne à chacun le même plateau le même jour. Pause (P) arrête l&apos;horloge et couvre le plateau jusqu&apos;à P ou une touche de glissement. Afficher la solution (D) joue le reste d&apos;une solution jusqu&apos;à une touche ou un clic ; la partie compte alors comme aidée. Coups restants minimaux indique le moins de coups encore nécessaires sur les plateaux de 16 cases au plus. Ctrl+N distribue une nouvelle partie, comme F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

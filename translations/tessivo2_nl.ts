@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Het speelbord is een tabel die een schermlezer kan voorlezen: elke cel noemt het nummer van zijn stukje en de rij en kolom waar het hoort, of dat hij het gat is, en elke zet wordt gemeld zodra hij gedaan is. I, K, J en L bewegen een leesfocus omhoog, omlaag, naar links en naar rechts over de cellen zonder iets te schuiven; Esc haalt hem weg. G zegt waar het gat is en welke stukjes eromheen staan, T zegt de tijd en de zetten. Spel &gt; Contrast en grote cijfers toont grote cijfers, een omrand gat en de tijd en de zetten op een effen ondergrond.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Spelcodes, pauze en oplossing</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Elk spel heeft een code (Spel &gt; Spelcode...): Spel op code kiezen... of tessivo2 --deal CODE deelt op elke computer hetzelfde bord, en Dagelijks spel geeft iedereen op dezelfde dag hetzelfde bord. Pauze (P) zet de klok stil en bedekt het bord tot P of een schuiftoets. Oplossing tonen (D) speelt de rest van een oplossing tot een toets of klik; het spel telt dan als geholpen. Minimaal aantal zetten toont op borden tot 16 stukken de minste zetten die nog nodig zijn. Ctrl+N deelt een nieuw spel, net als F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
