@@ -256,7 +256,6 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_D);
         QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() >= 2, 10000);
         QTest::keyClick(&f.Window(), Qt::Key_A);
-        QTest::qWait(100); // a slide already found may still come
         const qint32 moves = puzzle.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
         QCOMPARE(puzzle.Moves(), moves);
@@ -266,7 +265,6 @@ private slots:
         f.Item("miShowSolution").trigger();
         QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() > moves, 10000);
         f.ClickCell(0, 0);
-        QTest::qWait(100);
         const qint32 clicked = puzzle.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
         QCOMPARE(puzzle.Moves(), clicked);

@@ -31,7 +31,7 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
             StopSolution();
             return;
         }
-        Hint(); // nothing more while the last one is still searched for
+        RequestHint(true); // nothing more while the last one is still searched for
     });
     connect(&FSession, &TGameSession::Changed, this, &TPlayController::FollowSession);
     connect(&FSession, &TGameSession::Dealt, this, &TPlayController::FollowSession);
@@ -135,7 +135,7 @@ void TPlayController::ShowSolution()
         return;
     FSolutionStep->start();
     emit SolutionShowingChanged(true);
-    Hint();
+    RequestHint(true);
 }
 
 void TPlayController::StopSolution()
@@ -165,11 +165,21 @@ bool TPlayController::HintPending() const
 
 void TPlayController::Hint()
 {
+    RequestHint(false);
+}
+
+void TPlayController::RequestHint(bool forSolution)
+{
     // One search at a time: a second hint while it runs asks nothing more.
     if (!FSession.Playing() || FSession.Paused() || FSolver->HintPending())
         return;
     // A hint is a slide like any other, made for the player.
-    FSolver->FindHint(FSession.Board(), [this](TDirection slide) {
+    FSolver->FindHint(FSession.Board(), [this, forSolution](TDirection slide) {
+        // The solution stopped while its next slide was searched for.
+        if (forSolution && !ShowingSolution()) {
+            FollowSession();
+            return;
+        }
         emit HintSliding();
         FSession.HintSlide(slide);
         FollowSession();

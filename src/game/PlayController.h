@@ -131,6 +131,9 @@ signals:
 
 private:
     void Tell(const QString& message);
+    // A hint for the player, or the next slide of the solution shown, which
+    // is dropped if the showing has stopped by the time it is found.
+    void RequestHint(bool forSolution);
     void KeepNow();
     // After every change of the session: what can be done now, searches
     // that no longer fit the board abandoned, a new deal's fewest moves

@@ -112,8 +112,8 @@ private slots:
         TPlay play(*FFolder, 3, 3, QStringLiteral("a.bmp"));
         const TBoard dealt = play.Session.Board();
         play.Controller.ShowSolution();
-        QTRY_VERIFY_WITH_TIMEOUT(play.Session.Moves() >= 2 && !play.Controller.HintPending(), 10000);
-        play.Controller.StopSolution();
+        QTRY_VERIFY_WITH_TIMEOUT(play.Session.Moves() >= 2, 10000);
+        play.Controller.StopSolution(); // a slide being searched for is dropped
         const qint32 moves = play.Session.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
         QCOMPARE(play.Session.Moves(), moves);
