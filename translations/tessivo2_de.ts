@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Das Spielfeld ist eine Tabelle, die ein Bildschirmleser vorlesen kann: Jede Zelle nennt die Nummer ihres Plättchens und die Zeile und Spalte, in die es gehört, oder dass sie die Lücke ist, und jeder Zug wird angesagt, sobald er gemacht ist. I, K, J und L bewegen einen Lesefokus nach oben, unten, links und rechts über die Zellen, ohne etwas zu verschieben; Esc blendet ihn aus. G sagt, wo die Lücke ist und welche Plättchen um sie herum liegen, T sagt Zeit und Züge. Spiel &gt; Kontrast und große Zahlen zeigt große Nummern, eine umrandete Lücke und Zeit und Züge auf festem Grund.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Spielcodes, Pause und Lösung</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Jedes Spiel hat einen Code (Spiel &gt; Spielcode...): Code spielen... oder tessivo2 --deal CODE teilt auf jedem Rechner dasselbe Brett aus, und Spiel des Tages gibt allen Spielern am selben Tag dasselbe Brett. Pause (P) hält die Uhr an und verdeckt das Brett bis P oder eine Schiebetaste. Lösung zeigen (D) spielt den Rest einer Lösung bis zu einer Taste oder einem Klick; das Spiel zählt dann als geholfen. Mindestzüge anzeigen nennt auf Brettern bis 16 Feldern die wenigsten noch nötigen Züge. Strg+N teilt ein neues Spiel aus, wie F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -692,6 +700,68 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Kontrast und große Zahlen</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Spielcode</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Dieses Spiel wurde nicht aus einem Code ausgeteilt und hat darum keinen.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Wer diesen Code spielt, bekommt dasselbe Brett, auf jedem Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Code spielen</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Spielcode (oder &quot;today&quot; für das Spiel des Tages):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Code s&amp;pielen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Spiel des Ta&amp;ges</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Spie&amp;lcode...</translation>
+    </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>Lösung ze&amp;igen</translation>
+    </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Fehlende Züge (mindestens): %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>&amp;Mindestzüge anzeigen</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>El tablero es una tabla que un lector de pantalla puede leer: cada celda dice el número de su ficha y la fila y la columna a las que pertenece, o que es el hueco, y cada movimiento se anuncia al hacerlo. I, K, J y L mueven un foco de lectura hacia arriba, abajo, a la izquierda y a la derecha por las celdas sin mover nada; Esc lo retira. G dice dónde está el hueco y qué fichas lo rodean, T dice el tiempo y los movimientos. Juego &gt; Alto contraste y números grandes muestra números grandes, un hueco con borde y el tiempo y los movimientos sobre un fondo sólido.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Repartos, pausa y solución</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Cada reparto tiene un código (Juego &gt; Código de reparto...): Jugar un reparto... o tessivo2 --deal CÓDIGO reparte el mismo tablero en cualquier equipo, y Reparto de hoy da a todos el mismo tablero el mismo día. Pausa (P) detiene el reloj y tapa el tablero hasta P o una tecla de deslizar. Resolver el tablero (D) juega el resto de una solución hasta cualquier tecla o clic; la partida cuenta entonces como ayudada. Movimientos que quedan indica los mínimos que faltan en tableros de hasta 16 piezas. Ctrl+N reparte una partida nueva, como F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -692,6 +700,68 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>A&amp;lto contraste y números grandes</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Código de reparto</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Esta partida no se repartió a partir de un código, así que no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Quien juegue este código obtiene el mismo tablero, con cualquier imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Jugar un reparto</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Código de reparto (o &quot;today&quot; para el reparto de hoy):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>&amp;Jugar un reparto...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Reparto de ho&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Código d&amp;e reparto...</translation>
+    </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>P&amp;oner en pausa</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>Resolver el ta&amp;blero</translation>
+    </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Movimientos mínimos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>Movimientos que &amp;quedan</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Le plateau est un tableau qu&apos;un lecteur d&apos;écran peut lire : chaque case dit le numéro de sa pièce et la ligne et la colonne où elle va, ou qu&apos;elle est le trou, et chaque coup est annoncé dès qu&apos;il est joué. I, K, J et L déplacent un focus de lecture vers le haut, le bas, la gauche et la droite sur les cases sans rien faire glisser ; Échap le retire. G dit où est le trou et quelles pièces l&apos;entourent, T dit le temps et les coups. Partie &gt; Contraste et grands numéros affiche de grands numéros, un trou bordé et le temps et les coups sur un fond uni.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Donnes, pause et solution</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Chaque donne a un code (Partie &gt; Code de la donne...) : Choisir une donne... ou tessivo2 --deal CODE distribue le même plateau sur toute machine, et Donne du jour donne à chacun le même plateau le même jour. Pause (P) arrête l&apos;horloge et couvre le plateau jusqu&apos;à P ou une touche de glissement. Afficher la solution (D) joue le reste d&apos;une solution jusqu&apos;à une touche ou un clic ; la partie compte alors comme aidée. Coups restants minimaux indique le moins de coups encore nécessaires sur les plateaux de 16 cases au plus. Ctrl+N distribue une nouvelle partie, comme F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -692,6 +700,68 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>Contras&amp;te et grands numéros</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Code de la donne</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Cette partie n&apos;a pas été distribuée à partir d&apos;un code : elle n&apos;en a donc pas.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Qui joue ce code obtient le même plateau, sur n&apos;importe quelle image :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Choisir une donne</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Code de la donne (ou &quot;today&quot; pour la donne du jour) :</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>C&amp;hoisir une donne...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Donne du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Code de &amp;la donne...</translation>
+    </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>A&amp;fficher la solution</translation>
+    </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Coups restants au minimum : %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>Coups restants minimau&amp;x</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Il tavoliere è una tabella che un lettore di schermo può leggere: ogni casella dice il numero della sua tessera e la riga e la colonna a cui appartiene, oppure che è il vuoto, e ogni mossa viene annunciata appena fatta. I, K, J e L spostano un cursore di lettura in alto, in basso, a sinistra e a destra sulle caselle senza spostare nulla; Esc lo toglie. G dice dov&apos;è il vuoto e quali tessere lo circondano, T dice il tempo e le mosse. Gioco &gt; Alto contrasto e numeri grandi mostra numeri grandi, un vuoto bordato e il tempo e le mosse su uno sfondo pieno.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Partite, pausa e soluzione</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Ogni partita ha un codice (Gioco &gt; Codice di questa partita...): Richiama una partita... o tessivo2 --deal CODICE distribuisce la stessa tavola su qualsiasi computer, e Sfida del giorno dà a tutti la stessa tavola nello stesso giorno. Blocca il gioco (P) ferma l&apos;orologio e copre la tavola fino a P o a un tasto di spostamento. Mostra la soluzione (D) gioca il resto di una soluzione fino a un tasto o un clic; la partita conta allora come aiutata. Mosse che mancano indica le mosse minime ancora necessarie sulle tavole fino a 16 tessere. Ctrl+N distribuisce una nuova partita, come F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -692,6 +700,68 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>A&amp;lto contrasto e numeri grandi</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Codice della partita</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Questa partita non è stata distribuita da un codice, quindi non ne ha uno.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Chi gioca questo codice ottiene la stessa tavola, con qualsiasi immagine:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Richiama una partita</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Codice della partita (o &quot;today&quot; per la sfida del giorno):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Ric&amp;hiama una partita...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>S&amp;fida del giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>Codice di &amp;questa partita...</translation>
+    </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>&amp;Blocca il gioco</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>Mostra la solu&amp;zione</translation>
+    </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Mosse minime rimaste: %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>Mosse che mancano (&amp;x)</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>The board is a table a screen reader can read: each cell says its tile&apos;s number and the row and column it belongs in, or that it is the gap, and every move is told as it is made. I, K, J and L move a reading focus up, down, left and right over the cells without sliding anything; Esc puts it away. G tells where the gap is and which tiles stand around it, T tells the time and the moves. Game &gt; Contrast and large numbers draws large numbers, an edged gap and the time and moves on a solid ground.</source>
         <translation>Het speelbord is een tabel die een schermlezer kan voorlezen: elke cel noemt het nummer van zijn stukje en de rij en kolom waar het hoort, of dat hij het gat is, en elke zet wordt gemeld zodra hij gedaan is. I, K, J en L bewegen een leesfocus omhoog, omlaag, naar links en naar rechts over de cellen zonder iets te schuiven; Esc haalt hem weg. G zegt waar het gat is en welke stukjes eromheen staan, T zegt de tijd en de zetten. Spel &gt; Contrast en grote cijfers toont grote cijfers, een omrand gat en de tijd en de zetten op een effen ondergrond.</translation>
     </message>
+    <message>
+        <source>Deals, pause and the solution</source>
+        <translation>Spelcodes, pauze en oplossing</translation>
+    </message>
+    <message>
+        <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
+        <translation>Elk spel heeft een code (Spel &gt; Spelcode...): Spel op code kiezen... of tessivo2 --deal CODE deelt op elke computer hetzelfde bord, en Dagelijks spel geeft iedereen op dezelfde dag hetzelfde bord. Pauze (P) zet de klok stil en bedekt het bord tot P of een schuiftoets. Oplossing tonen (D) speelt de rest van een oplossing tot een toets of klik; het spel telt dan als geholpen. Minimaal aantal zetten toont op borden tot 16 stukken de minste zetten die nog nodig zijn. Ctrl+N deelt een nieuw spel, net als F2.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -692,6 +700,68 @@
         <source>&amp;Contrast and large numbers</source>
         <extracomment>A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.</extracomment>
         <translation>&amp;Contrast en grote cijfers</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>This game was not dealt from a code, so it has none.</source>
+        <translation>Dit spel is niet uit een code gedeeld en heeft er dus geen.</translation>
+    </message>
+    <message>
+        <source>Anyone who plays this code gets the same board, on any picture:</source>
+        <extracomment>Above the code of the deal being played.</extracomment>
+        <translation>Wie deze code speelt, krijgt hetzelfde bord, op elke afbeelding:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Copies the deal code to the clipboard.</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Play a deal</source>
+        <extracomment>Asks for a deal code; &quot;today&quot; is the word ReadDealRequest takes, in English.</extracomment>
+        <translation>Spel op code kiezen</translation>
+    </message>
+    <message>
+        <source>Deal code (or &quot;today&quot; for today&apos;s deal):</source>
+        <translation>Spelcode (of &quot;today&quot; voor het dagelijkse spel):</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y a deal...</source>
+        <extracomment>Asks for a deal code and deals that board.</extracomment>
+        <translation>Spel op code &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s dea&amp;l</source>
+        <extracomment>The same deal for every player on the same day, at the grid played.</extracomment>
+        <translation>Dageli&amp;jks spel</translation>
+    </message>
+    <message>
+        <source>&amp;Deal code...</source>
+        <extracomment>Shows the code of the deal being played.</extracomment>
+        <translation>S&amp;pelcode...</translation>
+    </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <extracomment>A check item: the clock stops and the board is covered until the player goes on.</extracomment>
+        <translation>Pau&amp;ze</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w solution</source>
+        <extracomment>The game plays the rest of the solution, slide after slide, until any key or click.</extracomment>
+        <translation>Op&amp;lossing tonen</translation>
+    </message>
+    <message>
+        <source>Fewest moves left: %1</source>
+        <extracomment>Below the time and moves: the fewest moves that still solve the board; &quot;...&quot; while it is worked out.</extracomment>
+        <translation>Minste zetten te gaan: %1</translation>
+    </message>
+    <message>
+        <source>Show distance le&amp;ft</source>
+        <extracomment>A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.</extracomment>
+        <translation>&amp;Minimaal aantal zetten</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,12 @@ QString TfrmHowToPlay::Text()
     section(tr("Peek"),
             tr("Hold Space to look at the whole picture; let go to see the board again. Game > Peek shows it until "
                "your next key or click. A peek is no move, and the clock goes on."));
+    section(tr("Deals, pause and the solution"),
+            tr("Every deal has a code (Game > Deal code...): Play a deal... or tessivo2 --deal CODE deals the same "
+               "board on any machine, and Today's deal gives every player the same board on the same day. Pause (P) "
+               "stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a "
+               "solution until any key or click; the game then counts as helped. Show distance left tells the "
+               "fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does."));
     section(tr("Best times"),
             tr("For every picture and grid the game keeps your best time, your fewest moves and how many games you "
                "completed: Game > Best times (Ctrl+H)."));

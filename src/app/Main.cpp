@@ -13,6 +13,7 @@
 #include "app/WindowPlacement.h"
 #include "core/Limits.h"
 #include "game/BackgroundSolver.h"
+#include "game/DistanceLeft.h"
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "settings/Settings.h"
@@ -99,6 +100,10 @@ void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
     miRedo->setEnabled(actions.Redo);
     miHint->setEnabled(actions.Hint);
     miPeek->setEnabled(actions.Hint);
+    miShowSolution->setEnabled(actions.Hint);
+    miPause->setEnabled(actions.Pause);
+    miPause->setChecked(actions.Paused);
+    FPuzzle->View().SetCovered(actions.Paused);
 }
 
 void TfrmMain::HintPendingChanged(bool pending)
@@ -155,6 +160,8 @@ void TfrmMain::CreateComponents()
 
     FPuzzle = std::make_unique<TPuzzle>(imgMain);
     TGameSession& session = FPuzzle->Session();
+    // Every deal has a code, to be shown and played again.
+    session.SetSeededDeals(true);
     // What a screen reader reads of the board, and is told as it changes.
     FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
     FFiles = new TPlayController(
@@ -169,12 +176,21 @@ void TfrmMain::CreateComponents()
         Qt::QueuedConnection);
     connect(
         FFiles, &TPlayController::Completed, this,
-        [this](const QString& timeText, qint32 moves) { PuzzleCompleted(timeText, moves); }, Qt::QueuedConnection);
+        [this](const QString& timeText, qint32 moves, TRecordNews news) {
+            ShowCompletionLine(moves, news);
+            PuzzleCompleted(timeText, moves);
+        },
+        Qt::QueuedConnection);
     connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
     connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
     connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
+    FDistance = new TDistanceLeft(this);
+    connect(&session, &TGameSession::Dealt, FDistance, &TDistanceLeft::Forget);
+    connect(&session, &TGameSession::Changed, this, &TfrmMain::FollowDistance);
+    connect(&session, &TGameSession::Dealt, this, &TfrmMain::FollowDistance);
+    connect(FDistance, &TDistanceLeft::Changed, this, &TfrmMain::FollowDistance);
     // What shows the settings follows them as they change.
     FSettings = new TSettings(IniSettings, this);
     connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
@@ -203,10 +219,23 @@ void TfrmMain::FormCreate()
     FFirstStart = !QFileInfo(SettingsFileToLoad()).isFile();
     FSettings->Load(PrimaryScreenSize());
     // "--" ends the options, so that a picture whose name begins with "-"
-    // can be named after it.
-    const qsizetype first = !FArguments.isEmpty() && FArguments.constFirst() == QLatin1String("--") ? 1 : 0;
-    if (FArguments.size() > first)
-        IniSettings.PictureFile = Trim(FArguments[first]);
+    // can be named after it. The picture is the first argument that is no
+    // option.
+    QString picture;
+    bool named = false;
+    bool options = true;
+    for (qsizetype i = 0; i < FArguments.size(); ++i) {
+        if (options && FArguments[i] == QLatin1String("--"))
+            options = false;
+        else if (options && IsDealOption(FArguments[i]))
+            TakeDealOption(i);
+        else if (!named) {
+            picture = FArguments[i];
+            named = true;
+        }
+    }
+    if (named)
+        IniSettings.PictureFile = Trim(picture);
     FBrowser.UpdatePictureList(QString());
     const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
     if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
@@ -247,6 +276,8 @@ void TfrmMain::FormShow()
         OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
         if (IniSettings.KeepGame)
             FFiles->TakeUpKeptGame();
+        if (FDealRequested)
+            PlayDealRequest(FDealRequest);
     } catch (...) {
         failure = std::current_exception();
         if (IniSettings.KeepGame)
@@ -301,6 +332,11 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
+    // Any key stops the solution being shown, and does nothing else.
+    if (FFiles->ShowingSolution()) {
+        FFiles->StopSolution();
+        return;
+    }
     // A peek from the menu lasts until the next key.
     if (FPeekUntilInput) {
         FPeekUntilInput = false;
@@ -334,6 +370,11 @@ void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     // A slide shows its moves as it is made; any other key shows them too.
     const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
+    // While paused, a slide key shows the board again, and slides nothing.
+    if (direction && FPuzzle->Session().Paused()) {
+        FFiles->SetPaused(false);
+        return;
+    }
     if (!direction || !FFiles->Slide(*direction))
         FOverlay->InputSeen();
 }
@@ -354,13 +395,19 @@ void TfrmMain::imgMainMouseMove(int x, int y)
 
 void TfrmMain::imgMainClick()
 {
+    // So does any click.
+    if (FFiles->ShowingSolution()) {
+        FFiles->StopSolution();
+        return;
+    }
     if (FPeekUntilInput) {
         FPeekUntilInput = false;
         FPuzzle->View().SetPeek(false);
     }
     // A click carries no position: it acts where the pointer was last seen
-    // over the board image.
-    FPuzzle->ClickAt(FMouseX, FMouseY);
+    // over the board image. A paused game takes none.
+    if (!FPuzzle->Session().Paused())
+        FPuzzle->ClickAt(FMouseX, FMouseY);
     FOverlay->InputSeen();
 }
 
@@ -405,6 +452,8 @@ void TfrmMain::SettingsChanged()
     miKeepGame->setChecked(settings.KeepGame);
     miAnimate->setChecked(settings.Animate);
     miContrast->setChecked(settings.Contrast);
+    miShowDistance->setChecked(settings.Distance);
+    FollowDistance();
     FFiles->SetKeeping(settings.KeepGame);
     if (FPuzzle) {
         FPuzzle->View().SetAnimate(settings.Animate);
@@ -418,6 +467,39 @@ void TfrmMain::miPeekClick(QAction*)
 {
     FPuzzle->View().SetPeek(true);
     FPeekUntilInput = FPuzzle->View().Peeking();
+}
+
+void TfrmMain::miShowSolutionClick(QAction*)
+{
+    if (FFiles->ShowingSolution())
+        FFiles->StopSolution();
+    else
+        FFiles->ShowSolution();
+}
+
+void TfrmMain::miShowDistanceClick(QAction* sender)
+{
+    FSettings->SetDistance(sender->isChecked());
+}
+
+void TfrmMain::FollowDistance()
+{
+    if (!FPuzzle || !FDistance)
+        return;
+    const TGameSession& session = FPuzzle->Session();
+    if (!IniSettings.Distance || !session.Playing() || session.Board().CellCount() > 16) {
+        FOverlay->SetLine(QString());
+        return;
+    }
+    FDistance->Follow(session.Board());
+    const std::optional<int> distance = FDistance->Distance();
+    //: Below the time and moves: the fewest moves that still solve the board; "..." while it is worked out.
+    FOverlay->SetLine(tr("Fewest moves left: %1").arg(distance ? QString::number(*distance) : QStringLiteral("...")));
+}
+
+void TfrmMain::miPauseClick(QAction* sender)
+{
+    FFiles->SetPaused(sender->isChecked());
 }
 
 void TfrmMain::miAnimateClick(QAction* sender)

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TBoardReader;
+class TDistanceLeft;
 class TImage;
 class TOpenDialog;
 class TPuzzle;
@@ -24,6 +25,7 @@ class TStatusOverlay;
 class TfrmHowToPlay;
 struct TIniSettings;
 class TSettings;
+struct TDeal;
 
 // The game's one window: the board image with the status overlay over it and
 // the menu. It turns the player's input into calls on the puzzle, the
@@ -78,6 +80,12 @@ private:
     void miHintClick(QAction* sender);
     void miKeepGameClick(QAction* sender);
     void miPeekClick(QAction* sender);
+    void miPauseClick(QAction* sender);
+    void miShowDistanceClick(QAction* sender);
+    // The distance left follows the board while shown and a game is played.
+    void FollowDistance();
+    // Shows the solution, or stops showing it.
+    void miShowSolutionClick(QAction* sender);
     void miAnimateClick(QAction* sender);
     void miContrastClick(QAction* sender);
     void miHowToPlayClick(QAction* sender);
@@ -97,7 +105,22 @@ private:
     void miPicturesClick(QAction* sender);
     // A file dropped on the window (WMDropFiles).
     void FileDropped(const QString& fileName);
+    // Deals by code: the code shown, a code or "today" asked for.
+    void miDealCodeClick(QAction* sender);
+    void miPlayDealClick(QAction* sender);
+    void miTodaysDealClick(QAction* sender);
+    // "--deal CODE", "--deal=CODE" and "--deal today" on the command line.
+    static bool IsDealOption(const QString& argument);
+    void TakeDealOption(qsizetype& index);
+    // A deal code or "today" as the player gave it; a bad one is told, and
+    // the game goes on.
+    void PlayDealRequest(const QString& text);
+    // The deal at its grid, which becomes the grid played.
+    void PlayDeal(const TDeal& deal);
     void PuzzleCompleted(const QString& timeText, qint32 moves);
+    // Under the time and moves: what the completion did to the records, or
+    // why it did nothing, the deal's fewest moves and its code.
+    void ShowCompletionLine(qint32 moves, const TRecordNews& news);
 
     // Options and zoom.
     void ApplySettings();
@@ -122,6 +145,8 @@ private:
     TIniSettings& IniSettings;
     TSettings* FSettings = nullptr; // the record as an object, owned by the window
     QStringList FArguments;
+    QString FDealRequest; // from the command line, dealt once the picture is open
+    bool FDealRequested = false;
     QWidget* FClient = nullptr;
     TImage* imgMain = nullptr;
     TStatusOverlay* FOverlay = nullptr;
@@ -131,8 +156,15 @@ private:
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QAction* miHint = nullptr;
+    QAction* miDealCode = nullptr;
+    QAction* miPlayDeal = nullptr;
+    QAction* miTodaysDeal = nullptr;
     QAction* miKeepGame = nullptr;
     QAction* miPeek = nullptr;
+    QAction* miPause = nullptr;
+    QAction* miShowDistance = nullptr;
+    TDistanceLeft* FDistance = nullptr; // owned by the window
+    QAction* miShowSolution = nullptr;
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;

@@ -26,12 +26,18 @@ void TfrmMain::CreateMenu()
     miGame->setObjectName(QStringLiteral("miGame"));
     //: The Game menu. Each of its items needs an access key (&) of its own.
     miNewGame = AddMenuItem(miGame, "miNewGame", tr("&New game"), 0, &TfrmMain::miNewGameClick);
-    miNewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    miNewGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // Added to the game's own items; their access keys leave N, O, S and E
     // to those.
     //: Plays the same deal again from the start.
     miRestart = AddMenuItem(miGame, "miRestart", tr("Res&tart"), 0, &TfrmMain::miRestartClick);
     miRestart->setShortcut(QKeySequence(Qt::Key_F5));
+    //: Asks for a deal code and deals that board.
+    miPlayDeal = AddMenuItem(miGame, "miPlayDeal", tr("Pla&y a deal..."), 0, &TfrmMain::miPlayDealClick);
+    //: The same deal for every player on the same day, at the grid played.
+    miTodaysDeal = AddMenuItem(miGame, "miTodaysDeal", tr("Today's dea&l"), 0, &TfrmMain::miTodaysDealClick);
+    //: Shows the code of the deal being played.
+    miDealCode = AddMenuItem(miGame, "miDealCode", tr("&Deal code..."), 0, &TfrmMain::miDealCodeClick);
     miUndo = AddMenuItem(miGame, "miUndo", tr("&Undo"), 0, &TfrmMain::miUndoClick);
     miUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     miRedo = AddMenuItem(miGame, "miRedo", tr("&Redo"), 0, &TfrmMain::miRedoClick);
@@ -39,9 +45,16 @@ void TfrmMain::CreateMenu()
     //: The game makes the next move for the player.
     miHint = AddMenuItem(miGame, "miHint", tr("&Hint"), 0, &TfrmMain::miHintClick);
     miHint->setShortcut(QKeySequence(Qt::Key_H));
+    //: The game plays the rest of the solution, slide after slide, until any key or click.
+    miShowSolution = AddMenuItem(miGame, "miShowSolution", tr("Sho&w solution"), 0, &TfrmMain::miShowSolutionClick);
+    miShowSolution->setShortcut(QKeySequence(Qt::Key_D));
     // Held Space peeks as long as it is held; the item shows the picture
     // until the next key or click.
     miPeek = AddMenuItem(miGame, "miPeek", tr("&Peek"), 0, &TfrmMain::miPeekClick);
+    //: A check item: the clock stops and the board is covered until the player goes on.
+    miPause = AddMenuItem(miGame, "miPause", tr("Pause &game"), 0, &TfrmMain::miPauseClick);
+    miPause->setCheckable(true);
+    miPause->setShortcut(QKeySequence(Qt::Key_P));
     miOpen = AddMenuItem(miGame, "miOpen", tr("&Open picture"), 0, &TfrmMain::miOpenClick);
     miOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     //: Opens the previous picture of the current picture's folder.
@@ -66,6 +79,10 @@ void TfrmMain::CreateMenu()
     //: A check item: large tile numbers, a gap that shows in any palette, the time and moves on a solid ground.
     miContrast = AddMenuItem(miGame, "miContrast", tr("&Contrast and large numbers"), 0, &TfrmMain::miContrastClick);
     miContrast->setCheckable(true);
+    //: A check item: the fewest moves still needed, below the time and moves, on boards of up to 16 tiles.
+    miShowDistance = AddMenuItem(miGame, "miShowDistance", tr("Show distance le&ft"), 0,
+                                 &TfrmMain::miShowDistanceClick);
+    miShowDistance->setCheckable(true);
     miExitSeparator = miGame->addSeparator();
     miExitSeparator->setObjectName(QStringLiteral("miExitSeparator"));
     miExit = AddMenuItem(miGame, "miExit", tr("&Exit"), 0, &TfrmMain::miExitClick);

@@ -40,6 +40,10 @@ TStatusOverlay::TStatusOverlay(const TIniSettings& settings, TGameSession& sessi
     // Every deal is shown at once; moves as they are made, where shown.
     connect(&session, &TGameSession::Dealt, this, &TStatusOverlay::UpdateDisplay);
     connect(&session, &TGameSession::Changed, this, &TStatusOverlay::MovesChanged);
+    connect(&session, &TGameSession::Changed, this, [this] {
+        if (FSession.Playing())
+            SetNote(QString());
+    });
     SetCaption(QString());
 }
 
@@ -104,7 +108,29 @@ QString TStatusOverlay::ShownText() const
         //: Shown while the game looks for the next move of a hint.
         text += tr("Hint...");
     }
+    for (const QString& line : {FLine, FNote})
+        if (!line.isEmpty()) {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char('\n');
+            text += line;
+        }
     return text;
+}
+
+void TStatusOverlay::SetNote(const QString& note)
+{
+    if (note == FNote)
+        return;
+    FNote = note;
+    FitText();
+}
+
+void TStatusOverlay::SetLine(const QString& line)
+{
+    if (line == FLine)
+        return;
+    FLine = line;
+    FitText();
 }
 
 void TStatusOverlay::SetCaption(const QString& caption)
@@ -125,7 +151,7 @@ void TStatusOverlay::FitText()
         return size + QSize(2, 2);
     };
     const QSize textSize = extent(WithLineFeeds(FCaption));
-    resize(FBusy ? extent(ShownText()) : textSize);
+    resize(FBusy || !FNote.isEmpty() || !FLine.isEmpty() ? extent(ShownText()) : textSize);
     if (textSize != FTextSize) {
         FTextSize = textSize;
         if (OnResize)

@@ -39,6 +39,14 @@ public:
     void SetBusy(bool busy);
     bool Busy() const { return FBusy; }
 
+    // Lines below the time and moves, after them like the busy mark and
+    // taking no room of their own: what a completion meant. Gone once the
+    // game is played again.
+    void SetNote(const QString& note);
+    const QString& Note() const { return FNote; }
+    // A line below them while a game is played: the distance left.
+    void SetLine(const QString& line);
+    const QString& Line() const { return FLine; }
     // For players who see poorly: the text in the window's text colour on a
     // solid ground of the window's colour instead of outlined over the
     // picture. Off, it is drawn exactly as without it.
@@ -69,6 +77,8 @@ private:
     QString FCaption;
     QSize FTextSize;
     bool FBusy = false;
+    QString FNote;
+    QString FLine;
     bool FHighVisibility = false;
     TClickDetector FClick;
 };

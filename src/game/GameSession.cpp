@@ -54,6 +54,7 @@ void TGameSession::NewGameFromSeed(quint64 seed)
 
 void TGameSession::StartDeal(std::optional<quint64> seed)
 {
+    FPaused = false;
     FMoves = 0;
     FStartTime = FClock();
     FPlaying = true;
@@ -76,7 +77,7 @@ void TGameSession::StartDeal(std::optional<quint64> seed)
 
 bool TGameSession::MakeSlide(TDirection direction, bool startsAction)
 {
-    if (!FPlaying)
+    if (!FPlaying || FPaused)
         return false;
     TSlide slide;
     if (!FBoard.Slide(direction, &slide))
@@ -107,7 +108,7 @@ bool TGameSession::SlideTile(TDirection direction)
 
 void TGameSession::ClickCell(int col, int row)
 {
-    if (!FPlaying)
+    if (!FPlaying || FPaused)
         return;
     const TClickRun run = FBoard.ClickRun(col, row);
     for (int i = 0; i < run.Count; ++i)
@@ -188,7 +189,7 @@ bool TGameSession::Redo()
 
 void TGameSession::Restart()
 {
-    if (!FDealt)
+    if (!FDealt || FPaused)
         return;
     if (FPlaying) {
         // One action among the others: taken back, it brings this game back.
@@ -209,9 +210,27 @@ void TGameSession::Restart()
     emit Changed();
 }
 
+void TGameSession::SetPaused(bool paused)
+{
+    if (paused == FPaused || (paused && !FPlaying))
+        return;
+    if (paused) {
+        FPausedAt = FClock();
+    } else {
+        // The time paused is no time played, in this game or in those a
+        // restart replaced.
+        const double gap = FClock() - FPausedAt;
+        FStartTime += gap;
+        for (TRestartPoint& point : FRestarts)
+            point.StartTime += gap;
+    }
+    FPaused = paused;
+    emit Changed();
+}
+
 void TGameSession::UpdateTimeText()
 {
-    const long double days = static_cast<long double>(FClock()) - static_cast<long double>(FStartTime);
+    const long double days = static_cast<long double>(Now()) - static_cast<long double>(FStartTime);
     const long double elapsed = WholeSeconds(days);
     // A clock set back shows no time rather than a negative one.
     qint32 s = 0;
@@ -243,7 +262,7 @@ TGameSession::TState TGameSession::State()
     state.SecondsPlayed = SecondsPlayed();
     state.Done = FHistory.DoneBytes();
     state.Undone = FHistory.UndoneBytes();
-    const double now = FClock();
+    const double now = Now();
     for (const TRestartPoint& point : FRestarts) {
         const long double seconds = WholeSeconds(static_cast<long double>(now) - point.StartTime);
         state.SecondsBeforeRestarts.push_back(
@@ -253,6 +272,7 @@ TGameSession::TState TGameSession::State()
     state.Helped = FHelped;
     state.DealtSolved = FDealtSolved;
     state.DealSeed = FDealSeed;
+    state.Paused = FPaused;
     return state;
 }
 
@@ -316,6 +336,9 @@ bool TGameSession::Resume(const TState& state)
     FHelped = state.Helped;
     FDealtSolved = state.DealtSolved;
     FDealSeed = state.DealSeed;
+    // A game kept paused goes on paused, its clock standing where it stood.
+    FPaused = state.Paused;
+    FPausedAt = now;
     FPlaying = true;
     FDealt = true;
     ++FDealNumber;

@@ -57,14 +57,20 @@ public:
     // last action (one slide by a key, the whole run of one click, or a
     // restart) and Redo makes it again; each returns whether anything changed.
     bool CanRestart() const { return FDealt; }
-    bool CanUndo() const { return FPlaying && FHistory.CanUndo(); }
-    bool CanRedo() const { return FPlaying && FHistory.CanRedo(); }
+    bool CanUndo() const { return FPlaying && !FPaused && FHistory.CanUndo(); }
+    bool CanRedo() const { return FPlaying && !FPaused && FHistory.CanRedo(); }
     void Restart();
     bool Undo();
     bool Redo();
     // A slide made for the player: it can be taken back like any other, and
     // marks the game as helped.
     bool HintSlide(TDirection direction);
+
+    // While paused, the clock stands still and the game takes no slide,
+    // click, hint, undo, redo or restart; only a game in play pauses. A new
+    // deal ends the pause.
+    void SetPaused(bool paused);
+    bool Paused() const { return FPaused; }
 
     // The time played as the status shows it, recomputed from the clock while
     // the game runs; "00:00" before the first deal.
@@ -104,6 +110,7 @@ public:
         bool Helped = false;
         bool DealtSolved = false;
         std::optional<quint64> DealSeed; // the seed Dealt came from, if any
+        bool Paused = false;
     };
     // The game being played; only while Playing().
     TState State();
@@ -138,6 +145,8 @@ private:
     bool ReplaySlide(TDirection direction, qint32 moveChange);
     void EndIfSolved();
     void UpdateTimeText();
+    // The clock, standing still at the pause while paused.
+    double Now() const { return FPaused ? FPausedAt : FClock(); }
     // The board and moves as the history says they are after its last restart.
     void FollowHistory();
 
@@ -147,6 +156,8 @@ private:
     TBoard FBoard{4, 4};
     bool FPlaying = false;
     double FStartTime = 0;
+    bool FPaused = false;
+    double FPausedAt = 0;
     QString FTimeText = QStringLiteral("00:00");
     qint32 FSecondsPlayed = 0;
     qint32 FMoves = 0;

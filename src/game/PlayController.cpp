@@ -22,8 +22,17 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
     , FRecordsStart(std::move(recordsStart))
     , FKeptGamesStart(std::move(keptGamesStart))
     , FKeepDelay(new QTimer(this))
+    , FSolutionStep(new QTimer(this))
 {
     FSolver = new TBackgroundSolver(this);
+    FSolutionStep->setInterval(SolutionStep);
+    connect(FSolutionStep, &QTimer::timeout, this, [this] {
+        if (!FSession.Playing() || FSession.Paused()) {
+            StopSolution();
+            return;
+        }
+        RequestHint(true); // nothing more while the last one is still searched for
+    });
     connect(&FSession, &TGameSession::Changed, this, &TPlayController::FollowSession);
     connect(&FSession, &TGameSession::Dealt, this, &TPlayController::FollowSession);
     connect(&FSession, &TGameSession::Rearranged, this, &TPlayController::FollowSession);
@@ -81,27 +90,72 @@ TRecords& TPlayController::Records()
 
 void TPlayController::NewGame()
 {
+    StopSolution();
     FSession.NewGame();
+}
+
+void TPlayController::PlayDeal(quint64 seed)
+{
+    StopSolution();
+    FSession.NewGameFromSeed(seed);
 }
 
 void TPlayController::Restart()
 {
+    StopSolution();
     FSession.Restart();
 }
 
 void TPlayController::Undo()
 {
+    StopSolution();
     FSession.Undo();
 }
 
 void TPlayController::Redo()
 {
+    StopSolution();
     FSession.Redo();
 }
 
 bool TPlayController::Slide(TDirection direction)
 {
     return FSession.SlideTile(direction);
+}
+
+void TPlayController::SetPaused(bool paused)
+{
+    StopSolution();
+    FSession.SetPaused(paused);
+}
+
+void TPlayController::ShowSolution()
+{
+    if (!FSession.Playing() || FSession.Paused() || FSolutionStep->isActive())
+        return;
+    FSolutionStep->start();
+    emit SolutionShowingChanged(true);
+    RequestHint(true);
+}
+
+void TPlayController::StopSolution()
+{
+    if (!FSolutionStep->isActive())
+        return;
+    FSolutionStep->stop();
+    emit SolutionShowingChanged(false);
+}
+
+bool TPlayController::ShowingSolution() const
+{
+    return FSolutionStep->isActive();
+}
+
+std::optional<int> TPlayController::FewestPossible() const
+{
+    if (FFewestMovesDeal != FSession.DealNumber() || FFewestPossible <= 0)
+        return std::nullopt;
+    return FFewestPossible;
 }
 
 bool TPlayController::HintPending() const
@@ -111,11 +165,21 @@ bool TPlayController::HintPending() const
 
 void TPlayController::Hint()
 {
+    RequestHint(false);
+}
+
+void TPlayController::RequestHint(bool forSolution)
+{
     // One search at a time: a second hint while it runs asks nothing more.
-    if (!FSession.Playing() || FSolver->HintPending())
+    if (!FSession.Playing() || FSession.Paused() || FSolver->HintPending())
         return;
     // A hint is a slide like any other, made for the player.
-    FSolver->FindHint(FSession.Board(), [this](TDirection slide) {
+    FSolver->FindHint(FSession.Board(), [this, forSolution](TDirection slide) {
+        // The solution stopped while its next slide was searched for.
+        if (forSolution && !ShowingSolution()) {
+            FollowSession();
+            return;
+        }
         emit HintSliding();
         FSession.HintSlide(slide);
         FollowSession();
@@ -142,7 +206,9 @@ void TPlayController::FollowSession()
         if (FSession.Playing())
             FSolver->SolveAhead(FSession.Board());
     }
-    const TActions actions{FSession.CanRestart(), FSession.CanUndo(), FSession.CanRedo(), FSession.Playing()};
+    const bool paused = FSession.Paused();
+    const TActions actions{FSession.CanRestart() && !paused, FSession.CanUndo(), FSession.CanRedo(),
+                           FSession.Playing() && !paused,    FSession.Playing(), paused};
     if (!(actions == FActions)) {
         FActions = actions;
         emit ActionsChanged(actions);
@@ -155,6 +221,7 @@ void TPlayController::FollowSession()
 
 void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
 {
+    StopSolution();
     FKeepDelay->stop();
     FollowSession();
     TCompletedGame game;

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class TBackgroundSolver;
@@ -35,6 +36,8 @@ public:
         bool Undo = false;
         bool Redo = false;
         bool Hint = false; // also peek: both need a game in play
+        bool Pause = false; // a game in play can be paused
+        bool Paused = false;
         bool operator==(const TActions&) const = default;
     };
 
@@ -52,11 +55,23 @@ public:
 
     // The player's actions on the game.
     void NewGame();
+    // Deals the board a deal code's seed names, on the session's grid.
+    void PlayDeal(quint64 seed);
     void Restart();
     void Undo();
     void Redo();
     // False when nothing moved.
     bool Slide(TDirection direction);
+    // Pauses the game in play, or goes on with it.
+    void SetPaused(bool paused);
+    // Shows the rest of the game: a slide of the solution about every
+    // SolutionStep, each made as a hint is (undoable, and the game counts
+    // as helped), until the board is solved or StopSolution. On boards of up
+    // to 16 cells, hint after hint is a shortest solution.
+    void ShowSolution();
+    void StopSolution();
+    bool ShowingSolution() const;
+    static constexpr int SolutionStep = 250; // ms
     // The next slide of a solution, made for the player once found; one
     // search at a time.
     void Hint();
@@ -78,6 +93,8 @@ public:
     bool FewestMovesSoughtFor(quint64 deal) const { return FFewestMovesDeal == deal; }
     void SeekFewestMoves(quint64 deal);
     void FewestMovesFound(quint64 deal, int moves);
+    // The fewest moves of the session's deal, once found.
+    std::optional<int> FewestPossible() const;
 
     // The records, as the file holds them now.
     TRecords& Records();
@@ -101,6 +118,8 @@ public:
 signals:
     void Message(const QString& message);
     void ActionsChanged(TPlayController::TActions actions);
+    // The solution began or ended showing.
+    void SolutionShowingChanged(bool showing);
     // A hint was asked for and is still searched for (true), or its search
     // has ended, by the slide or abandoned (false).
     void HintPendingChanged(bool pending);
@@ -112,6 +131,9 @@ signals:
 
 private:
     void Tell(const QString& message);
+    // A hint for the player, or the next slide of the solution shown, which
+    // is dropped if the showing has stopped by the time it is found.
+    void RequestHint(bool forSolution);
     void KeepNow();
     // After every change of the session: what can be done now, searches
     // that no longer fit the board abandoned, a new deal's fewest moves
@@ -135,6 +157,7 @@ private:
     std::unique_ptr<TRecords> FRecords;
     std::unique_ptr<TKeptGames> FKeptGames;
     QTimer* FKeepDelay;
+    QTimer* FSolutionStep;
     bool FKeeping = false;
     bool FKeepFailed = false; // told once a session
     quint64 FFewestMovesDeal = 0; // the deal FFewestPossible belongs to

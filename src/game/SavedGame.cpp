@@ -152,6 +152,9 @@ TSavedGameRead ReadGame(const QJsonObject& root)
         state.Undone = reader.Bytes("undone", 0xFF);
         state.Helped = reader.Flag("helped");
         state.DealtSolved = reader.Flag("dealtSolved");
+        // Written only for a game kept paused.
+        if (root.contains(QLatin1String("paused")))
+            state.Paused = reader.Flag("paused");
         const QJsonValue restarts = root.value(QLatin1String("restarts"));
         if (!restarts.isArray())
             throw TBadField{QStringLiteral("restarts")};
@@ -181,7 +184,7 @@ QJsonObject GameObject(const TSavedGame& game)
     for (size_t i = 0; i < state.SecondsBeforeRestarts.size(); ++i)
         restarts.append(QJsonObject{{QLatin1String("secondsPlayed"), state.SecondsBeforeRestarts[i]},
                                     {QLatin1String("helped"), bool(state.HelpedBeforeRestarts[i])}});
-    return QJsonObject{
+    QJsonObject object{
         {QLatin1String("picture"), game.Picture},
         {QLatin1String("pictureId"), game.PictureId},
         {QLatin1String("columns"), game.Columns},
@@ -196,6 +199,9 @@ QJsonObject GameObject(const TSavedGame& game)
         {QLatin1String("dealtSolved"), state.DealtSolved},
         {QLatin1String("fewestPossible"), game.FewestPossible},
     };
+    if (state.Paused)
+        object.insert(QLatin1String("paused"), true);
+    return object;
 }
 
 } // namespace

@@ -195,6 +195,11 @@ void TSettings::SetContrast(bool contrast)
     Set(FRecord.Contrast, contrast);
 }
 
+void TSettings::SetDistance(bool distance)
+{
+    Set(FRecord.Distance, distance);
+}
+
 void TSettings::SetPosition(qint32 x, qint32 y)
 {
     if (FRecord.XPos == x && FRecord.YPos == y)

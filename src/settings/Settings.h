@@ -27,6 +27,7 @@ struct TIniSettings {
     bool KeepGame = false; // an unfinished game kept when the program ends
     bool Animate = false; // slides glide instead of jumping
     bool Contrast = false; // large numbers, a gap edged to show, the status on a solid ground
+    bool Distance = false; // the fewest moves still needed, in the status
 };
 
 // Resets every field except the picture to its default.
@@ -64,6 +65,7 @@ public:
     void SetKeepGame(bool keep);
     void SetAnimate(bool animate);
     void SetContrast(bool contrast);
+    void SetDistance(bool distance);
     void SetPosition(qint32 x, qint32 y);
 
 signals:

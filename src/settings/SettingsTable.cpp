@@ -12,7 +12,7 @@ using K = TSettingKind;
 
 } // namespace
 
-const std::array<TSetting, 15> SettingsTable{{
+const std::array<TSetting, 16> SettingsTable{{
     {"picture", "filename", K::Picture, 0, 0, 0, nullptr, nullptr, nullptr},
     {"picture", "zoomfactor", K::Zoom, DefaultZoom, 0, int(ZoomLevels.size()) - 1, &S::Zoom, nullptr, nullptr},
     {"puzzle", "xgrid", K::Byte, 4, MinGridSide, MaxGridSide, &S::XGrid, nullptr, nullptr},
@@ -27,6 +27,7 @@ const std::array<TSetting, 15> SettingsTable{{
     {"view", "fit", K::Flag, 0, 0, 1, nullptr, &S::Fit, nullptr},
     {"view", "animate", K::Flag, 0, 0, 1, nullptr, &S::Animate, nullptr},
     {"view", "contrast", K::Flag, 0, 0, 1, nullptr, &S::Contrast, nullptr},
+    {"view", "distance", K::Flag, 0, 0, 1, nullptr, &S::Distance, nullptr},
     {"game", "keep", K::Flag, 0, 0, 1, nullptr, &S::KeepGame, nullptr},
 }};
 

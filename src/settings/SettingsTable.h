@@ -35,7 +35,7 @@ struct TSetting {
 };
 
 // In the order a file written from scratch holds them.
-extern const std::array<TSetting, 15> SettingsTable;
+extern const std::array<TSetting, 16> SettingsTable;
 
 // The setting of a key, for the dialog's limits.
 const TSetting& SettingOf(const char* key);

@@ -15,6 +15,7 @@
 #include <QEasingCurve>
 #include <QFont>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -217,6 +218,10 @@ void TBoardView::DrawBoard()
     FFrameTimer->stop();
     FWholeWhenStill = false;
     SetPeek(false);
+    const auto cover = qScopeGuard([this] {
+        if (FCovered)
+            ShowCover();
+    });
     if (!HasPicture())
         return;
     const TBoard& board = FSession.Board();
@@ -480,11 +485,11 @@ void TBoardView::SetPeek(bool peek)
         return;
     if (!peek) {
         FPeeking = false;
-        FImage->ShowInstead(nullptr);
+        FImage->ShowInstead(FCovered ? &FCover : nullptr);
         FPeek.Assign(QImage(), TPixelFormat::pfDevice);
         return;
     }
-    if (!HasPicture() || !FSession.Playing())
+    if (!HasPicture() || !FSession.Playing() || FCovered)
         return;
     FinishGlides();
     const TBitmap& board = FImage->Bitmap();
@@ -493,6 +498,33 @@ void TBoardView::SetPeek(bool peek)
     DrawPicture(FPeek.Canvas());
     FPeeking = true;
     FImage->ShowInstead(&FPeek);
+}
+
+void TBoardView::SetCovered(bool covered)
+{
+    if (covered == FCovered)
+        return;
+    FCovered = covered;
+    if (covered) {
+        SetPeek(false);
+        ShowCover();
+        return;
+    }
+    FImage->ShowInstead(nullptr);
+    FCover.Assign(QImage(), TPixelFormat::pfDevice);
+}
+
+void TBoardView::ShowCover()
+{
+    const TBitmap& board = FImage->Bitmap();
+    FCover.SetScale(board.Scale());
+    FCover.SetSize(board.Width(), board.Height());
+    TCanvas& canvas = FCover.Canvas();
+    canvas.SetBrushStyle(TBrushStyle::bsSolid);
+    canvas.SetBrushColor(CoverColor);
+    canvas.FillRect(TRect{0, 0, board.Width(), board.Height()});
+    FImage->ShowInstead(&FCover);
+    FImage->update(); // also when it was shown before, at another size
 }
 
 void TBoardView::SetHighVisibility(bool on)

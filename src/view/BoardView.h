@@ -88,6 +88,11 @@ public:
     // the board stays as it is beneath. Only while a game is played.
     void SetPeek(bool peek);
     bool Peeking() const { return FPeeking; }
+    // A plain cover over the whole board while the game is paused: no tile
+    // shows, nor a peek. It stays over the board drawn again beneath it.
+    void SetCovered(bool covered);
+    bool Covered() const { return FCovered; }
+    static constexpr QRgb CoverColor = 0xFF5A5A5A;
 
     // For players who see poorly: tile numbers as large as the tiles allow,
     // and a gap edged in white and black, which shows on any picture and in
@@ -218,6 +223,9 @@ private:
 
     bool FPeeking = false;
     TBitmap FPeek; // the whole picture, while peeking
+    bool FCovered = false;
+    TBitmap FCover; // shown while covered
+    void ShowCover();
 
     bool FHighVisibility = false;
     bool FLargeNumbers = false; // the canvas holds the large numbers' font

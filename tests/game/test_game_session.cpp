@@ -297,6 +297,78 @@ private slots:
 
     // What a game is can be kept and taken up again: the same board, moves,
     // time, history and flags.
+    // A paused game's clock stands still however long the pause, in the game
+    // and in the one a restart replaced, and the game takes nothing.
+    void aPausedGameStandsStill()
+    {
+        TSession s;
+        s.Session.NewGame();
+        s.Session.SlideTile(sdDown);
+        s.Clock.Seconds = 30;
+        s.Session.Restart();
+        s.Clock.Seconds = 40;
+        QVERIFY(!s.Session.Paused());
+        s.Session.SetPaused(true);
+        QVERIFY(s.Session.Paused());
+        const TBoard board = s.Session.Board();
+        for (const double seconds : {41.0, 100.0, 3600.0 + 40}) {
+            s.Clock.Seconds = seconds;
+            QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:10"));
+            QCOMPARE(s.Session.State().SecondsPlayed, 10);
+        }
+        // No slide, click, hint, undo or restart.
+        QVERIFY(!s.Session.SlideTile(sdDown) && !s.Session.SlideTile(sdRight));
+        s.Session.ClickCell(0, 3);
+        QVERIFY(!s.Session.HintSlide(sdDown));
+        QVERIFY(!s.Session.CanUndo() && !s.Session.Undo());
+        s.Session.Restart();
+        QVERIFY(s.Session.Board() == board);
+        QCOMPARE(s.Session.Moves(), 0);
+
+        s.Session.SetPaused(false);
+        s.Clock.Seconds = 3600.0 + 45;
+        QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:15"));
+        QVERIFY(s.Session.SlideTile(sdDown) || s.Session.SlideTile(sdRight));
+        // The game before the restart lost no time to the pause either.
+        s.Session.Undo();
+        QVERIFY(s.Session.Undo());
+        QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:45"));
+    }
+
+    void aPauseNeedsAGameInPlayAndEndsWithTheDeal()
+    {
+        TSession s;
+        s.Session.SetPaused(true);
+        QVERIFY(!s.Session.Paused()); // nothing dealt yet
+        s.Session.NewGame();
+        s.Session.SetPaused(true);
+        s.Clock.Seconds = 20;
+        s.Session.NewGame();
+        QVERIFY(!s.Session.Paused());
+        s.Clock.Seconds = 23;
+        QCOMPARE(s.Session.GetTimeText(), QStringLiteral("00:03"));
+    }
+
+    void aGameKeptPausedGoesOnPaused()
+    {
+        TSession s;
+        s.Session.NewGame();
+        s.Clock.Seconds = 12;
+        s.Session.SetPaused(true);
+        s.Clock.Seconds = 500;
+        const TGameSession::TState state = s.Session.State();
+        QVERIFY(state.Paused);
+        TSession later;
+        later.Clock.Seconds = 9000;
+        QVERIFY(later.Session.Resume(state));
+        QVERIFY(later.Session.Paused());
+        later.Clock.Seconds = 9100;
+        QCOMPARE(later.Session.GetTimeText(), QStringLiteral("00:12"));
+        later.Session.SetPaused(false);
+        later.Clock.Seconds = 9105;
+        QCOMPARE(later.Session.GetTimeText(), QStringLiteral("00:17"));
+    }
+
     void aGameKeptGoesOnWhereItWas()
     {
         TSession s;

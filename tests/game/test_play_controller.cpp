@@ -5,6 +5,7 @@
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
 #include "game/SavedGame.h"
+#include "game/Solution.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -81,6 +82,54 @@ private slots:
 
     // A hint, a restart, and the deal solved by hand: a helped game,
     // counted as completed with no best time.
+    // The solution shown plays a shortest one from where the board stands,
+    // slide by slide, as hints: the game ends helped.
+    void theSolutionShownTakesTheFewestMoves()
+    {
+        TPlay play(*FFolder, 3, 3, QStringLiteral("a.bmp"));
+        QVERIFY(play.Controller.Slide(sdDown) || play.Controller.Slide(sdRight));
+        const std::atomic<bool> cancel = false;
+        const auto shortest = SolutionSlides(play.Session.Board(), cancel);
+        QVERIFY(shortest && shortest->size() > 2);
+        const qint32 before = play.Session.Moves();
+        QSignalSpy completed(&play.Controller, &TPlayController::Completed);
+        QSignalSpy showing(&play.Controller, &TPlayController::SolutionShowingChanged);
+        play.Controller.ShowSolution();
+        QVERIFY(play.Controller.ShowingSolution());
+        QTRY_VERIFY_WITH_TIMEOUT(!play.Session.Playing(), 30000);
+        QVERIFY(play.Session.Board().IsSolved());
+        QCOMPARE(play.Session.Moves(), before + qint32(shortest->size()));
+        QVERIFY(play.Session.Helped());
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(!play.Controller.ShowingSolution());
+        QCOMPARE(showing.count(), 2);
+    }
+
+    // Stopped, it makes no more slides; what it made is taken back as any
+    // slide is. Any action of the player's stops it too.
+    void theSolutionShownStopsAndIsUndone()
+    {
+        TPlay play(*FFolder, 3, 3, QStringLiteral("a.bmp"));
+        const TBoard dealt = play.Session.Board();
+        play.Controller.ShowSolution();
+        QTRY_VERIFY_WITH_TIMEOUT(play.Session.Moves() >= 2, 10000);
+        play.Controller.StopSolution(); // a slide being searched for is dropped
+        const qint32 moves = play.Session.Moves();
+        QTest::qWait(3 * TPlayController::SolutionStep);
+        QCOMPARE(play.Session.Moves(), moves);
+        for (qint32 i = 0; i < moves; ++i)
+            play.Controller.Undo();
+        QVERIFY(play.Session.Board() == dealt);
+
+        play.Controller.ShowSolution();
+        play.Controller.SetPaused(true);
+        QVERIFY(!play.Controller.ShowingSolution());
+        play.Controller.SetPaused(false);
+        play.Controller.ShowSolution();
+        play.Controller.Undo();
+        QVERIFY(!play.Controller.ShowingSolution());
+    }
+
     void aHintBeforeARestartLeavesNoBest()
     {
         TPlay play(*FFolder, 2, 2, QStringLiteral("a.bmp"));

@@ -66,6 +66,20 @@ private slots:
         QVERIFY(game.State.SecondsBeforeRestarts == sample.State.SecondsBeforeRestarts);
         QVERIFY(game.State.HelpedBeforeRestarts == sample.State.HelpedBeforeRestarts);
         QCOMPARE(game.FewestPossible, 21);
+        QVERIFY(!game.State.Paused);
+    }
+
+    // The pause is written only while on, so a game kept unpaused reads as
+    // it always did; a game kept paused reads back paused.
+    void aPauseIsKeptOnlyWhileOn()
+    {
+        QVERIFY(!QJsonDocument::fromJson(SavedGameJson(Sample())).object().contains(QLatin1String("paused")));
+        TSavedGame paused = Sample();
+        paused.State.Paused = true;
+        const TSavedGameRead read = ReadSavedGameJson(SavedGameJson(paused));
+        QCOMPARE(read.Status, TSavedGameRead::TStatus::Read);
+        QVERIFY(read.Game.State.Paused);
+        QCOMPARE(ReadSavedGameJson(WithField("paused", 1)).Status, TSavedGameRead::TStatus::Damaged);
     }
 
     void notAKeptGame_data()

@@ -81,5 +81,5 @@ private:
     TMessageBoxRecorder FBoxes;
     std::unique_ptr<TfrmMain> FWindow;
     double FSeconds = 0;
-    quint64 FSeed = 20261215; // deals 2 x 2 solved
+    quint64 FSeed = 20261217; // deals 2 x 2 solved
 };
