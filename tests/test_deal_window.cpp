@@ -2,6 +2,7 @@
 // code of the game played, a deal asked for by its code or as today's, from
 // the menu and on the command line, the pause, the solution shown and the line a completion leaves.
 #include "MainWindowFixture.h"
+#include "SolverWait.h"
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
@@ -254,7 +255,7 @@ private slots:
         const TPuzzle& puzzle = f.Window().Puzzle();
         QVERIFY(f.Item("miShowSolution").isEnabled());
         QTest::keyClick(&f.Window(), Qt::Key_D);
-        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() >= 2, SolverWait);
         QTest::keyClick(&f.Window(), Qt::Key_A);
         const qint32 moves = puzzle.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(f.Item("miUndo").isEnabled());
 
         f.Item("miShowSolution").trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() > moves, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() > moves, SolverWait);
         f.ClickCell(0, 0);
         const qint32 clicked = puzzle.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
@@ -296,7 +297,7 @@ private slots:
         f.Item("miRestart").trigger();
         QVERIFY(f.Overlay().Note().isEmpty());
         f.Item("miHint").trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(f.Window().Puzzle().Moves() == 1 || !f.Window().Puzzle().Playing(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Window().Puzzle().Moves() == 1 || !f.Window().Puzzle().Playing(), SolverWait);
         f.PlayRoundTheLoop();
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(2));
         QTRY_VERIFY(f.Overlay().Note().startsWith(QLatin1String("Not counted for a best: the game was helped.")));
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(f.Overlay().Line().isEmpty());
         f.Item("miShowDistance").trigger();
         QVERIFY(f.Settings().Distance);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.Overlay().Line().endsWith(QLatin1String("...")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Overlay().Line().endsWith(QLatin1String("...")), SolverWait);
         const std::atomic<bool> cancel = false;
         const auto shortest = SolutionSlides(f.Window().Puzzle().Board(), cancel);
         QVERIFY(shortest);

@@ -2,6 +2,7 @@
 // taken back like a slide, marking the game as helped; the search runs beside
 // the window and is abandoned when the board changes under it.
 #include "MainWindowFixture.h"
+#include "SolverWait.h"
 
 #include "app/Puzzle.h"
 #include "app/StatusOverlay.h"
@@ -25,7 +26,7 @@ bool Hint(TMainWindowFixture& f)
     const int before = f.Window().Puzzle().Moves();
     QTest::keyClick(&f.Window(), Qt::Key_H);
     return QTest::qWaitFor([&] { return f.Window().Puzzle().Moves() != before || !f.Window().Puzzle().Playing(); },
-                           20000);
+                           SolverWait);
 }
 
 // A shortest way home, by breadth-first search over the positions.
@@ -168,7 +169,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.Overlay().Busy(), 400);
         QCOMPARE(image.cursor().shape(), Qt::BusyCursor);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.Window().Puzzle().Moves(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Window().Puzzle().Moves(), 1, SolverWait);
         QVERIFY(!f.Overlay().Busy());
         QCOMPARE(image.cursor().shape(), Qt::ArrowCursor);
 

@@ -1,5 +1,6 @@
 // The distance left, searched for beside the game: it reports the fewest
 // moves of the board followed last, never of one left behind.
+#include "../support/SolverWait.h"
 #include "game/DistanceLeft.h"
 
 #include <QSignalSpy>
@@ -33,7 +34,7 @@ private slots:
         const TBoard far = After(4, 4, {sdDown, sdRight, sdDown, sdRight, sdUp, sdLeft, sdDown, sdDown, sdRight});
         distance.Follow(far);
         distance.Follow(near); // the search for far is left behind
-        QTRY_VERIFY_WITH_TIMEOUT(distance.Distance().has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(distance.Distance().has_value(), SolverWait);
         QCOMPARE(*distance.Distance(), 3);
         // One slide toward home along the solution learnt: known at once.
         distance.Follow(After(4, 4, {sdDown, sdRight}));

@@ -1,5 +1,6 @@
 // The play controller with no display: a session, real files in a temporary
 // folder, and what it says through its signals.
+#include "../support/SolverWait.h"
 #include "game/GameSession.h"
 #include "game/KeptGames.h"
 #include "game/PlayController.h"
@@ -96,7 +97,7 @@ private slots:
         QSignalSpy showing(&play.Controller, &TPlayController::SolutionShowingChanged);
         play.Controller.ShowSolution();
         QVERIFY(play.Controller.ShowingSolution());
-        QTRY_VERIFY_WITH_TIMEOUT(!play.Session.Playing(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!play.Session.Playing(), SolverWait);
         QVERIFY(play.Session.Board().IsSolved());
         QCOMPARE(play.Session.Moves(), before + qint32(shortest->size()));
         QVERIFY(play.Session.Helped());
@@ -112,7 +113,7 @@ private slots:
         TPlay play(*FFolder, 3, 3, QStringLiteral("a.bmp"));
         const TBoard dealt = play.Session.Board();
         play.Controller.ShowSolution();
-        QTRY_VERIFY_WITH_TIMEOUT(play.Session.Moves() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(play.Session.Moves() >= 2, SolverWait);
         play.Controller.StopSolution(); // a slide being searched for is dropped
         const qint32 moves = play.Session.Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(play.Session.Resume(state));
         QSignalSpy pending(&play.Controller, &TPlayController::HintPendingChanged);
         play.Controller.Hint();
-        QVERIFY(QTest::qWaitFor([&] { return play.Session.Moves() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return play.Session.Moves() == 1; }, SolverWait));
         QCOMPARE(pending.count() % 2, 0); // on its way, then over
         QSignalSpy completed(&play.Controller, &TPlayController::Completed);
         play.Controller.Restart();
