@@ -194,9 +194,9 @@ private slots:
         QVERIFY(text->toPlainText().contains(QStringLiteral("Hint (H)")));
         // The gap is drawn in the palette's text colour, black or light: the
         // help names it by what it shows, not by a colour.
-        QVERIFY(
-            text->toPlainText().contains(QStringLiteral("the gap is the one tile that shows no part of the picture")));
-        QVERIFY(!text->toPlainText().contains(QStringLiteral("black")));
+        const QString shown = text->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("the gap is the one tile that shows no part of the picture")));
+        QVERIFY(!shown.contains(QStringLiteral("black")));
         QVERIFY(text->toPlainText().contains(f.SettingsPath()));
         QVERIFY(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         QTest::keyClick(help, Qt::Key_Escape);
