@@ -180,9 +180,10 @@ private slots:
                               "fewest 41 moves/59 s at 2026-03-02T23:59:59, possible 0",
                               "only helped.bmp 4x4 completed 1"}));
 
-        // The file as other programs see it: UTF-8 JSON with every field named.
+        // The file as other programs see it: UTF-8 JSON with every field
+        // named, of the layout that has a history.
         const QJsonDocument document = QJsonDocument::fromJson(ReadWholeFile(FFile));
-        QCOMPARE(document["version"].toInt(), 1);
+        QCOMPARE(document["version"].toInt(), 2);
         const QJsonObject zurich = document["records"][1].toObject();
         QCOMPARE(zurich["picture"].toString(), QStringLiteral("Zürich = Ω].jpg"));
         QVERIFY(ReadWholeFile(FFile).contains("Zürich = Ω].jpg"));
@@ -378,6 +379,7 @@ private slots:
         QCOMPARE(records.Load(), QString());
         QCOMPARE(records.Items().size(), size_t(1));
         QCOMPARE(records.Items().front().Completed, 2 + 2 * Games);
+        QCOMPARE(records.History().size(), size_t(2 * Games));
     }
 
     void gamesNoRecordCanHold_data()
@@ -552,7 +554,7 @@ private slots:
     // without being written.
     void aLaterVersionsFileIsNeverTouched()
     {
-        const QByteArray later = R"({"version": 2, "records": [{"picture": "a.jpg", "stars": 3}]})";
+        const QByteArray later = R"({"version": 3, "records": [{"picture": "a.jpg", "stars": 3}]})";
         QVERIFY(WriteWholeFile(FFile, later));
         TRecords records(FFile);
         const QString message = records.Load();

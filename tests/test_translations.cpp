@@ -77,7 +77,7 @@ QByteArray FilesWritten(const QString& folder)
     game.Columns = 4;
     game.Rows = 3;
     game.FewestPossible = 30;
-    return ReadWholeFile(folder + QStringLiteral("/tessivo2.ini")) + RecordsJson({record}) + SavedGameJson(game);
+    return ReadWholeFile(folder + QStringLiteral("/tessivo2.ini")) + RecordsJson({record}, {}) + SavedGameJson(game);
 }
 
 bool QtTranslationsInstalled()

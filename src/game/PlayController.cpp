@@ -2,6 +2,7 @@
 #include "game/PlayController.h"
 
 #include "game/BackgroundSolver.h"
+#include "game/Deals.h"
 #include "game/GameSession.h"
 #include "game/KeptGames.h"
 #include "game/RecordsFile.h"
@@ -233,6 +234,7 @@ void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
     game.Moves = moves;
     game.Helped = FSession.Helped();
     game.DealtSolved = FSession.DealtSolved();
+    game.DealCode = DealCodeText(FSession);
     if (FFewestMovesDeal == FSession.DealNumber())
         game.FewestPossible = FFewestPossible;
     game.When = QDateTime::currentDateTime();

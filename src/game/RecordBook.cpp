@@ -85,6 +85,8 @@ TRecordNews TRecordBook::Add(const TCompletedGame& game, bool* changed)
         *changed = true;
     if (record->Completed < LargestNumber)
         ++record->Completed;
+    FHistory.push_back(
+        {when, picture, game.PictureId, game.Columns, game.Rows, seconds, moves, game.Helped, game.DealCode});
 
     TRecordNews news;
     if (!game.Helped) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameHistory.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +51,7 @@ struct TCompletedGame {
     QDateTime When; // when it was completed; the current time when not valid
     QString PictureId{}; // the picture's digest; empty when not known
     bool DealtSolved = false; // the deal came out solved: nothing to prove
+    QString DealCode{}; // the code of the deal it was dealt; empty when it had none
 };
 
 // What a completed game changed.
@@ -60,14 +63,21 @@ struct TRecordNews {
 // Whether a text can be a record's picture: a file name without a folder.
 bool IsRecordPictureName(const QString& name);
 
-// The rule of the records, in memory: which games count and what they better.
+// The rule of the records, in memory: which games count and what they better,
+// and the history of every game that counted.
 class TRecordBook {
 public:
     TRecordBook() = default;
-    explicit TRecordBook(std::vector<TRecord> items) : FItems(std::move(items)) {}
+    explicit TRecordBook(std::vector<TRecord> items, std::vector<TPlayedGame> history = {})
+        : FItems(std::move(items))
+        , FHistory(std::move(history))
+    {
+    }
 
     // The records in the order they were first made.
     const std::vector<TRecord>& Items() const { return FItems; }
+    // Every game counted, in the order they were completed.
+    const std::vector<TPlayedGame>& History() const { return FHistory; }
 
     // The record of a picture at a grid size: the one with the picture's
     // digest, else one from before digests with the picture's name; nullptr
@@ -78,16 +88,22 @@ public:
     // counts as completed and sets nothing else; a game whose deal came out
     // solved counts for nothing. An equal time with fewer moves is a better
     // best time, and equal moves in less time fewer moves. A game no record
-    // can hold (no file name, a grid outside the limits) is not kept.
+    // can hold (no file name, a grid outside the limits) is not kept. Every
+    // game counted goes to the end of the history.
     // Returns whether anything changed beside the news.
     TRecordNews Add(const TCompletedGame& game, bool* changed = nullptr);
     // Whether a game counts for anything here.
     static bool Counts(const TCompletedGame& game);
 
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FHistory.clear();
+    }
 
 private:
     TRecord* FindItem(const QString& pictureId, const QString& picture, int columns, int rows);
 
     std::vector<TRecord> FItems;
+    std::vector<TPlayedGame> FHistory;
 };

@@ -39,7 +39,15 @@ void TRecords::TakeUpStartingFile()
     TRecordsRead read = ReadRecordsJson(file.readAll());
     // Whatever cannot be read there stays there, untouched.
     if (read.Status == TRecordsRead::TStatus::Read)
-        FBook = TRecordBook(std::move(read.Records));
+        TakeUp(std::move(read));
+}
+
+void TRecords::TakeUp(TRecordsRead&& read)
+{
+    FBook = TRecordBook(std::move(read.Records), std::move(read.History));
+    // The games this file has not taken yet go on top of what it holds.
+    for (const TCompletedGame& game : FUnsaved)
+        FBook.Add(game);
 }
 
 void TRecords::TakeUpFile()
@@ -102,8 +110,10 @@ void TRecords::TakeUpFile()
     case TRecordsRead::TStatus::Read: break;
     }
 
-    FBook = TRecordBook(std::move(read.Records));
-    if (read.Skipped == 0) {
+    const int skipped = read.Skipped;
+    const QString reason = read.Reason;
+    TakeUp(std::move(read));
+    if (skipped == 0) {
         FLastSeen = std::exchange(FOriginal, QByteArray());
         return;
     }
@@ -118,8 +128,8 @@ void TRecords::TakeUpFile()
         FMessage = QCoreApplication::translate("RecordsFile",
                                                "%n of the best times in %1 could not be read (%2) and were left out; "
                                                "the others are kept. The file as it was is kept as %3.",
-                                               nullptr, read.Skipped)
-                       .arg(path, read.Reason, QFileInfo(FAsideName).fileName());
+                                               nullptr, skipped)
+                       .arg(path, reason, QFileInfo(FAsideName).fileName());
     else
         //: %n records of the file were left out; %1 is the file's full path, %2 why the first of them could not
         //: be read, %3 the name the copy was to have.
@@ -127,8 +137,8 @@ void TRecords::TakeUpFile()
                                                "%n of the best times in %1 could not be read (%2) and were left out, "
                                                "and a copy of the file as it was could not be kept as %3. No best "
                                                "times are saved until it can be.",
-                                               nullptr, read.Skipped)
-                       .arg(path, read.Reason, QFileInfo(FreeAsideName(FFileName)).fileName());
+                                               nullptr, skipped)
+                       .arg(path, reason, QFileInfo(FreeAsideName(FFileName)).fileName());
 }
 
 bool TRecords::KeepAside()
@@ -164,8 +174,12 @@ TRecordNews TRecords::Add(const TCompletedGame& game)
     TakeUpFile();
     bool changed = false;
     const TRecordNews news = FBook.Add(game, &changed);
-    if (changed)
+    if (changed) {
+        // Kept until the file holds it: should this write fail, the game
+        // goes on top of whatever the file holds at the next one.
+        FUnsaved.push_back(game);
         Write();
+    }
     return news;
 }
 
@@ -174,6 +188,7 @@ void TRecords::Clear()
     EnsureLoaded();
     const TFileLock lock(FFileName, !FReadOnly);
     FBook.Clear();
+    FUnsaved.clear();
     Write();
 }
 
@@ -193,7 +208,8 @@ void TRecords::Write()
     if (FAside != TAside::Nothing && !KeepAside())
         throw Exception(QCoreApplication::translate("FileWriting", "Unable to write to %1")
                             .arg(QFileInfo(FFileName).absoluteFilePath()));
-    const QByteArray data = RecordsJson(FBook.Items());
+    const QByteArray data = RecordsJson(FBook.Items(), FBook.History());
     ReplaceFileContents(FFileName, data);
     FLastSeen = data;
+    FUnsaved.clear();
 }

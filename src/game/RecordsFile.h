@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/RecordBook.h"
+#include "game/RecordsJson.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,8 @@ public:
 
     // The records in the order they were first made; empty until loaded.
     const std::vector<TRecord>& Items() const { return FBook.Items(); }
+    // Every game counted, oldest first; empty until loaded.
+    const std::vector<TPlayedGame>& History() const { return FBook.History(); }
 
     // The record of a picture (its digest and file name) at a grid size;
     // nullptr when there is none.
@@ -57,14 +60,16 @@ public:
     // moment, under a lock on the file (see TFileLock): two copies of the
     // game playing at once each keep their games.
     //
-    // Counts a completed game (see TRecordBook::Add), then writes the file.
-    // Loads first when Load has not been called; its message then waits for
-    // Load. Throws Exception "Unable to write to <full path>" when the file
-    // cannot be written; the records here keep the game, and a later write
-    // saves it.
+    // Counts a completed game (see TRecordBook::Add) and adds it to the
+    // history, then writes the file. Loads first when Load has not been
+    // called; its message then waits for Load. Throws Exception "Unable to
+    // write to <full path>" when the file cannot be written; the records here
+    // keep the game, and a later write saves it, on top of what another copy
+    // of the game may have written meanwhile.
     TRecordNews Add(const TCompletedGame& game);
 
-    // Deletes every record and writes the emptied file; throws as Add does.
+    // Deletes every record and the history, and writes the emptied file;
+    // throws as Add does.
     void Clear();
 
     // Writes every record to the file now; throws as Add does. What has to
@@ -83,6 +88,9 @@ private:
     // Reads the file, unless it holds what this program last read or wrote.
     void TakeUpFile();
     void TakeUpStartingFile();
+    // Takes what a file holds for the records, with the games not yet
+    // written on top.
+    void TakeUp(TRecordsRead&& read);
     bool KeepAside();
     void Write();
 
@@ -96,4 +104,5 @@ private:
     QString FAsideName; // where it went
     bool FReadOnly = false; // a later version's file: never written
     TRecordBook FBook;
+    std::vector<TCompletedGame> FUnsaved; // counted here, not yet in the file
 };

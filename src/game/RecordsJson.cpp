@@ -1,6 +1,7 @@
 // Reading and writing the records file's JSON, entry by entry.
 #include "game/RecordsJson.h"
 
+#include "core/DealCode.h"
 #include "core/Limits.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,13 @@
 
 namespace {
 
-// The one layout of the file this program knows. A later program that
-// changes the meaning of a field gives its files a new version, which this
-// one then leaves alone.
+// The layouts of the file this program knows. A later program that changes
+// the meaning of a field gives its files a new version, which this one then
+// leaves alone. The history of games came with version 2: a program of
+// version 1 that read a history as a field it does not know would write the
+// file again without it, so a file with a history is one it leaves alone.
 constexpr int FileVersion = 1;
+constexpr int HistoryVersion = 2;
 
 constexpr qint32 LargestNumber = std::numeric_limits<qint32>::max();
 
@@ -84,18 +88,49 @@ const QLatin1String FieldNames[FieldCount] = {
     QLatin1String("fewestPossible"), QLatin1String("completed"),       QLatin1String("pictureId"),
 };
 
-// The fields of one record in the file, each looked up once and read by its
-// type and range.
-class TFieldReader {
+// The fields of a game of the history in the file.
+enum TGameField { gDate, gPicture, gPictureId, gColumns, gRows, gSeconds, gMoves, gHelped, gDeal, GameFieldCount };
+const QLatin1String GameFieldNames[GameFieldCount] = {
+    QLatin1String("date"),    QLatin1String("picture"), QLatin1String("pictureId"),
+    QLatin1String("columns"), QLatin1String("rows"),    QLatin1String("seconds"),
+    QLatin1String("moves"),   QLatin1String("helped"),  QLatin1String("deal"),
+};
+
+// What is wrong with an entry's field: the entry's place in its list
+// (counted from 0) and the field's name.
+using TWrongField = QString (*)(qsizetype index, QLatin1String field);
+
+QString WrongRecordField(qsizetype index, QLatin1String field)
+{
+    //: Why the best times file could not be read: %1 is the record's place in the file, %2 the name of one of
+    //: its fields, which stays as it is.
+    return QCoreApplication::translate("RecordsFile", "record %1 has a wrong \"%2\"").arg(index + 1).arg(field);
+}
+
+QString WrongGameField(qsizetype index, QLatin1String field)
+{
+    //: Why the best times file could not be read: %1 is the place of a game in the file's history of games, %2
+    //: the name of one of its fields, which stays as it is.
+    return QCoreApplication::translate("RecordsFile", "game %1 of the history has a wrong \"%2\"")
+        .arg(index + 1)
+        .arg(field);
+}
+
+// The fields of one entry in the file, each looked up once and read by its
+// type and range. Field is the entry's enumeration of its fields.
+template <typename Field, int Count> class TFieldReader {
 public:
-    TFieldReader(const QJsonObject& fields, qsizetype index) : FIndex(index)
+    TFieldReader(const QJsonObject& fields, qsizetype index, const QLatin1String (&names)[Count], TWrongField wrong)
+        : FNames(names)
+        , FWrong(wrong)
+        , FIndex(index)
     {
-        // One pass over what the record holds costs less than a look-up of
+        // One pass over what the entry holds costs less than a look-up of
         // each name; names this program does not know are passed over.
         for (auto entry = fields.constBegin(); entry != fields.constEnd(); ++entry) {
             const QString name = entry.key();
-            for (int field = 0; field < FieldCount; ++field)
-                if (name == FieldNames[field]) {
+            for (int field = 0; field < Count; ++field)
+                if (name == FNames[field]) {
                     FValues[field] = entry.value();
                     break;
                 }
@@ -103,9 +138,9 @@ public:
     }
 
     // Missing and null are one: no value.
-    bool Has(TField field) const { return !FValues[field].isUndefined() && !FValues[field].isNull(); }
+    bool Has(Field field) const { return !FValues[field].isUndefined() && !FValues[field].isNull(); }
 
-    qint32 Number(TField field, qint32 least, qint32 most = LargestNumber) const
+    qint32 Number(Field field, qint32 least, qint32 most = LargestNumber) const
     {
         const QJsonValue& value = FValues[field];
         const double number = value.toDouble(-1.0);
@@ -114,14 +149,21 @@ public:
         return qint32(number);
     }
 
-    QString Text(TField field) const
+    bool Flag(Field field) const
+    {
+        if (!FValues[field].isBool())
+            Wrong(field);
+        return FValues[field].toBool();
+    }
+
+    QString Text(Field field) const
     {
         if (!FValues[field].isString())
             Wrong(field);
         return FValues[field].toString();
     }
 
-    QString Date(TField field) const
+    QString Date(Field field) const
     {
         QString text = Text(field);
         if (!IsRecordDate(text))
@@ -129,40 +171,51 @@ public:
         return text;
     }
 
-    [[noreturn]] void Wrong(TField field) const
+    QString PictureName(Field field) const
     {
-        //: Why the best times file could not be read: %1 is the record's place in the file, %2 the name of one of
-        //: its fields, which stays as it is.
-        throw TBadEntry{QCoreApplication::translate("RecordsFile", "record %1 has a wrong \"%2\"")
-                            .arg(FIndex + 1)
-                            .arg(FieldNames[field])};
+        QString text = Text(field);
+        if (!IsRecordPictureName(text))
+            Wrong(field);
+        return text;
     }
 
+    // A digest where there is one, else empty.
+    QString PictureIdOrNone(Field field) const
+    {
+        if (!Has(field))
+            return QString();
+        QString text = Text(field);
+        if (!IsPictureId(text))
+            Wrong(field);
+        return text;
+    }
+
+    [[noreturn]] void Wrong(Field field) const { throw TBadEntry{FWrong(FIndex, FNames[field])}; }
+
 private:
-    QJsonValue FValues[FieldCount];
+    const QLatin1String (&FNames)[Count];
+    TWrongField FWrong;
+    QJsonValue FValues[Count];
     qsizetype FIndex;
 };
+
+using TRecordReader = TFieldReader<TField, FieldCount>;
+using TGameReader = TFieldReader<TGameField, GameFieldCount>;
 
 TRecord RecordFrom(const QJsonValue& value, qsizetype index)
 {
     if (!value.isObject())
         //: Why the best times file could not be read: %1 is the record's place in the file.
         throw TBadEntry{QCoreApplication::translate("RecordsFile", "record %1 is not a record").arg(index + 1)};
-    const TFieldReader read(value.toObject(), index);
+    const TRecordReader read(value.toObject(), index, FieldNames, WrongRecordField);
     TRecord record;
-    record.Picture = read.Text(fPicture);
-    if (!IsRecordPictureName(record.Picture))
-        read.Wrong(fPicture);
+    record.Picture = read.PictureName(fPicture);
     record.Columns = read.Number(fColumns, MinGridSide, MaxGridSide);
     record.Rows = read.Number(fRows, MinGridSide, MaxGridSide);
     record.Completed = read.Number(fCompleted, 1);
     if (read.Has(fFewestPossible))
         record.FewestPossible = read.Number(fFewestPossible, 0);
-    if (read.Has(fPictureId)) {
-        record.PictureId = read.Text(fPictureId);
-        if (!IsPictureId(record.PictureId))
-            read.Wrong(fPictureId);
-    }
+    record.PictureId = read.PictureIdOrNone(fPictureId);
 
     // The best time and the fewest moves come with the first game without a
     // hint, together: all six fields, or none.
@@ -217,6 +270,93 @@ QJsonObject JsonOf(const TRecord& record)
     return fields;
 }
 
+TPlayedGame GameFrom(const QJsonValue& value, qsizetype index)
+{
+    if (!value.isObject())
+        //: Why the best times file could not be read: %1 is the place of a game in the file's history of games.
+        throw TBadEntry{
+            QCoreApplication::translate("RecordsFile", "game %1 of the history is not a game").arg(index + 1)};
+    const TGameReader read(value.toObject(), index, GameFieldNames, WrongGameField);
+    TPlayedGame game;
+    game.Date = read.Date(gDate);
+    game.Picture = read.PictureName(gPicture);
+    game.PictureId = read.PictureIdOrNone(gPictureId);
+    game.Columns = read.Number(gColumns, MinGridSide, MaxGridSide);
+    game.Rows = read.Number(gRows, MinGridSide, MaxGridSide);
+    game.Seconds = read.Number(gSeconds, 0);
+    game.Moves = read.Number(gMoves, 0);
+    game.Helped = read.Flag(gHelped);
+    if (read.Has(gDeal)) {
+        // A code as the game writes it, of a deal on the game's own grid.
+        game.DealCode = read.Text(gDeal);
+        const TDealCodeResult code = DecodeDealCode(game.DealCode.toStdString());
+        if (code.Error != TDealCodeError::None || code.Deal.Columns != game.Columns || code.Deal.Rows != game.Rows
+            || QString::fromStdString(EncodeDealCode(code.Deal)) != game.DealCode)
+            read.Wrong(gDeal);
+    }
+    return game;
+}
+
+QString KeyOf(const TPlayedGame& game)
+{
+    const QChar gap(0);
+    return game.Date + gap + game.Picture + gap + game.PictureId + gap + QChar(game.Columns) + QChar(game.Rows)
+        + QString::number(game.Seconds) + gap + QString::number(game.Moves) + gap + QChar(game.Helped ? u'h' : u'-')
+        + game.DealCode;
+}
+
+QJsonObject JsonOf(const TPlayedGame& game)
+{
+    // Optional fields are left out when they have no value, as a record's
+    // digest is.
+    const auto optional = [](const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); };
+    const QJsonValue values[GameFieldCount] = {
+        game.Date,  game.Picture, optional(game.PictureId), game.Columns, game.Rows, game.Seconds,
+        game.Moves, game.Helped,  optional(game.DealCode),
+    };
+    QJsonObject fields;
+    for (int field = 0; field < GameFieldCount; ++field)
+        if (!values[field].isNull())
+            fields.insert(GameFieldNames[field], values[field]);
+    return fields;
+}
+
+// Reads every entry of a list, each by its reader, into entries; an entry
+// that cannot be read, or repeats an earlier one, is skipped and counted.
+template <typename Entry, typename Reader>
+void ReadEntries(const QJsonArray& items, Reader readEntry, QString (*repeats)(qsizetype index),
+                 std::vector<Entry>& entries, TRecordsRead& read)
+{
+    entries.reserve(size_t(items.size()));
+    QSet<QString> keys;
+    keys.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        try {
+            Entry entry = readEntry(items[i], i);
+            const QString key = KeyOf(entry);
+            if (keys.contains(key))
+                throw TBadEntry{repeats(i)};
+            keys.insert(key);
+            entries.push_back(std::move(entry));
+        } catch (const TBadEntry& bad) {
+            if (read.Skipped++ == 0)
+                read.Reason = bad.Reason;
+        }
+    }
+}
+
+QString RecordRepeats(qsizetype index)
+{
+    //: Why the best times file could not be read: %1 is the record's place in the file.
+    return QCoreApplication::translate("RecordsFile", "record %1 repeats an earlier one").arg(index + 1);
+}
+
+QString GameRepeats(qsizetype index)
+{
+    //: Why the best times file could not be read: %1 is the place of a game in the file's history of games.
+    return QCoreApplication::translate("RecordsFile", "game %1 of the history repeats an earlier one").arg(index + 1);
+}
+
 } // namespace
 
 TRecordsRead ReadRecordsJson(const QByteArray& data)
@@ -240,39 +380,40 @@ TRecordsRead ReadRecordsJson(const QByteArray& data)
         read.Reason = QCoreApplication::translate("RecordsFile", "it is not a list of records");
         return read;
     }
-    if (version.toDouble() != FileVersion) {
+    if (version.toDouble() != FileVersion && version.toDouble() != HistoryVersion) {
         read.Status = TRecordsRead::TStatus::UnknownVersion;
         read.Reason = QString::number(version.toDouble());
         return read;
     }
 
-    const QJsonArray items = list.toArray();
-    read.Records.reserve(size_t(items.size()));
-    QSet<QString> keys;
-    keys.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        try {
-            TRecord record = RecordFrom(items[i], i);
-            const QString key = KeyOf(record);
-            if (keys.contains(key))
-                //: Why the best times file could not be read: %1 is the record's place in the file.
-                throw TBadEntry{
-                    QCoreApplication::translate("RecordsFile", "record %1 repeats an earlier one").arg(i + 1)};
-            keys.insert(key);
-            read.Records.push_back(std::move(record));
-        } catch (const TBadEntry& bad) {
-            if (read.Skipped++ == 0)
-                read.Reason = bad.Reason;
-        }
+    ReadEntries(list.toArray(), RecordFrom, RecordRepeats, read.Records, read);
+    if (version.toDouble() == HistoryVersion) {
+        const QJsonValue history = root.value(QLatin1String("history"));
+        if (history.isArray())
+            ReadEntries(history.toArray(), GameFrom, GameRepeats, read.History, read);
+        else if (!history.isUndefined() && read.Skipped++ == 0)
+            //: Why the best times file could not be read: its history of games is not a list.
+            read.Reason = QCoreApplication::translate("RecordsFile", "the history is not a list of games");
     }
     return read;
 }
 
-QByteArray RecordsJson(const std::vector<TRecord>& records)
+QByteArray RecordsJson(const std::vector<TRecord>& records, const std::vector<TPlayedGame>& history)
 {
     QJsonArray items;
     for (const TRecord& record : records)
         items.append(JsonOf(record));
-    const QJsonObject root{{QLatin1String("version"), FileVersion}, {QLatin1String("records"), items}};
+    QJsonObject root{{QLatin1String("records"), items}};
+    // Without a history the file stays one that the versions before the
+    // history read and write.
+    if (history.empty()) {
+        root.insert(QLatin1String("version"), FileVersion);
+    } else {
+        QJsonArray games;
+        for (const TPlayedGame& game : history)
+            games.append(JsonOf(game));
+        root.insert(QLatin1String("version"), HistoryVersion);
+        root.insert(QLatin1String("history"), games);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
