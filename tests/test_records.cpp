@@ -693,6 +693,36 @@ private slots:
         QCOMPARE(ReadBack(FFile), Described(records.Items()));
     }
 
+    // A window whose write was refused keeps its games, and writes them on
+    // top of what another window wrote meanwhile: records and history alike.
+    void gamesAWriteRefusedAreWrittenOverAnotherWindowsLater()
+    {
+        TRecords refused(FFile), other(FFile);
+        QCOMPARE(refused.Load(), QString());
+        QCOMPARE(other.Load(), QString());
+        {
+            const TReadOnlyFolder readOnly(FFolder->path());
+            if (!readOnly.Active())
+                QSKIP("running as root without the right to take another user's identity, so no permission binds");
+            QCOMPARE(ErrorOf([&] { refused.Add(Game("a.jpg", 10, 20, false, 0, At(1, 9))); }),
+                     QStringLiteral("Unable to write to %1").arg(FFile));
+        }
+        other.Add(Game("a.jpg", 30, 15, false, 0, At(1, 10)));
+        refused.Add(Game("b.jpg", 50, 60, false, 0, At(1, 11)));
+        TRecords later(FFile);
+        QCOMPARE(later.Load(), QString());
+        QCOMPARE(ReadBack(FFile),
+                 (QStringList{"a.jpg 4x4 completed 2, best 10 s/20 moves at 2026-03-01T09:00:00, "
+                              "fewest 15 moves/30 s at 2026-03-01T10:00:00, possible 0",
+                              "b.jpg 4x4 completed 1, best 50 s/60 moves at 2026-03-01T11:00:00, "
+                              "fewest 60 moves/50 s at 2026-03-01T11:00:00, possible 0"}));
+        QStringList history;
+        for (const TPlayedGame& game : later.History())
+            history << game.Picture + QLatin1Char(' ') + game.Date;
+        QCOMPARE(history,
+                 (QStringList{"a.jpg 2026-03-01T10:00:00", "a.jpg 2026-03-01T09:00:00", "b.jpg 2026-03-01T11:00:00"}));
+    }
+
     void damagedFileThatCannotBeRenamedIsNeverOverwritten()
     {
         QVERIFY(WriteWholeFile(FFile, "not records"));
