@@ -302,6 +302,9 @@ private slots:
         dialog.Table()->setFocus();
         QTest::keyClick(dialog.Table(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != dialog.Table());
+        // Through the history's list below it, and on to the buttons.
+        QCOMPARE(QApplication::focusWidget(), dialog.Get<QTableView>("grdHistory"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() == dialog.Clear() || QApplication::focusWidget() == dialog.Close());
         dialog.Table()->setFocus();
         QTest::keyClick(dialog.Table(), Qt::Key_Backtab);

@@ -1,5 +1,6 @@
 #include "app/BestTimesDialog.h"
 
+#include "app/HistoryPanel.h"
 #include "app/Translations.h"
 #include "game/PlayTime.h"
 #include "game/RecordsFile.h"
@@ -31,6 +32,9 @@ namespace {
 
 // Rows the table shows before it scrolls, when there are that many.
 constexpr int RowsShown = 12;
+
+// The role the picture's cell keeps its record's place among the records in.
+constexpr int RecordRole = Qt::UserRole + 1;
 
 // A cell without a value sorts after every value.
 constexpr qint64 NoValue = std::numeric_limits<qint64>::max();
@@ -103,10 +107,11 @@ std::vector<size_t> ShownOrder(const std::vector<TRecord>& records, const QStrin
     return order;
 }
 
-QList<QStandardItem*> RowOf(const TRecord& record, int nameRank)
+QList<QStandardItem*> RowOf(const TRecord& record, int nameRank, size_t index)
 {
     QList<QStandardItem*> row(TfrmBestTimes::ColumnCount);
     row[TfrmBestTimes::cPicture] = Cell(record.Picture, nameRank);
+    row[TfrmBestTimes::cPicture]->setData(qulonglong(index), RecordRole);
     row[TfrmBestTimes::cGrid] = Cell(QStringLiteral("%1 x %2").arg(record.Columns).arg(record.Rows),
                                      record.Columns * 100 + record.Rows, Qt::AlignHCenter);
     row[TfrmBestTimes::cCompleted] = NumberCell(QString::number(record.Completed), record.Completed);
@@ -164,6 +169,8 @@ void TfrmBestTimes::CreateComponents()
     FModel->setSortRole(SortRole);
 
     grdBestTimes = NewComponent<QTableView>(this, "grdBestTimes");
+    FHistory = new THistoryPanel(this);
+    FHistory->setObjectName(QStringLiteral("pnlHistory"));
     btnClear = NewComponent<QPushButton>(this, "btnClear", tr("&Clear..."));
     btnClose = NewComponent<QPushButton>(this, "btnClose", tr("Close"));
 
@@ -194,6 +201,7 @@ void TfrmBestTimes::CreateComponents()
     // in the order FillTable gives them.
     grdBestTimes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grdBestTimes->setSortingEnabled(true);
+    connect(grdBestTimes->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowHistory(); });
 
     // Enter closes, as in every other dialog of the game; Esc too.
     btnClose->setDefault(true);
@@ -206,6 +214,7 @@ void TfrmBestTimes::CreateComponents()
     buttons->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grdBestTimes);
+    layout->addWidget(FHistory);
     layout->addLayout(buttons);
 }
 
@@ -222,12 +231,30 @@ void TfrmBestTimes::FillTable()
     FModel->removeRows(0, FModel->rowCount());
     const std::vector<TRecord>& records = FRecords.Items();
     std::vector<int> nameRanks;
-    for (const size_t i : ShownOrder(records, FCurrentPicture, FCurrentPictureId, nameRanks))
-        FModel->appendRow(RowOf(records[i], nameRanks[i]));
+    const std::vector<size_t> order = ShownOrder(records, FCurrentPicture, FCurrentPictureId, nameRanks);
+    for (const size_t i : order)
+        FModel->appendRow(RowOf(records[i], nameRanks[i], i));
+    FFirstShown = order.empty() ? -1 : int(order.front());
+    ShowHistory();
     grdBestTimes->resizeColumnsToContents();
     btnClear->setEnabled(!records.empty());
     lblNoRecords->setVisible(records.empty());
     grdBestTimes->setAccessibleDescription(records.empty() ? lblNoRecords->text() : QString());
+}
+
+void TfrmBestTimes::ShowHistory()
+{
+    const std::vector<TRecord>& records = FRecords.Items();
+    int chosen = FFirstShown;
+    if (const QModelIndex current = grdBestTimes->currentIndex(); current.isValid())
+        chosen = FModel->index(current.row(), cPicture).data(RecordRole).toInt();
+    FHistory->ShowGamesOf(chosen >= 0 && size_t(chosen) < records.size() ? &records[size_t(chosen)] : nullptr,
+                          FRecords.History());
+}
+
+void TfrmBestTimes::SetHighVisibility(bool on)
+{
+    FHistory->SetHighVisibility(on);
 }
 
 bool TfrmBestTimes::eventFilter(QObject* watched, QEvent* event)

@@ -544,6 +544,7 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 void TfrmMain::miBestTimesClick(QAction*)
 {
     TfrmBestTimes dialog(FFiles->Records(), IniSettings.PictureFile, this, FFiles->PictureId());
+    dialog.SetHighVisibility(FSettings->Values().Contrast);
     dialog.exec();
 }
 
