@@ -166,9 +166,12 @@ void TTimesChart::Describe()
     if (FAllGames > int(FShown.size()))
         //: What the chart of times shows, for a screen reader: the most recent %1 games of %2 in all.
         sentences << tr("The last %1 of %2 games.").arg(FShown.size()).arg(FAllGames);
+    else if (FShown.size() == 1)
+        //: What the chart of times shows, for a screen reader, when it shows a single game.
+        sentences << tr("One game.");
     else
-        //: What the chart of times shows, for a screen reader: %n is how many games it shows.
-        sentences << tr("%n game(s).", nullptr, int(FShown.size()));
+        //: What the chart of times shows, for a screen reader: %n is how many games it shows, 2 or more.
+        sentences << tr("%n games.", nullptr, int(FShown.size()));
     if (FBest)
         //: In what the chart of times says: the best time (minutes:seconds) and which game it was, counted
         //: from 1 for the first game of the history.

@@ -33,8 +33,8 @@ public:
     // Where a game's point stands, in the widget's coordinates.
     QPointF PointOf(size_t shown) const;
     // The radius of a game's mark, and of the best one's.
-    qreal PointRadius() const { return FHighVisibility ? 4.0 : 3.0; }
-    qreal BestRadius() const { return FHighVisibility ? 8.0 : 6.0; }
+    qreal PointRadius() const { return FHighVisibility ? 4.0 : 2.5; }
+    qreal BestRadius() const { return FHighVisibility ? 10.0 : 7.0; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
