@@ -240,6 +240,26 @@
         <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
         <translation>l&apos;entrée %1 répète une entrée précédente</translation>
     </message>
+    <message>
+        <source>game %1 of the history has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>la partie %1 de l&apos;historique a un champ «&#xa0;%2&#xa0;» incorrect</translation>
+    </message>
+    <message>
+        <source>game %1 of the history is not a game</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>la partie %1 de l&apos;historique n&apos;est pas une partie valide</translation>
+    </message>
+    <message>
+        <source>game %1 of the history repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>la partie %1 de l&apos;historique répète une partie précédente</translation>
+    </message>
+    <message>
+        <source>the history is not a list of games</source>
+        <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
+        <translation>l&apos;historique n&apos;est pas une liste de parties</translation>
+    </message>
 </context>
 <context>
     <name>TBoardReader</name>
@@ -353,6 +373,72 @@
     </message>
 </context>
 <context>
+    <name>THistoryPanel</name>
+    <message>
+        <source>The mean time of the last %1 games played without hints, leaving out the fastest and the slowest of them. Games with hints are not counted.</source>
+        <extracomment>The tooltip of an average of the times: %1 is how many of the last games it takes.</extracomment>
+        <translation>Le temps moyen des %1 dernières parties jouées sans indice, sans la plus rapide ni la plus lente. Les parties avec indices ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The history&apos;s column of when each game was completed.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The history&apos;s column of each game&apos;s time.</extracomment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <extracomment>The history&apos;s column that says whether hints or the solution shown were used.</extracomment>
+        <translation>Aidée</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Code de la donne</translation>
+    </message>
+    <message>
+        <source>History of games</source>
+        <extracomment>The name a screen reader gives the list of the games played.</extracomment>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>History of %1, %2 x %3</source>
+        <extracomment>Above the history of one picture and grid: %1 is the picture&apos;s name, %2 its columns, %3 its rows.</extracomment>
+        <translation>Historique de %1, %2 x %3</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <extracomment>Above the history while there is no picture and grid to show it of.</extracomment>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Average of 5: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 5 games.</extracomment>
+        <translation>Moyenne de 5&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Average of 12: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 12 games.</extracomment>
+        <translation>Moyenne de 12&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>In the history&apos;s column &quot;Helped&quot;: hints or the solution shown were used in this game.</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Said of the empty list of games by a screen reader.</extracomment>
+        <translation>Aucune partie pour l&apos;instant</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzle</name>
     <message>
         <source>Please specify a picture filename to load.</source>
@@ -375,6 +461,57 @@
         <source>Hint...</source>
         <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
         <translation>Indice...</translation>
+    </message>
+</context>
+<context>
+    <name>TTimesChart</name>
+    <message>
+        <source>Times game after game</source>
+        <extracomment>The name a screen reader gives the chart of the times of the games played.</extracomment>
+        <translation>Temps partie après partie</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Stands in the empty chart of times, before any game of this picture and grid.</extracomment>
+        <translation>Aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <translation>meilleur %1</translation>
+    </message>
+    <message>
+        <source>The last %1 of %2 games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: the most recent %1 games of %2 in all.</extracomment>
+        <translation>Les %1 dernières parties sur %2.</translation>
+    </message>
+    <message>
+        <source>One game.</source>
+        <extracomment>What the chart of times shows, for a screen reader, when it shows a single game.</extracomment>
+        <translation>Une partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: %n is how many games it shows, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n partie.</numerusform>
+            <numerusform>%n parties.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best %1, game %2.</source>
+        <extracomment>In what the chart of times says: the best time (minutes:seconds) and which game it was, counted from 1 for the first game of the history.</extracomment>
+        <translation>Meilleur temps %1, partie %2.</translation>
+    </message>
+    <message>
+        <source>Every game with hints.</source>
+        <extracomment>In what the chart of times says, when every game was played with hints.</extracomment>
+        <translation>Toutes les parties avec indices.</translation>
+    </message>
+    <message>
+        <source>Last %1.</source>
+        <extracomment>In what the chart of times says: the time of the latest game (minutes:seconds).</extracomment>
+        <translation>Dernière %1.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +721,10 @@
     <message>
         <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
         <translation>Chaque donne a un code (Partie &gt; Code de la donne...) : Choisir une donne... ou tessivo2 --deal CODE distribue le même plateau sur toute machine, et Donne du jour donne à chacun le même plateau le même jour. Pause (P) arrête l&apos;horloge et couvre le plateau jusqu&apos;à P ou une touche de glissement. Afficher la solution (D) joue le reste d&apos;une solution jusqu&apos;à une touche ou un clic ; la partie compte alors comme aidée. Coups restants minimaux indique le moins de coups encore nécessaires sur les plateaux de 16 cases au plus. Ctrl+N distribue une nouvelle partie, comme F2.</translation>
+    </message>
+    <message>
+        <source>Below the table stands the history of the picture and grid chosen in it: every game with its date, time, moves, whether it was helped and its deal code, newest first, a chart of the times with the best marked, and the averages of 5 and of 12: the mean time of the last 5 or 12 games without hints, their fastest and slowest left out, as speed players count.</source>
+        <translation>Sous le tableau figure l&apos;historique de l&apos;image et de la grille qui y sont choisies&#xa0;: chaque partie avec sa date, son temps, ses coups, si elle a été aidée et son code de donne, la plus récente d&apos;abord, un graphique des temps où le meilleur est marqué, et les moyennes de 5 et de 12&#xa0;: le temps moyen des 5 ou 12 dernières parties sans indice, sans la plus rapide ni la plus lente, comme les comptent les joueurs de vitesse.</translation>
     </message>
 </context>
 <context>

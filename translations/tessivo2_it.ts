@@ -240,6 +240,26 @@
         <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
         <translation>il record %1 ripete uno precedente</translation>
     </message>
+    <message>
+        <source>game %1 of the history has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>la partita %1 della cronologia ha un campo «%2» errato</translation>
+    </message>
+    <message>
+        <source>game %1 of the history is not a game</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>la partita %1 della cronologia non è una partita valida</translation>
+    </message>
+    <message>
+        <source>game %1 of the history repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>la partita %1 della cronologia ripete una precedente</translation>
+    </message>
+    <message>
+        <source>the history is not a list of games</source>
+        <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
+        <translation>la cronologia non è un elenco di partite</translation>
+    </message>
 </context>
 <context>
     <name>TBoardReader</name>
@@ -353,6 +373,72 @@
     </message>
 </context>
 <context>
+    <name>THistoryPanel</name>
+    <message>
+        <source>The mean time of the last %1 games played without hints, leaving out the fastest and the slowest of them. Games with hints are not counted.</source>
+        <extracomment>The tooltip of an average of the times: %1 is how many of the last games it takes.</extracomment>
+        <translation>Il tempo medio delle ultime %1 partite giocate senza suggerimenti, escluse la più veloce e la più lenta. Le partite con suggerimenti non contano.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The history&apos;s column of when each game was completed.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The history&apos;s column of each game&apos;s time.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Mosse</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <extracomment>The history&apos;s column that says whether hints or the solution shown were used.</extracomment>
+        <translation>Aiutata</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Codice della partita</translation>
+    </message>
+    <message>
+        <source>History of games</source>
+        <extracomment>The name a screen reader gives the list of the games played.</extracomment>
+        <translation>Cronologia delle partite</translation>
+    </message>
+    <message>
+        <source>History of %1, %2 x %3</source>
+        <extracomment>Above the history of one picture and grid: %1 is the picture&apos;s name, %2 its columns, %3 its rows.</extracomment>
+        <translation>Cronologia di %1, %2 x %3</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <extracomment>Above the history while there is no picture and grid to show it of.</extracomment>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Average of 5: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 5 games.</extracomment>
+        <translation>Media di 5: %1</translation>
+    </message>
+    <message>
+        <source>Average of 12: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 12 games.</extracomment>
+        <translation>Media di 12: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>In the history&apos;s column &quot;Helped&quot;: hints or the solution shown were used in this game.</extracomment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Said of the empty list of games by a screen reader.</extracomment>
+        <translation>Ancora nessuna partita</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzle</name>
     <message>
         <source>Please specify a picture filename to load.</source>
@@ -375,6 +461,57 @@
         <source>Hint...</source>
         <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
         <translation>Suggerimento...</translation>
+    </message>
+</context>
+<context>
+    <name>TTimesChart</name>
+    <message>
+        <source>Times game after game</source>
+        <extracomment>The name a screen reader gives the chart of the times of the games played.</extracomment>
+        <translation>Tempi partita dopo partita</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Stands in the empty chart of times, before any game of this picture and grid.</extracomment>
+        <translation>Ancora nessuna partita</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <translation>migliore %1</translation>
+    </message>
+    <message>
+        <source>The last %1 of %2 games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: the most recent %1 games of %2 in all.</extracomment>
+        <translation>Le ultime %1 di %2 partite.</translation>
+    </message>
+    <message>
+        <source>One game.</source>
+        <extracomment>What the chart of times shows, for a screen reader, when it shows a single game.</extracomment>
+        <translation>Una partita.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: %n is how many games it shows, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n partita.</numerusform>
+            <numerusform>%n partite.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best %1, game %2.</source>
+        <extracomment>In what the chart of times says: the best time (minutes:seconds) and which game it was, counted from 1 for the first game of the history.</extracomment>
+        <translation>Tempo migliore %1, partita %2.</translation>
+    </message>
+    <message>
+        <source>Every game with hints.</source>
+        <extracomment>In what the chart of times says, when every game was played with hints.</extracomment>
+        <translation>Tutte le partite con suggerimenti.</translation>
+    </message>
+    <message>
+        <source>Last %1.</source>
+        <extracomment>In what the chart of times says: the time of the latest game (minutes:seconds).</extracomment>
+        <translation>Ultima %1.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +721,10 @@
     <message>
         <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
         <translation>Ogni partita ha un codice (Gioco &gt; Codice di questa partita...): Richiama una partita... o tessivo2 --deal CODICE distribuisce la stessa tavola su qualsiasi computer, e Sfida del giorno dà a tutti la stessa tavola nello stesso giorno. Blocca il gioco (P) ferma l&apos;orologio e copre la tavola fino a P o a un tasto di spostamento. Mostra la soluzione (D) gioca il resto di una soluzione fino a un tasto o un clic; la partita conta allora come aiutata. Mosse che mancano indica le mosse minime ancora necessarie sulle tavole fino a 16 tessere. Ctrl+N distribuisce una nuova partita, come F2.</translation>
+    </message>
+    <message>
+        <source>Below the table stands the history of the picture and grid chosen in it: every game with its date, time, moves, whether it was helped and its deal code, newest first, a chart of the times with the best marked, and the averages of 5 and of 12: the mean time of the last 5 or 12 games without hints, their fastest and slowest left out, as speed players count.</source>
+        <translation>Sotto la tabella c&apos;è la cronologia dell&apos;immagine e della griglia scelte: ogni partita con data, tempo, mosse, se è stata aiutata e il suo codice della partita, la più recente per prima, un grafico dei tempi con il migliore segnato, e le medie di 5 e di 12: il tempo medio delle ultime 5 o 12 partite senza suggerimenti, escluse la più veloce e la più lenta, come le contano i giocatori di velocità.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,26 @@
         <extracomment>Why the best times file could not be read: %1 is the record&apos;s place in the file.</extracomment>
         <translation>record %1 herhaalt een eerder record</translation>
     </message>
+    <message>
+        <source>game %1 of the history has a wrong &quot;%2&quot;</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games, %2 the name of one of its fields, which stays as it is.</extracomment>
+        <translation>spel %1 van de geschiedenis heeft een onjuist veld &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>game %1 of the history is not a game</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>spel %1 van de geschiedenis is geen geldig spel</translation>
+    </message>
+    <message>
+        <source>game %1 of the history repeats an earlier one</source>
+        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
+        <translation>spel %1 van de geschiedenis herhaalt een eerder spel</translation>
+    </message>
+    <message>
+        <source>the history is not a list of games</source>
+        <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
+        <translation>de geschiedenis is geen lijst met spellen</translation>
+    </message>
 </context>
 <context>
     <name>TBoardReader</name>
@@ -353,6 +373,72 @@
     </message>
 </context>
 <context>
+    <name>THistoryPanel</name>
+    <message>
+        <source>The mean time of the last %1 games played without hints, leaving out the fastest and the slowest of them. Games with hints are not counted.</source>
+        <extracomment>The tooltip of an average of the times: %1 is how many of the last games it takes.</extracomment>
+        <translation>De gemiddelde tijd van de laatste %1 spellen zonder tips, zonder het snelste en het langzaamste daarvan. Spellen met tips tellen niet mee.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The history&apos;s column of when each game was completed.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The history&apos;s column of each game&apos;s time.</extracomment>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <extracomment>The history&apos;s column that says whether hints or the solution shown were used.</extracomment>
+        <translation>Geholpen</translation>
+    </message>
+    <message>
+        <source>Deal code</source>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>History of games</source>
+        <extracomment>The name a screen reader gives the list of the games played.</extracomment>
+        <translation>Geschiedenis van de spellen</translation>
+    </message>
+    <message>
+        <source>History of %1, %2 x %3</source>
+        <extracomment>Above the history of one picture and grid: %1 is the picture&apos;s name, %2 its columns, %3 its rows.</extracomment>
+        <translation>Geschiedenis van %1, %2 x %3</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <extracomment>Above the history while there is no picture and grid to show it of.</extracomment>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Average of 5: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 5 games.</extracomment>
+        <translation>Gemiddelde van 5: %1</translation>
+    </message>
+    <message>
+        <source>Average of 12: %1</source>
+        <extracomment>%1 is the average time (minutes:seconds.tenths), or a dash while there are fewer than 12 games.</extracomment>
+        <translation>Gemiddelde van 12: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>In the history&apos;s column &quot;Helped&quot;: hints or the solution shown were used in this game.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Said of the empty list of games by a screen reader.</extracomment>
+        <translation>Nog geen spellen</translation>
+    </message>
+</context>
+<context>
     <name>TPuzzle</name>
     <message>
         <source>Please specify a picture filename to load.</source>
@@ -375,6 +461,57 @@
         <source>Hint...</source>
         <extracomment>Shown while the game looks for the next move of a hint.</extracomment>
         <translation>Tip...</translation>
+    </message>
+</context>
+<context>
+    <name>TTimesChart</name>
+    <message>
+        <source>Times game after game</source>
+        <extracomment>The name a screen reader gives the chart of the times of the games played.</extracomment>
+        <translation>Tijden spel na spel</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <extracomment>Stands in the empty chart of times, before any game of this picture and grid.</extracomment>
+        <translation>Nog geen spellen</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <translation>beste %1</translation>
+    </message>
+    <message>
+        <source>The last %1 of %2 games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: the most recent %1 games of %2 in all.</extracomment>
+        <translation>De laatste %1 van %2 spellen.</translation>
+    </message>
+    <message>
+        <source>One game.</source>
+        <extracomment>What the chart of times shows, for a screen reader, when it shows a single game.</extracomment>
+        <translation>Eén spel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games.</source>
+        <extracomment>What the chart of times shows, for a screen reader: %n is how many games it shows, 2 or more.</extracomment>
+        <translation>
+            <numerusform>%n spel.</numerusform>
+            <numerusform>%n spellen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best %1, game %2.</source>
+        <extracomment>In what the chart of times says: the best time (minutes:seconds) and which game it was, counted from 1 for the first game of the history.</extracomment>
+        <translation>Beste tijd %1, spel %2.</translation>
+    </message>
+    <message>
+        <source>Every game with hints.</source>
+        <extracomment>In what the chart of times says, when every game was played with hints.</extracomment>
+        <translation>Elk spel met tips.</translation>
+    </message>
+    <message>
+        <source>Last %1.</source>
+        <extracomment>In what the chart of times says: the time of the latest game (minutes:seconds).</extracomment>
+        <translation>Laatste %1.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +721,10 @@
     <message>
         <source>Every deal has a code (Game &gt; Deal code...): Play a deal... or tessivo2 --deal CODE deals the same board on any machine, and Today&apos;s deal gives every player the same board on the same day. Pause (P) stops the clock and covers the board until P or a slide key. Show solution (D) plays the rest of a solution until any key or click; the game then counts as helped. Show distance left tells the fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does.</source>
         <translation>Elk spel heeft een code (Spel &gt; Spelcode...): Spel op code kiezen... of tessivo2 --deal CODE deelt op elke computer hetzelfde bord, en Dagelijks spel geeft iedereen op dezelfde dag hetzelfde bord. Pauze (P) zet de klok stil en bedekt het bord tot P of een schuiftoets. Oplossing tonen (D) speelt de rest van een oplossing tot een toets of klik; het spel telt dan als geholpen. Minimaal aantal zetten toont op borden tot 16 stukken de minste zetten die nog nodig zijn. Ctrl+N deelt een nieuw spel, net als F2.</translation>
+    </message>
+    <message>
+        <source>Below the table stands the history of the picture and grid chosen in it: every game with its date, time, moves, whether it was helped and its deal code, newest first, a chart of the times with the best marked, and the averages of 5 and of 12: the mean time of the last 5 or 12 games without hints, their fastest and slowest left out, as speed players count.</source>
+        <translation>Onder de tabel staat de geschiedenis van de daarin gekozen afbeelding en het raster: elk spel met datum, tijd, zetten, of er hulp bij was en de spelcode, het nieuwste eerst, een grafiek van de tijden met de beste gemarkeerd, en de gemiddelden van 5 en van 12: de gemiddelde tijd van de laatste 5 of 12 spellen zonder tips, zonder het snelste en het langzaamste, zoals snelspelers ze tellen.</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,12 @@ QString TfrmHowToPlay::Text()
                "fewest moves still needed on boards of up to 16 tiles. Ctrl+N deals a new game, as F2 does."));
     section(tr("Best times"),
             tr("For every picture and grid the game keeps your best time, your fewest moves and how many games you "
-               "completed: Game > Best times (Ctrl+H)."));
+               "completed: Game > Best times (Ctrl+H).")
+                + QLatin1Char(' ')
+                + tr("Below the table stands the history of the picture and grid chosen in it: every game with its "
+                     "date, time, moves, whether it was helped and its deal code, newest first, a chart of the "
+                     "times with the best marked, and the averages of 5 and of 12: the mean time of the last 5 or 12 "
+                     "games without hints, their fastest and slowest left out, as speed players count."));
     section(tr("Pictures and zoom"),
             tr("Open a picture with Ctrl+O or drop it on the window; Page Up and Page Down step through the "
                "pictures of its folder. The Zoom menu shows the board at 25 to 400 %, and Fit to screen (Ctrl+0) "
