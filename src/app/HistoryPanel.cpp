@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
@@ -181,6 +182,9 @@ void THistoryPanel::ShowGamesOf(const TRecord* record, const std::vector<TPlayed
         FModel->appendRow(row);
     }
     grdHistory->resizeColumnsToContents();
+    // Every column whole; the chart takes the rest of the width.
+    grdHistory->setMinimumWidth(grdHistory->horizontalHeader()->length() + 2 * grdHistory->frameWidth()
+                                + grdHistory->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdHistory));
     //: Said of the empty list of games by a screen reader.
     grdHistory->setAccessibleDescription(games.empty() ? tr("No games yet") : QString());
     chtTimes->SetGames(games);

@@ -67,7 +67,8 @@ QRectF TTimesChart::PlotArea() const
 {
     const QFontMetrics metrics = fontMetrics();
     const qreal left = Margin + metrics.horizontalAdvance(PlayTimeText(TopTime())) + Margin;
-    const qreal top = Margin + metrics.height() / 2.0 + BestRadius();
+    // The best time's legend stands above the plot.
+    const qreal top = Margin + metrics.height() + Margin + BestRadius();
     const qreal bottom = height() - Margin - metrics.height() - Margin / 2.0;
     const qreal right = width() - Margin - BestRadius();
     return QRectF(QPointF(left, top), QPointF(std::max(left, right), std::max(top, bottom)));
@@ -132,20 +133,20 @@ void TTimesChart::paintEvent(QPaintEvent*)
     }
 
     // The best: a larger mark of the highlight colour, edged in the ink so
-    // that it stands out on any ground, and its time beside it.
+    // that it stands out on any ground, and the same mark in the legend at
+    // the top right, with its time.
     if (!FBest)
         return;
-    const QPointF best = PointOf(*FBest);
     painter.setBrush(colours.brush(QPalette::Highlight));
-    painter.drawEllipse(best, BestRadius(), BestRadius());
-    //: Beside the best game's mark in the chart of times: %1 is its time (minutes:seconds).
-    const QString text = tr("best %1").arg(PlayTimeText(FShown[*FBest].Seconds));
-    const qreal textWidth = metrics.horizontalAdvance(text);
-    qreal x = best.x() + BestRadius() + Margin / 2.0;
-    if (x + textWidth > width())
-        x = best.x() - BestRadius() - Margin / 2.0 - textWidth;
-    const qreal y = std::max(0.0, best.y() - BestRadius() - metrics.height());
-    painter.drawText(QRectF(x, y, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawEllipse(PointOf(*FBest), BestRadius(), BestRadius());
+    //: The legend of the best game's mark in the chart of times: %1 is its time (minutes:seconds).
+    const QString legend = tr("best %1").arg(PlayTimeText(FShown[*FBest].Seconds));
+    const QRectF legendText(width() - Margin - metrics.horizontalAdvance(legend), Margin,
+                            metrics.horizontalAdvance(legend), metrics.height());
+    const qreal legendRadius = std::min(BestRadius(), metrics.height() / 2.0 - 1);
+    painter.drawEllipse(QPointF(legendText.left() - Margin / 2.0 - legendRadius, legendText.center().y()), legendRadius,
+                        legendRadius);
+    painter.drawText(legendText, Qt::AlignLeft | Qt::AlignVCenter, legend);
 }
 
 void TTimesChart::changeEvent(QEvent* event)
