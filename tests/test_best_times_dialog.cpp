@@ -34,19 +34,7 @@ public:
     QPushButton* Clear() const { return Get<QPushButton>("btnClear"); }
     QPushButton* Close() const { return Get<QPushButton>("btnClose"); }
 
-    // The texts of the table, a row a line, its cells between "|".
-    QStringList Rows() const
-    {
-        const QAbstractItemModel* model = Table()->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList Rows() const { return TableTexts(Table()); }
 
     // One column's texts, top to bottom.
     QStringList Column(int column) const

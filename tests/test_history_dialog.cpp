@@ -30,19 +30,7 @@ public:
     TTimesChart* Chart() const { return Get<TTimesChart>("chtTimes"); }
     QString Text(const char* label) const { return Get<QLabel>(label)->text(); }
 
-    // The list's texts, a row a line, its cells between "|".
-    QStringList Games() const
-    {
-        const QAbstractItemModel* model = List()->model();
-        QStringList rows;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList Games() const { return TableTexts(List()); }
 
     // Chooses the row of the table whose picture cell reads so.
     void Choose(const QString& picture) const

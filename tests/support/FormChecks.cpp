@@ -157,6 +157,19 @@ QStringList TableFaults(const QTableView* table)
     return faults;
 }
 
+QStringList TableTexts(const QTableView* table)
+{
+    const QAbstractItemModel* model = table->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 QStringList MenuFaults(QMenuBar* bar)
 {
     QStringList faults;

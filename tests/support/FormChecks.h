@@ -23,6 +23,9 @@ QStringList LabelTextsInReadingOrder(const QWidget* form);
 // header, or columns that do not all fit in view.
 QStringList TableFaults(const QTableView* table);
 
+// The texts of a table, a row a line, its cells between "|".
+QStringList TableTexts(const QTableView* table);
+
 // What a person would see wrong in a menu bar and its menus: a title or an
 // item cut or folded away, or two of one bar or one menu with the same access
 // key. The menus are shown on the way, each in its turn.
