@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRecords again(file.Path());
     if (!again.Load().isEmpty())
         Fail("what was saved does not load");
-    if (again.Items() != records.Items())
+    if (again.Items() != records.Items() || again.History() != records.History())
         Fail("what was saved loads back different");
     again.Save();
     if (Contents(file.Path()) != saved)
