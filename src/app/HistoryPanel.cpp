@@ -137,8 +137,8 @@ THistoryPanel::THistoryPanel(QWidget* parent) : QWidget(parent)
     averages->addWidget(lblAverageOf12);
     averages->addStretch();
     auto* games = new QHBoxLayout;
-    games->addWidget(grdHistory, 3);
-    games->addWidget(chtTimes, 2);
+    games->addWidget(grdHistory);
+    games->addWidget(chtTimes, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblHistory);
