@@ -4,6 +4,7 @@
 
 #include "app/BestTimesDialog.h"
 #include "app/Puzzle.h"
+#include "game/Deals.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,6 +42,7 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
         f.Start();
         f.SetSeconds(83.4);
+        const QString code = DealCodeText(f.Window().Puzzle().Session());
         const int slides = f.PlayRoundTheLoop();
         QVERIFY(!f.Window().Puzzle().Playing());
         // The congratulation is as it always was.
@@ -57,6 +59,18 @@ private slots:
         QCOMPARE(record.value(QStringLiteral("bestTimeMoves")).toInt(), slides);
         QCOMPARE(record.value(QStringLiteral("fewestMoves")).toInt(), slides);
         QCOMPARE(record.value(QStringLiteral("completed")).toInt(), 1);
+        // And the game in the history, with the code of its deal.
+        const QJsonObject file = QJsonDocument::fromJson(ReadWholeFile(RecordsPath(f))).object();
+        QCOMPARE(file.value(QStringLiteral("version")).toInt(), 2);
+        const QJsonArray history = file.value(QStringLiteral("history")).toArray();
+        QCOMPARE(history.size(), 1);
+        const QJsonObject game = history.first().toObject();
+        QCOMPARE(game.value(QStringLiteral("picture")).toString(), QStringLiteral("Zürich = Ω].bmp"));
+        QCOMPARE(game.value(QStringLiteral("seconds")).toInt(), 83);
+        QCOMPARE(game.value(QStringLiteral("moves")).toInt(), slides);
+        QCOMPARE(game.value(QStringLiteral("helped")).toBool(true), false);
+        QCOMPARE(code.size(), 14);
+        QCOMPARE(game.value(QStringLiteral("deal")).toString(), code);
     }
 
     void aDamagedFileIsToldOnceAndKept()
