@@ -239,7 +239,10 @@ private slots:
         const TShownBestTimes dialog;
         QTest::mouseClick(dialog.Clear(), Qt::LeftButton);
 
-        QCOMPARE(questions, QStringList{"Best times: Delete the best times of every picture? This cannot be undone."});
+        QCOMPARE(
+            questions,
+            QStringList{
+                "Best times: Delete the best times and the history of games of every picture? This cannot be undone."});
         QVERIFY(dialog.Form().isVisible());
         if (yes) {
             QCOMPARE(dialog.Rows(), QStringList());

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>best %1</source>
-        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <extracomment>The legend of the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
         <translation>mejor %1</translation>
     </message>
     <message>
@@ -574,8 +574,8 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Delete the best times of every picture? This cannot be undone.</source>
-        <translation>¿Borrar los mejores tiempos de todas las imágenes? No se puede deshacer.</translation>
+        <source>Delete the best times and the history of games of every picture? This cannot be undone.</source>
+        <translation>¿Borrar los mejores tiempos y el historial de partidas de todas las imágenes? No se puede deshacer.</translation>
     </message>
     <message>
         <source>No game completed yet</source>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>best %1</source>
-        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <extracomment>The legend of the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
         <translation>migliore %1</translation>
     </message>
     <message>
@@ -574,8 +574,8 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Delete the best times of every picture? This cannot be undone.</source>
-        <translation>Cancellare i tempi migliori di tutte le immagini? L&apos;operazione non può essere annullata.</translation>
+        <source>Delete the best times and the history of games of every picture? This cannot be undone.</source>
+        <translation>Cancellare i tempi migliori e la cronologia delle partite di tutte le immagini? L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>No game completed yet</source>

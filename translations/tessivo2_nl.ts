@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>best %1</source>
-        <extracomment>Beside the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
+        <extracomment>The legend of the best game&apos;s mark in the chart of times: %1 is its time (minutes:seconds).</extracomment>
         <translation>beste %1</translation>
     </message>
     <message>
@@ -574,8 +574,8 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Delete the best times of every picture? This cannot be undone.</source>
-        <translation>De beste tijden van alle afbeeldingen wissen? Dit kan niet ongedaan worden gemaakt.</translation>
+        <source>Delete the best times and the history of games of every picture? This cannot be undone.</source>
+        <translation>De beste tijden en de geschiedenis van de spellen van alle afbeeldingen wissen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>No game completed yet</source>

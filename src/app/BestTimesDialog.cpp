@@ -282,7 +282,9 @@ void TfrmBestTimes::FitToTable()
 
 void TfrmBestTimes::btnClearClick()
 {
-    if (!ShowQuestionBox(tr("Best times"), tr("Delete the best times of every picture? This cannot be undone."), this))
+    if (!ShowQuestionBox(tr("Best times"),
+                         tr("Delete the best times and the history of games of every picture? This cannot be undone."),
+                         this))
         return;
     // The table shows what is in memory even when the file could not be
     // written: the next write saves it.
