@@ -60,6 +60,8 @@ QString AverageHelp(int games)
 
 TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent)
 {
+    // A picture's name is shown as it is, never read as markup.
+    setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
