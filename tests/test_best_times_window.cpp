@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -144,6 +145,52 @@ private slots:
         QCOMPARE(records[1].toObject().value(QStringLiteral("completed")).toInt(), 1);
         QVERIFY(records[0].toObject().value(QStringLiteral("pictureId")).toString()
                 != records[1].toObject().value(QStringLiteral("pictureId")).toString());
+    }
+
+    // A records file of the layout before the history: starting, dealing,
+    // looking at Best times and leaving by Exit leave it byte for byte as
+    // it was; the first game completed writes it with every old record and
+    // the game in the history.
+    void aFileFromBeforeTheHistoryIsRewrittenOnlyForAGame()
+    {
+        const QByteArray before = R"({"version": 1, "records": [
+            {"picture": "a.bmp", "columns": 2, "rows": 2, "bestTime": 5, "bestTimeMoves": 3,
+             "bestTimeDate": "2026-03-01T10:00:00", "fewestMoves": 3, "fewestMovesTime": 5,
+             "fewestMovesDate": "2026-03-01T10:00:00", "fewestPossible": 3, "completed": 4},
+            {"picture": "other.jpg", "columns": 5, "rows": 3, "bestTime": null, "bestTimeMoves": null,
+             "bestTimeDate": null, "fewestMoves": null, "fewestMovesTime": null, "fewestMovesDate": null,
+             "fewestPossible": 0, "completed": 1}]})";
+        TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        QVERIFY(WriteWholeFile(RecordsPath(f), before));
+        f.Start();
+        f.Item("miNewGame").trigger();
+        QString shown;
+        AnswerModal([&shown](QWidget* dialog) {
+            shown =
+                dialog->findChild<QTableView*>(QStringLiteral("grdBestTimes"))->model()->index(1, 0).data().toString();
+            dialog->close();
+        });
+        QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(shown, QStringLiteral("other.jpg"));
+        f.Item("miExit").trigger();
+        f.Stop();
+        QCOMPARE(ReadWholeFile(RecordsPath(f)), before);
+        QVERIFY(f.Boxes().Boxes().empty());
+
+        f.Start();
+        f.SetSeconds(9); // slower than the best
+        f.PlayRoundTheLoop();
+        const QJsonObject file = QJsonDocument::fromJson(ReadWholeFile(RecordsPath(f))).object();
+        QCOMPARE(file.value(QStringLiteral("version")).toInt(), 2);
+        const QJsonArray records = file.value(QStringLiteral("records")).toArray();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].toObject().value(QStringLiteral("completed")).toInt(), 5);
+        QCOMPARE(records[0].toObject().value(QStringLiteral("bestTime")).toInt(), 5);
+        QCOMPARE(records[1].toObject(), QJsonDocument::fromJson(before)["records"][1].toObject());
+        QCOMPARE(file.value(QStringLiteral("history")).toArray().size(), 1);
     }
 
     void theShortcutShowsTheBestTimes()
