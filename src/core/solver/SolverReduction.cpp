@@ -1,6 +1,8 @@
 // Large boards: place a line, shrink, repeat; finish a small rest exactly.
 #include "core/solver/SolverReduction.h"
 
+#include "core/solver/SolverShortcuts.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -155,8 +157,10 @@ private:
             if (!Contains(window, FBlank) && !BringBlank(window, first, second))
                 return false;
             const int tiles[] = {first, second};
-            if (!Search(window, tiles, 2,
-                        [first, second](const int* cells, int) { return cells[0] == first && cells[1] == second; }))
+            if (!Search(
+                    window, tiles, 2,
+                    [first, second](const int* cells, int) { return cells[0] == first && cells[1] == second; },
+                    NoEstimate))
                 return false;
         }
         FFixed[size_t(first)] = true;
@@ -186,8 +190,17 @@ private:
         }
         const int tiles[] = {tile};
         auto arrived = [target](const int* cells, int) { return cells[0] == target; };
-        return Search(Free(left, right, top, bottom), tiles, 1, arrived)
-            || Search(Free(0, FColumns - 1, 0, FRows - 1), tiles, 1, arrived);
+        // No way home costs less than a plain slide for each cell the tile
+        // must travel and the cheapest slide for each step of the blank to
+        // it. The search counts that twice: it then finds a way at most a
+        // few per cent dearer than the cheapest, while looking at less than
+        // half as many states.
+        auto estimate = [this, target](const int* cells, int blank) {
+            const int away = CellDistance(cells[0], target);
+            return away == 0 ? 0 : 2 * (PlainSlide * away + CellDistance(blank, cells[0]) - 1);
+        };
+        return Search(Free(left, right, top, bottom), tiles, 1, arrived, estimate)
+            || Search(Free(0, FColumns - 1, 0, FRows - 1), tiles, 1, arrived, estimate);
     }
 
     // Brings the blank into the window without moving the two tiles.
@@ -197,8 +210,9 @@ private:
         const int secondCell = FCellOf[size_t(second)];
         FFixed[size_t(firstCell)] = true;
         FFixed[size_t(secondCell)] = true;
-        const bool brought = Search(Free(0, FColumns - 1, 0, FRows - 1), nullptr, 0,
-                                    [&window](const int*, int blank) { return Contains(window, blank); });
+        const bool brought = Search(
+            Free(0, FColumns - 1, 0, FRows - 1), nullptr, 0,
+            [&window](const int*, int blank) { return Contains(window, blank); }, NoEstimate);
         FFixed[size_t(firstCell)] = false;
         FFixed[size_t(secondCell)] = false;
         return brought;
@@ -215,11 +229,16 @@ private:
         return cells;
     }
 
-    // A breadth-first search over the cells of up to two tracked tiles and
-    // the blank, moving the blank within the allowed cells only, until
-    // `arrived(cells of the tracked tiles, blank)`; makes the slides found.
-    template <class TArrived>
-    bool Search(const std::vector<int>& allowed, const int* tiles, int tracked, const TArrived& arrived)
+    static int NoEstimate(const int*, int) { return 0; }
+
+    // A search over the cells of up to two tracked tiles and the blank,
+    // moving the blank within the allowed cells only, until `arrived(cells
+    // of the tracked tiles, blank)`; makes the slides found. `estimate(the
+    // same)` guesses the cost still to come, and steers the search toward
+    // the arrival.
+    template <class TArrived, class TEstimate>
+    bool Search(const std::vector<int>& allowed, const int* tiles, int tracked, const TArrived& arrived,
+                const TEstimate& estimate)
     {
         const int count = int(allowed.size());
         for (int i = 0; i < count; ++i)
@@ -246,7 +265,7 @@ private:
                     neighbours[size_t(i)][size_t(n++)] = FLocal[size_t(next)];
             }
         }
-        const bool moved = inside && Walk(allowed, tracked, start, scale * count, neighbours, arrived);
+        const bool moved = inside && Walk(allowed, tracked, start, scale * count, neighbours, arrived, estimate);
         for (const int cell : allowed)
             FLocal[size_t(cell)] = -1;
         return moved;
@@ -264,9 +283,9 @@ private:
     // gets wrong; the cost is a guide.) On random 15 x 15 deals this took
     // solutions from 3.3 to 2.8 times their lower bound, against taking any
     // of the shortest ways.
-    template <class TArrived>
+    template <class TArrived, class TEstimate>
     bool Walk(const std::vector<int>& allowed, int tracked, int start, int states,
-              const std::vector<std::array<int, 4>>& neighbours, const TArrived& arrived)
+              const std::vector<std::array<int, 4>>& neighbours, const TArrived& arrived, const TEstimate& estimate)
     {
         const int count = int(allowed.size());
         int cells[2] = {0, 0};
@@ -296,19 +315,31 @@ private:
                 : PlainSlide + SlideGain * weight;
         };
 
-        // Dijkstra's search, the costs being small whole numbers: a bucket
-        // for each cost, taken round and round.
+        // The estimate of the cost to come from a state.
+        auto ahead = [&](int state) {
+            const int blank = decode(state);
+            int globalCells[2] = {0, 0};
+            for (int t = 0; t < tracked; ++t)
+                globalCells[t] = allowed[size_t(cells[t])];
+            return estimate(globalCells, allowed[size_t(blank)]);
+        };
+
+        // A best-first search by the cost so far plus the estimate, the
+        // costs being small whole numbers: a bucket for each total, taken
+        // round and round. A state whose total comes out below the bucket
+        // being taken goes into that bucket.
         FDistance.assign(size_t(states), -1);
         FParent.assign(size_t(states), -1);
         for (auto& bucket : FBuckets)
             bucket.clear();
         FDistance[size_t(start)] = 0;
-        FBuckets[0].push_back(start);
+        const int first = ahead(start);
+        FBuckets[size_t(first % Buckets)].push_back({start, 0});
         int found = -1;
-        for (int distance = 0, queued = 1; queued > 0 && found < 0; ++distance) {
-            auto& bucket = FBuckets[size_t(distance % Buckets)];
+        for (int total = first, queued = 1; queued > 0 && found < 0; ++total) {
+            auto& bucket = FBuckets[size_t(total % Buckets)];
             for (size_t i = 0; i < bucket.size() && found < 0; ++i) {
-                const int state = bucket[i];
+                const auto [state, distance] = bucket[i];
                 --queued;
                 if (FDistance[size_t(state)] != distance)
                     continue; // reached more cheaply since
@@ -323,12 +354,14 @@ private:
                 for (const int next : neighbours[size_t(blank)]) {
                     if (next < 0)
                         break;
+                    decode(state);
                     const int after = successor(blank, next);
                     const int reach = distance + cost(blank, next);
                     if (FDistance[size_t(after)] < 0 || reach < FDistance[size_t(after)]) {
                         FDistance[size_t(after)] = reach;
                         FParent[size_t(after)] = state;
-                        FBuckets[size_t(reach % Buckets)].push_back(after);
+                        const int afterTotal = std::max(total, reach + ahead(after));
+                        FBuckets[size_t(afterTotal % Buckets)].push_back({after, reach});
                         ++queued;
                     }
                 }
@@ -366,9 +399,11 @@ private:
     static constexpr int PlainSlide = 4;
     static constexpr int SlideGain = 2;
     static constexpr int SoonWeight = 3;
-    // More than the dearest slide, so that the buckets in use never wrap
-    // onto each other.
-    static constexpr int Buckets = 16;
+    // More than the dearest slide and the most it can add to the estimate
+    // (twice one step of the tile away from its target), so that the
+    // buckets in use never wrap onto each other.
+    static constexpr int Buckets = 2 * (PlainSlide + SlideGain * SoonWeight);
+    static_assert(Buckets > PlainSlide + SlideGain * SoonWeight + 2 && Buckets > PlainSlide + 2 * PlainSlide);
 
     void MoveBlank(int to)
     {
@@ -393,7 +428,7 @@ private:
     std::vector<TDirection> FSlides;
     std::vector<int> FDistance; // the cost of each state from the start, -1 where not reached
     std::vector<int> FParent; // the state each was reached from
-    std::array<std::vector<int>, Buckets> FBuckets;
+    std::array<std::vector<std::pair<int, int>>, Buckets> FBuckets; // states and their costs
     std::vector<int> FWay;
 };
 
@@ -414,5 +449,8 @@ std::optional<std::vector<TDirection>> ReductionSolution(const TSolverPosition& 
     TReducer reducer(start);
     if (!reducer.Reduce(cancel) || !reducer.Finish(finish))
         return std::nullopt;
-    return reducer.Slides();
+    auto slides = Shortened(start, reducer.Slides(), finish, cancel);
+    if (cancel.load(std::memory_order_relaxed))
+        return std::nullopt;
+    return slides;
 }
