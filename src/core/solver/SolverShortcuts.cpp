@@ -171,7 +171,7 @@ private:
 
     // The box's arrangement at the stretch's start as a position of the
     // table's board whose home is the box's arrangement at the stretch's end.
-    static TSolverPosition Local(const TSolverPosition& from, const TSolverPosition& to, const TBox& box)
+    const TSolverPosition& Local(const TSolverPosition& from, const TSolverPosition& to, const TBox& box)
     {
         const int columns = from.Columns;
         const int cellCount = box.Width * box.Height;
@@ -184,7 +184,7 @@ private:
                 cells[size_t(local)] = cell;
                 homes[size_t(local)] = to.Tiles[size_t(cell)];
             }
-        TSolverPosition local;
+        TSolverPosition& local = FLocal;
         local.Columns = box.Table->Columns();
         local.Rows = box.Table->Rows();
         local.Tiles.resize(size_t(cellCount));
@@ -199,6 +199,7 @@ private:
     }
 
     const TSolverPosition& FStart;
+    TSolverPosition FLocal; // what Local gives, kept to spare its memory
     std::vector<TShape> FShapes;
     int FWidest = 0;
     int FTallest = 0;
@@ -210,11 +211,7 @@ std::vector<TDirection> Shortened(const TSolverPosition& start, std::vector<TDir
                                   const TDistanceTable& table, const std::atomic<bool>& cancel)
 {
     slides = WithoutReversals(slides);
-    TShortener shortener(start, table);
-    for (;;) {
-        const size_t before = slides.size();
-        slides = shortener.Pass(slides, cancel);
-        if (slides.size() == before || cancel.load(std::memory_order_relaxed))
-            return slides;
-    }
+    // One pass: a second one along what the first gives cuts a few slides
+    // in a thousand more, for as long again.
+    return TShortener(start, table).Pass(slides, cancel);
 }

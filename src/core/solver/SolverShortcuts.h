@@ -11,7 +11,7 @@
 // of the table's shape (or of its transpose), the shortest way between the
 // box's arrangements at the stretch's ends, read off the table, replaces the
 // stretch when it is shorter; every slide followed at once by its reverse
-// goes too. Passes go along the solution until one finds nothing to cut, or
-// until `cancel` is set: what they give is a solution all the same.
+// goes too. Once `cancel` is set, the rest stays as it was: what comes back
+// is a solution all the same.
 std::vector<TDirection> Shortened(const TSolverPosition& start, std::vector<TDirection> slides,
                                   const TDistanceTable& table, const std::atomic<bool>& cancel);
