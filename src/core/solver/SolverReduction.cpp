@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -570,6 +572,8 @@ public:
         Share(round, FScratch[0]);
         while (FFinished.load(std::memory_order_acquire) != ((round << 32) | count))
             std::this_thread::yield();
+        if (FFailure)
+            std::rethrow_exception(std::exchange(FFailure, nullptr));
     }
 
 private:
@@ -583,7 +587,14 @@ private:
                 return;
             if (!FTicket.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel))
                 continue;
-            (*FJob.load(std::memory_order_relaxed))(size_t(ticket & 0xFFFFFFFFu), scratch);
+            // What a job throws (running out of memory) reaches the caller.
+            try {
+                (*FJob.load(std::memory_order_relaxed))(size_t(ticket & 0xFFFFFFFFu), scratch);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(FFailureLock);
+                if (!FFailure)
+                    FFailure = std::current_exception();
+            }
             FFinished.fetch_add(1, std::memory_order_acq_rel);
         }
     }
@@ -595,6 +606,8 @@ private:
     std::atomic<const TJob*> FJob{nullptr};
     std::atomic<size_t> FCount{0};
     std::atomic<bool> FDone{false};
+    std::mutex FFailureLock;
+    std::exception_ptr FFailure; // the first a round's jobs threw
     std::vector<std::jthread> FHelpers; // last, so that they end first
 };
 
