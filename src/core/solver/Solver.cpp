@@ -60,8 +60,8 @@
 //   is left to a beam search: a few placements go on side by side, each
 //   trying both ends, and those with the fewest slides plus three for each
 //   cell the tiles still have to travel go on; as many as keep a 15 x 15
-//   solution near 30 ms (two on one core, six on three; an 8 x 8 board
-//   takes 24 to 32). Then every stretch in which the blank stays within a
+//   solution near 30 ms (three on one core, nine on three; an 8 x 8 board
+//   takes 32). Then every stretch in which the blank stays within a
 //   3 x 3 box gives way to the shortest way between its ends, if shorter
 //   (SolverShortcuts). Over 100 deals: 2.28 times the bound on 8 x 8 and
 //   2.50 on 15 x 15 with three cores (2.28 and 2.56 on one), a 15 x 15
