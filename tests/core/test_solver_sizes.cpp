@@ -46,7 +46,7 @@ private slots:
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<double>("ratio"); // the most, over five deals together
-        // When written: 2.19 and 2.51 with three cores, 2.21 and 2.55 on one
+        // When written: 2.19 and 2.47 with three cores, 2.19 and 2.53 on one
         // (before the side-by-side placements and the cut stretches, 2.71
         // and 2.76).
         QTest::newRow("8 x 8") << 8 << 2.4;

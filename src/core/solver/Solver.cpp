@@ -64,16 +64,16 @@
 //   takes 32). Then every stretch in which the blank stays within a
 //   3 x 3 box gives way to the shortest way between its ends, if shorter
 //   (SolverShortcuts). Over 100 deals: 2.28 times the bound on 8 x 8 and
-//   2.50 on 15 x 15 with three cores (2.28 and 2.56 on one), a 15 x 15
-//   solution in 34 ms at the mean and 41 ms at the most. Tried and left:
-//   other slide costs (none better than 2.71 on 8 x 8 and 2.77 on 15 x
-//   15), the end chosen by the cost of its search (2.69 on 15 x 15 for
-//   twice the time), the best of eight whole solutions with other costs or
-//   transposed (2.51 and 2.68 for eight times the work), a wider window for
-//   a line's last two tiles, rows or columns chosen by their tiles'
-//   distance (neither by more than a hundredth), boxes of 2 x 5 for the cut
-//   stretches (a slide in 400 fewer, for nearly twice the time). Short,
-//   not shortest.
+//   2.47 on 15 x 15 with three cores (2.26 and 2.53 on one), a 15 x 15
+//   solution in 34 ms at the mean and 41 ms at the most (27 and 33 on
+//   one). Tried and left: other slide costs (none better than 2.71 on 8 x 8
+//   and 2.77 on 15 x 15), the end chosen by the cost of its search (2.69 on
+//   15 x 15 for twice the time), the best of eight whole solutions with
+//   other costs or transposed (2.51 and 2.68 for eight times the work), a
+//   wider window for a line's last two tiles, rows or columns chosen by
+//   their tiles' distance (neither by more than a hundredth), boxes of 2 x 5
+//   for the cut stretches (a slide in 400 fewer, for nearly twice the
+//   time). Short, not shortest.
 // Repeated hints follow one solution (THintPlanner), so they never go round
 // in circles even where solutions are not the shortest.
 #include "core/solver/Solver.h"

@@ -364,9 +364,10 @@ private:
         return moved;
     }
 
-    // Makes the slides of the cheapest way from the state where things
-    // stand to an arrival; false when there is none. A state is the blank's
-    // local cell, then each tracked tile's, as the digits of a number.
+    // Makes the slides of a cheap way from the state where things stand to
+    // an arrival (the cheapest, where the estimate never overshoots); false
+    // when there is none. A state is the blank's local cell, then each
+    // tracked tile's, as the digits of a number.
     //
     // Each slide also moves a tile that is not tracked, and costs the less
     // the more it brings that tile toward its home: the blank's way then
@@ -513,7 +514,8 @@ private:
 
     // The costs of a slide, in quarters: one that moves no tile of
     // interest, and what bringing a tile nearer home or farther from it
-    // takes off or adds.
+    // takes off or adds; and how many times over a tile's search counts
+    // the least its way can cost (see BringTile).
     static constexpr int PlainSlide = 4;
     static constexpr int SlideGain = 2;
     static constexpr int SoonWeight = 3;
