@@ -6,6 +6,8 @@
 //
 // `bench_solver --short` (or TESSIVO_BENCH_SHORT=1) takes a tenth of the
 // deals, for a quick look while working; the goals are those of the full run.
+// `bench_solver --large` gives the large boards' rows alone, on as many
+// deals as the full run (other deals than the full run's).
 #include "core/solver/HintPlanner.h"
 #include "core/solver/Solver.h"
 #include "core/solver/SolverPatternCache.h"
@@ -217,6 +219,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const char* shortRun = std::getenv("TESSIVO_BENCH_SHORT");
     const bool quick = (argc > 1 && std::strcmp(argv[1], "--short") == 0) || (shortRun && shortRun[0] == '1');
+    const bool largeOnly = argc > 1 && std::strcmp(argv[1], "--large") == 0;
     const int scale = quick ? 10 : 1;
     // Built here, not read from a cache of an earlier run.
     SetSolverCacheFolder({});
@@ -225,6 +228,12 @@ int main(int argc, char** argv)
     std::printf("%s run, %d usable cores\n", quick ? "short" : "full", UsableCores());
     std::printf("%-50s %-38s %-24s %s\n", "solver", "figure", "goal", "");
     std::printf("%s\n", std::string(120, '-').c_str());
+    if (largeOnly) {
+        std::mt19937_64 generator(2026);
+        LargeBoard(8, 100, generator);
+        LargeBoard(15, 100, generator);
+        return 0;
+    }
 
     // The 4 x 4 tables, once as the game builds them (shared, for the hints
     // below, on every core it may use), then twice more on one core.

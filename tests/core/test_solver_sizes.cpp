@@ -46,8 +46,11 @@ private slots:
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<double>("ratio"); // the most, over five deals together
-        QTest::newRow("8 x 8") << 8 << 2.85; // 2.71 when written
-        QTest::newRow("15 x 15") << 15 << 2.9; // 2.76 when written
+        // When written: 2.19 and 2.47 with three cores, 2.19 and 2.53 on one
+        // (before the side-by-side placements and the cut stretches, 2.71
+        // and 2.76).
+        QTest::newRow("8 x 8") << 8 << 2.4;
+        QTest::newRow("15 x 15") << 15 << 2.7;
     }
     void largeBoardsComeHomeWithinAFewTimesTheBound()
     {

@@ -54,11 +54,26 @@
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Each slide of a
 //   placement costs the less the more it brings the tile it moves toward
-//   home (tiles of the next two lines counting three times), and a line is
-//   placed from whichever end looks nearer: on random deals 2.7 times the
-//   lower bound on 8 x 8 and 2.8 on 15 x 15, instead of 3.0 and 3.3 when
-//   any shortest way would do; a whole 15 x 15 solution in about 25 ms.
-//   Short, not shortest.
+//   home (tiles of the next two lines counting three times): 2.75 times the
+//   lower bound on 8 x 8 and 2.77 on 15 x 15 on random deals, instead of 3.0
+//   and 3.3 when any shortest way would do. Which end of a line comes next
+//   is left to a beam search: a few placements go on side by side, each
+//   trying both ends, and those with the fewest slides plus three for each
+//   cell the tiles still have to travel go on; as many as keep a 15 x 15
+//   solution near 30 ms (three on one core, nine on three; an 8 x 8 board
+//   takes 32). Then every stretch in which the blank stays within a
+//   3 x 3 box gives way to the shortest way between its ends, if shorter
+//   (SolverShortcuts). Over 100 deals: 2.28 times the bound on 8 x 8 and
+//   2.47 on 15 x 15 with three cores (2.26 and 2.53 on one), a 15 x 15
+//   solution in 34 ms at the mean and 41 ms at the most (27 and 33 on
+//   one). Tried and left: other slide costs (none better than 2.71 on 8 x 8
+//   and 2.77 on 15 x 15), the end chosen by the cost of its search (2.69 on
+//   15 x 15 for twice the time), the best of eight whole solutions with
+//   other costs or transposed (2.51 and 2.68 for eight times the work), a
+//   wider window for a line's last two tiles, rows or columns chosen by
+//   their tiles' distance (neither by more than a hundredth), boxes of 2 x 5
+//   for the cut stretches (a slide in 400 fewer, for nearly twice the
+//   time). Short, not shortest.
 // Repeated hints follow one solution (THintPlanner), so they never go round
 // in circles even where solutions are not the shortest.
 #include "core/solver/Solver.h"
