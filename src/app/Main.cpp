@@ -554,7 +554,7 @@ void TfrmMain::miExitClick(QAction*)
 
 void TfrmMain::miSettingsClick(QAction*)
 {
-    const auto dialog = std::make_unique<TfrmSettings>(IniSettings);
+    const auto dialog = std::make_unique<TfrmSettings>(*FSettings);
     if (dialog->exec() == QDialog::Accepted)
         ApplySettings();
 }

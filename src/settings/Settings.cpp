@@ -180,6 +180,49 @@ void TSettings::SetZoom(quint8 zoom, bool fit)
     emit Changed();
 }
 
+void TSettings::SetGridSize(quint8 columns, quint8 rows)
+{
+    if (FRecord.XGrid == columns && FRecord.YGrid == rows)
+        return;
+    FRecord.XGrid = columns;
+    FRecord.YGrid = rows;
+    emit Changed();
+}
+
+void TSettings::SetShowGrid(bool show)
+{
+    Set(FRecord.ShowGrid, show);
+}
+
+void TSettings::SetShowNumbers(bool show)
+{
+    Set(FRecord.ShowNumbers, show);
+}
+
+void TSettings::SetShowTime(bool show)
+{
+    Set(FRecord.ShowTime, show);
+}
+
+void TSettings::SetShowMoves(bool show)
+{
+    Set(FRecord.ShowMoves, show);
+}
+
+void TSettings::SetBorderSize(quint8 border)
+{
+    Set(FRecord.BorderSize, border);
+}
+
+void TSettings::SetPicture(const QString& folder, const QString& name)
+{
+    if (FRecord.PicturePath == folder && FRecord.PictureFile == name)
+        return;
+    FRecord.PicturePath = folder;
+    FRecord.PictureFile = name;
+    emit Changed();
+}
+
 void TSettings::SetKeepGame(bool keep)
 {
     Set(FRecord.KeepGame, keep);
