@@ -16,6 +16,8 @@
 #include "game/DistanceLeft.h"
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
+#include "platform/os/PlayClock.h"
+#include "platform/os/Random.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
@@ -80,8 +82,8 @@ constexpr int HintMarkDelay = 100; // ms
 
 TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
     : IniSettings(settings)
+    , FSettings(new TSettings(settings, this))
     , FArguments(arguments)
-    , FBrowser(settings)
 {
     setObjectName(QStringLiteral("frmMain"));
     CreateComponents();
@@ -104,6 +106,15 @@ void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
     miPause->setEnabled(actions.Pause);
     miPause->setChecked(actions.Paused);
     FPuzzle->View().SetCovered(actions.Paused);
+}
+
+void TfrmMain::PictureOpened()
+{
+    FBrowser.Opened(FController->PicturePath());
+    FOverlay->UpdateDisplay();
+    FOverlay->RestartTimer();
+    if (IniSettings.Fit)
+        KeepOnScreen(*this, FFrame);
 }
 
 void TfrmMain::HintPendingChanged(bool pending)
@@ -148,42 +159,51 @@ void TfrmMain::CreateComponents()
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
     imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
-    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
+    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->View().DrawBoard(); }); };
     imgMain->OnFirstPaint = [this] {
         // What waited for the board to be on the screen: the icon for the
         // window manager, the search for the deal's fewest moves, and a fit
         // to the frame the window manager has now drawn.
         QApplication::setWindowIcon(ApplicationIcon());
-        FFiles->BoardShown();
+        FController->BoardShown();
         FrameSettled();
     };
 
-    FPuzzle = std::make_unique<TPuzzle>(imgMain);
-    TGameSession& session = FPuzzle->Session();
+    FController = new TPlayController(
+        PlayClock,
+        [] {
+            // The generator starts afresh from the clock for every deal.
+            Randomize();
+            return Random;
+        },
+        RecordsFileName, SavedGameFileName, this,
+        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
+        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
+    TGameSession& session = FController->Session();
+    FPuzzle = std::make_unique<TPuzzle>(session, imgMain);
     // Every deal has a code, to be shown and played again.
     session.SetSeededDeals(true);
     // What a screen reader reads of the board, and is told as it changes.
     FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
-    FFiles = new TPlayController(
-        session, RecordsFileName, SavedGameFileName, this,
-        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
-        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
+    FController->SetPictureLoader([this](const QString& fileName) { ShowPicture(fileName); });
+    connect(FController, &TPlayController::PictureOpened, this, &TfrmMain::PictureOpened);
+    connect(FController, &TPlayController::PictureChanged, FSettings, &TSettings::SetPicture);
     // A message waits until what told it is over, and the window is there
     // to show it over; so does the congratulation, which also waits for the
     // whole picture to be drawn.
     connect(
-        FFiles, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
+        FController, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
         Qt::QueuedConnection);
     connect(
-        FFiles, &TPlayController::Completed, this,
+        FController, &TPlayController::Completed, this,
         [this](const QString& timeText, qint32 moves, TRecordNews news) {
             ShowCompletionLine(moves, news);
             PuzzleCompleted(timeText, moves);
         },
         Qt::QueuedConnection);
-    connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
-    connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
-    connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
+    connect(FController, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
+    connect(FController, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
+    connect(FController, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
     FDistance = new TDistanceLeft(this);
@@ -192,9 +212,9 @@ void TfrmMain::CreateComponents()
     connect(&session, &TGameSession::Dealt, this, &TfrmMain::FollowDistance);
     connect(FDistance, &TDistanceLeft::Changed, this, &TfrmMain::FollowDistance);
     // What shows the settings follows them as they change.
-    FSettings = new TSettings(IniSettings, this);
     connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
-    FOverlay->OnClick = [this] { Guarded([this] { OverlayClick(); }); };
+    // A click on the status overlay acts as one on the board.
+    FOverlay->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
     CreateMenu();
@@ -210,7 +230,7 @@ void TfrmMain::CreateComponents()
     };
 
     UpdateClientSize();
-    GameActionsChanged(FFiles->Actions());
+    GameActionsChanged(FController->Actions());
 }
 
 void TfrmMain::FormCreate()
@@ -234,18 +254,19 @@ void TfrmMain::FormCreate()
             named = true;
         }
     }
-    if (named)
-        IniSettings.PictureFile = Trim(picture);
-    FBrowser.UpdatePictureList(QString());
+    TPicturePlace place = FBrowser.Start(named ? Trim(picture) : IniSettings.PictureFile);
     const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
-    if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
+    if (place.Name.isEmpty() && !samples.isEmpty()) {
         // Nothing named and nothing here: an installed game starts on its
         // sample pictures, and browses them, as long as it has some.
-        const QString here = IniSettings.PicturePath;
-        FBrowser.UpdatePictureList(samples);
-        if (IniSettings.PictureFile.isEmpty())
-            FBrowser.UpdatePictureList(here);
+        const QString here = place.Folder;
+        place = FBrowser.Start(samples);
+        if (place.Name.isEmpty())
+            place = FBrowser.Start(here);
     }
+    // The picture remembered stays the current one whether or not it opens.
+    FSettings->SetPicture(place.Folder, place.Name);
+    FController->SetPicture(place.Folder, place.Name);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -270,21 +291,14 @@ void TfrmMain::FormShow()
         FFrame.Announced = AnnouncedFrameExtents(this);
     SetZoom(IniSettings.Zoom);
     std::exception_ptr failure;
-    // A kept game taken up in place of the deal needs the whole picture.
-    FPuzzle->View().KeepPictureApart(IniSettings.KeepGame);
     try {
-        OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
-        if (IniSettings.KeepGame)
-            FFiles->TakeUpKeptGame();
+        OpenPicture(FController->PicturePath() + FController->PictureFile());
         if (FDealRequested)
             PlayDealRequest(FDealRequest);
     } catch (...) {
         failure = std::current_exception();
-        if (IniSettings.KeepGame)
-            FFiles->PictureMissing(IniSettings.PicturePath + IniSettings.PictureFile);
     }
-    FPuzzle->View().KeepPictureApart(false);
-    if (FFirstStart && !FPuzzle->Fitted()) {
+    if (FFirstStart && !FPuzzle->View().Fitted()) {
         FSettings->SetZoom(IniSettings.Zoom, false);
         ApplySettings(); // the same view: nothing is drawn again
     }
@@ -308,7 +322,7 @@ void TfrmMain::FormDestroy()
             failures << error.Message();
         }
     };
-    attempt([this] { FFiles->KeepGame(IniSettings.KeepGame); });
+    attempt([this] { FController->KeepGame(IniSettings.KeepGame); });
     attempt([this] { FSettings->Save(); });
     FPuzzle.reset();
     FBrowser.Clear();
@@ -333,8 +347,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
     // Any key stops the solution being shown, and does nothing else.
-    if (FFiles->ShowingSolution()) {
-        FFiles->StopSolution();
+    if (FController->ShowingSolution()) {
+        FController->StopSolution();
         return;
     }
     // A peek from the menu lasts until the next key.
@@ -371,11 +385,11 @@ void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     // A slide shows its moves as it is made; any other key shows them too.
     const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
     // While paused, a slide key shows the board again, and slides nothing.
-    if (direction && FPuzzle->Session().Paused()) {
-        FFiles->SetPaused(false);
+    if (direction && FController->Session().Paused()) {
+        FController->SetPaused(false);
         return;
     }
-    if (!direction || !FFiles->Slide(*direction))
+    if (!direction || !FController->Slide(*direction))
         FOverlay->InputSeen();
 }
 
@@ -396,8 +410,8 @@ void TfrmMain::imgMainMouseMove(int x, int y)
 void TfrmMain::imgMainClick()
 {
     // So does any click.
-    if (FFiles->ShowingSolution()) {
-        FFiles->StopSolution();
+    if (FController->ShowingSolution()) {
+        FController->StopSolution();
         return;
     }
     if (FPeekUntilInput) {
@@ -405,40 +419,36 @@ void TfrmMain::imgMainClick()
         FPuzzle->View().SetPeek(false);
     }
     // A click carries no position: it acts where the pointer was last seen
-    // over the board image. A paused game takes none.
-    if (!FPuzzle->Session().Paused())
-        FPuzzle->ClickAt(FMouseX, FMouseY);
+    // over the board image.
+    int col = 0, row = 0;
+    if (FPuzzle->View().CellAt(FMouseX, FMouseY, col, row))
+        FController->ClickCell(col, row);
     FOverlay->InputSeen();
-}
-
-void TfrmMain::OverlayClick()
-{
-    imgMainClick();
 }
 
 void TfrmMain::miNewGameClick(QAction*)
 {
-    FFiles->NewGame();
+    FController->NewGame();
 }
 
 void TfrmMain::miRestartClick(QAction*)
 {
-    FFiles->Restart();
+    FController->Restart();
 }
 
 void TfrmMain::miUndoClick(QAction*)
 {
-    FFiles->Undo();
+    FController->Undo();
 }
 
 void TfrmMain::miRedoClick(QAction*)
 {
-    FFiles->Redo();
+    FController->Redo();
 }
 
 void TfrmMain::miHintClick(QAction*)
 {
-    FFiles->Hint();
+    FController->Hint();
 }
 
 void TfrmMain::miKeepGameClick(QAction* sender)
@@ -454,8 +464,10 @@ void TfrmMain::SettingsChanged()
     miContrast->setChecked(settings.Contrast);
     miShowDistance->setChecked(settings.Distance);
     FollowDistance();
-    FFiles->SetKeeping(settings.KeepGame);
+    FController->SetKeeping(settings.KeepGame);
     if (FPuzzle) {
+        // A kept game taken up in place of the deal needs the whole picture.
+        FPuzzle->View().KeepPictureApart(settings.KeepGame);
         FPuzzle->View().SetAnimate(settings.Animate);
         FPuzzle->View().SetHighVisibility(settings.Contrast);
     }
@@ -471,10 +483,10 @@ void TfrmMain::miPeekClick(QAction*)
 
 void TfrmMain::miShowSolutionClick(QAction*)
 {
-    if (FFiles->ShowingSolution())
-        FFiles->StopSolution();
+    if (FController->ShowingSolution())
+        FController->StopSolution();
     else
-        FFiles->ShowSolution();
+        FController->ShowSolution();
 }
 
 void TfrmMain::miShowDistanceClick(QAction* sender)
@@ -486,7 +498,7 @@ void TfrmMain::FollowDistance()
 {
     if (!FPuzzle || !FDistance)
         return;
-    const TGameSession& session = FPuzzle->Session();
+    const TGameSession& session = FController->Session();
     if (!IniSettings.Distance || !session.Playing() || session.Board().CellCount() > 16) {
         FOverlay->SetLine(QString());
         return;
@@ -499,7 +511,7 @@ void TfrmMain::FollowDistance()
 
 void TfrmMain::miPauseClick(QAction* sender)
 {
-    FFiles->SetPaused(sender->isChecked());
+    FController->SetPaused(sender->isChecked());
 }
 
 void TfrmMain::miAnimateClick(QAction* sender)
@@ -543,7 +555,7 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 
 void TfrmMain::miBestTimesClick(QAction*)
 {
-    TfrmBestTimes dialog(FFiles->Records(), IniSettings.PictureFile, this, FFiles->PictureId());
+    TfrmBestTimes dialog(FController->Records(), FController->PictureFile(), this, FController->PictureId());
     dialog.exec();
 }
 
@@ -565,56 +577,41 @@ void TfrmMain::miAboutClick(QAction*)
     dialog->exec();
 }
 
-void TfrmMain::LoadPicture(const QString& fileName)
+void TfrmMain::ShowPicture(const QString& fileName)
 {
     // Fit follows the picture: each one is fitted to the room the screen
     // has now, and the window stays in sight.
     if (IniSettings.Fit)
-        FPuzzle->SetFitRoom(FitOptions().Room);
-    FPuzzle->LoadPicture(fileName);
-    FFiles->PictureLoaded(fileName);
-    FFiles->SetPictureName(IniSettings.PictureFile);
-    if (IniSettings.Fit)
-        KeepOnScreen(*this, FFrame);
+        FPuzzle->View().SetFitRoom(FitOptions().Room);
+    FPuzzle->ShowPicture(fileName);
 }
 
 void TfrmMain::OpenPicture(const QString& fileName)
 {
-    LoadPicture(fileName);
-    FBrowser.UpdatePictureList(fileName);
-    FOverlay->UpdateDisplay();
-    FOverlay->RestartTimer();
+    FController->OpenPicture(fileName);
 }
 
 void TfrmMain::miOpenClick(QAction*)
 {
-    dlgOpenPicture->SetInitialDir(IniSettings.PicturePath);
+    dlgOpenPicture->SetInitialDir(FController->PicturePath());
     if (dlgOpenPicture->Execute())
         OpenPicture(dlgOpenPicture->FileName());
 }
 
 void TfrmMain::miPicturesClick(QAction*)
 {
-    TfrmPictures album(IniSettings.PicturePath, FBrowser.List(), IniSettings.PictureFile, FFiles->Records(),
-                       FPuzzle->Board().Columns(), FPuzzle->Board().Rows(), this);
+    const TBoard& board = FController->Session().Board();
+    TfrmPictures album(FController->PicturePath(), FBrowser.List(), FController->PictureFile(), FController->Records(),
+                       board.Columns(), board.Rows(), this);
     if (album.exec() == QDialog::Accepted)
         OpenPicture(album.FileName());
 }
 
 void TfrmMain::miStepPictureClick(QAction* sender)
 {
-    const QString next = FBrowser.Step(sender->data().toInt() != 0 ? +1 : -1);
-    if (next.isEmpty())
-        return;
-    LoadPicture(IniSettings.PicturePath + next);
-    IniSettings.PictureFile = next;
-    FOverlay->UpdateDisplay();
-    FOverlay->RestartTimer();
-}
-
-void TfrmMain::FileDropped(const QString& fileName)
-{
-    OpenPicture(fileName);
+    const QString next = FBrowser.Step(sender->data().toInt() != 0 ? +1 : -1, FController->PictureFile());
+    if (!next.isEmpty())
+        OpenPicture(FController->PicturePath() + next);
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -637,5 +634,5 @@ void TfrmMain::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drop is over, so that the program the file came from
     // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { FileDropped(fileName); }); });
+    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { OpenPicture(fileName); }); });
 }

@@ -4,6 +4,7 @@
 #include "game/BackgroundSolver.h"
 #include "game/GameSession.h"
 #include "game/KeptGames.h"
+#include "game/PicturePlace.h"
 #include "game/RecordsFile.h"
 #include "platform/os/Exception.h"
 
@@ -13,10 +14,11 @@
 #include <QTimer>
 #include <utility>
 
-TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent,
-                                 TFileName recordsStart, TFileName keptGamesStart)
+TPlayController::TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TFileName recordsFile,
+                                 TFileName keptGamesFile, QObject* parent, TFileName recordsStart,
+                                 TFileName keptGamesStart)
     : QObject(parent)
-    , FSession(session)
+    , FSession(std::move(clock), std::move(random))
     , FRecordsFile(std::move(recordsFile))
     , FKeptGamesFile(std::move(keptGamesFile))
     , FRecordsStart(std::move(recordsStart))
@@ -46,7 +48,11 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
     });
 }
 
-TPlayController::~TPlayController() = default;
+TPlayController::~TPlayController()
+{
+    // No search answers once the session it searched for is gone.
+    delete FSolver;
+}
 
 TKeptGames& TPlayController::KeptGames()
 {
@@ -121,6 +127,44 @@ void TPlayController::Redo()
 bool TPlayController::Slide(TDirection direction)
 {
     return FSession.SlideTile(direction);
+}
+
+void TPlayController::ClickCell(int col, int row)
+{
+    FSession.ClickCell(col, row);
+}
+
+void TPlayController::SetPicture(const QString& folder, const QString& name)
+{
+    if (folder == FPicturePath && name == FPictureFile)
+        return;
+    FPicturePath = folder;
+    FPictureFile = name;
+    emit PictureChanged(folder, name);
+}
+
+void TPlayController::OpenPicture(const QString& fileName)
+{
+    StopSolution();
+    // Another picture's game is kept as it stands now, not as it stood at
+    // its last write.
+    if (FKeeping)
+        KeepNow();
+    try {
+        if (FLoadPicture)
+            FLoadPicture(fileName);
+    } catch (...) {
+        if (FKeeping)
+            PictureMissing(fileName);
+        throw;
+    }
+    FSession.NewGame();
+    FPicture.Loaded(fileName);
+    const TPicturePlace place = PicturePlace(fileName);
+    SetPicture(place.Folder, place.Name);
+    if (FKeeping)
+        TakeUpKeptGame();
+    emit PictureOpened(fileName);
 }
 
 void TPlayController::SetPaused(bool paused)
@@ -225,7 +269,7 @@ void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
     FKeepDelay->stop();
     FollowSession();
     TCompletedGame game;
-    game.Picture = FPictureName;
+    game.Picture = FPictureFile;
     game.PictureId = FPicture.Id();
     game.Columns = FSession.Board().Columns();
     game.Rows = FSession.Board().Rows();

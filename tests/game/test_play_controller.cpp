@@ -37,19 +37,17 @@ bool WriteFile(const QString& name, const QByteArray& data)
 class TPlay {
 public:
     TPlay(const QTemporaryDir& folder, int columns, int rows, const QString& picture, std::uint32_t seed = 7)
-        : Session([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed))
-        , Controller(
-              Session, [&folder] { return folder.filePath(QStringLiteral("records.json")); },
-              [&folder] { return folder.filePath(QStringLiteral("game.json")); })
+        : Controller([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed),
+                     [&folder] { return folder.filePath(QStringLiteral("records.json")); },
+                     [&folder] { return folder.filePath(QStringLiteral("game.json")); })
+        , Session(Controller.Session())
     {
         Session.SetGrid(std::uint8_t(columns - 1), std::uint8_t(rows - 1));
-        Session.NewGame();
-        Controller.PictureLoaded(folder.filePath(picture));
-        Controller.SetPictureName(picture);
+        Controller.OpenPicture(folder.filePath(picture));
     }
     double Seconds = 0;
-    TGameSession Session;
     TPlayController Controller;
+    TGameSession& Session;
 };
 
 } // namespace
@@ -173,14 +171,13 @@ private slots:
             play.Controller.KeepGame(true);
         }
         QVERIFY(QFile::rename(FFolder->filePath("game.json"), FFolder->filePath("old-game.json")));
-        TGameSession session([] { return 46000.0; }, Dealer(5));
+        TPlayController controller([] { return 46000.0; }, Dealer(5),
+                                   [this] { return FFolder->filePath(QStringLiteral("game.json")); },
+                                   [this] { return FFolder->filePath(QStringLiteral("game.json")); }, nullptr, {},
+                                   [this] { return FFolder->filePath(QStringLiteral("old-game.json")); });
+        TGameSession& session = controller.Session();
         session.SetGrid(3, 3);
-        session.NewGame();
-        TPlayController controller(
-            session, [this] { return FFolder->filePath(QStringLiteral("game.json")); },
-            [this] { return FFolder->filePath(QStringLiteral("game.json")); }, nullptr, {},
-            [this] { return FFolder->filePath(QStringLiteral("old-game.json")); });
-        controller.PictureLoaded(FFolder->filePath("a.bmp"));
+        controller.OpenPicture(FFolder->filePath("a.bmp"));
         controller.TakeUpKeptGame();
         QCOMPARE(session.Moves(), 1);
         // Completed or not, the game left there stays as it was.

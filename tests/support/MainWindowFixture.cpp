@@ -128,10 +128,10 @@ int TMainWindowFixture::PlayRoundTheLoop()
 {
     const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
     int slides = 0;
-    for (int i = 0; FWindow->Puzzle().Playing() && i < 100; ++i) {
-        const int before = FWindow->Puzzle().Moves();
+    for (int i = 0; FWindow->Puzzle().Session().Playing() && i < 100; ++i) {
+        const int before = FWindow->Puzzle().Session().Moves();
         QTest::keyClick(FWindow.get(), loop[i % 4]);
-        slides += FWindow->Puzzle().Moves() - before;
+        slides += FWindow->Puzzle().Session().Moves() - before;
     }
     return slides;
 }
