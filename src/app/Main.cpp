@@ -176,9 +176,12 @@ void TfrmMain::CreateComponents()
             Randomize();
             return Random;
         },
-        RecordsFileName, SavedGameFileName, this,
-        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
-        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
+        TPlayController::TPlayerFiles{RecordsFileName, SavedGameFileName,
+                                      [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
+                                      [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); },
+                                      [] { return FallbackFileBesideSettings(QStringLiteral("-records.json")); },
+                                      [] { return FallbackFileBesideSettings(QStringLiteral("-game.json")); }},
+        this);
     TGameSession& session = FController->Session();
     FPuzzle = std::make_unique<TPuzzle>(session, imgMain);
     // Every deal has a code, to be shown and played again.

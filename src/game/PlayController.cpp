@@ -14,15 +14,11 @@
 #include <QTimer>
 #include <utility>
 
-TPlayController::TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TFileName recordsFile,
-                                 TFileName keptGamesFile, QObject* parent, TFileName recordsStart,
-                                 TFileName keptGamesStart)
+TPlayController::TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TPlayerFiles files,
+                                 QObject* parent)
     : QObject(parent)
     , FSession(std::move(clock), std::move(random))
-    , FRecordsFile(std::move(recordsFile))
-    , FKeptGamesFile(std::move(keptGamesFile))
-    , FRecordsStart(std::move(recordsStart))
-    , FKeptGamesStart(std::move(keptGamesStart))
+    , FFiles(std::move(files))
     , FKeepDelay(new QTimer(this))
     , FSolutionStep(new QTimer(this))
 {
@@ -57,9 +53,11 @@ TPlayController::~TPlayController()
 TKeptGames& TPlayController::KeptGames()
 {
     if (!FKeptGames) {
-        FKeptGames = std::make_unique<TKeptGames>(FKeptGamesFile());
-        if (FKeptGamesStart)
-            FKeptGames->SetStartingFile(FKeptGamesStart());
+        FKeptGames = std::make_unique<TKeptGames>(FFiles.KeptGames());
+        if (FFiles.KeptGamesStart)
+            FKeptGames->SetStartingFile(FFiles.KeptGamesStart());
+        if (FFiles.KeptGamesFallback)
+            FKeptGames->TakeUpFallback(FFiles.KeptGamesFallback());
     }
     return *FKeptGames;
 }
@@ -85,9 +83,11 @@ void TPlayController::FewestMovesFound(quint64 deal, int moves)
 TRecords& TPlayController::Records()
 {
     if (!FRecords) {
-        FRecords = std::make_unique<TRecords>(FRecordsFile());
-        if (FRecordsStart)
-            FRecords->SetStartingFile(FRecordsStart());
+        FRecords = std::make_unique<TRecords>(FFiles.Records());
+        if (FFiles.RecordsStart)
+            FRecords->SetStartingFile(FFiles.RecordsStart());
+        if (FFiles.RecordsFallback)
+            FRecords->SetFallbackFile(FFiles.RecordsFallback());
     }
     FRecords->Reload();
     Tell(FRecords->Load());

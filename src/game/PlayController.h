@@ -44,12 +44,22 @@ public:
     // Where a file lives, asked for on first need (the folder it lives in
     // may be made then).
     using TFileName = std::function<QString()>;
+    // The player's files; empty for none.
+    struct TPlayerFiles {
+        TFileName Records = {};
+        TFileName KeptGames = {};
+        // Read while the files above do not exist yet (see
+        // TRecords::SetStartingFile).
+        TFileName RecordsStart = {};
+        TFileName KeptGamesStart = {};
+        // Made in another place while the folder of the files above could
+        // not be written: what they hold joins those files, and then they go.
+        TFileName RecordsFallback = {};
+        TFileName KeptGamesFallback = {};
+    };
     // The session plays on this clock and deals from this random source.
-    // The starting files are read while the files do not exist yet (see
-    // TRecords::SetStartingFile); empty for none.
-    TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TFileName recordsFile,
-                    TFileName keptGamesFile, QObject* parent = nullptr, TFileName recordsStart = {},
-                    TFileName keptGamesStart = {});
+    TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TPlayerFiles files,
+                    QObject* parent = nullptr);
     ~TPlayController() override;
 
     TGameSession& Session() { return FSession; }
@@ -171,10 +181,7 @@ private:
     bool FHintPending = false;
     bool FBoardShown = false;
 
-    TFileName FRecordsFile;
-    TFileName FKeptGamesFile;
-    TFileName FRecordsStart;
-    TFileName FKeptGamesStart;
+    TPlayerFiles FFiles;
     TPictureLoader FLoadPicture;
     TPictureIdentity FPicture;
     QString FPicturePath;

@@ -38,15 +38,16 @@ int main(int argc, char* argv[])
     const int side = random.bounded(4) == 0 ? 3 : 2;
 
     double seconds = 0;
-    TPlayController controller([&seconds] { return 46000.0 + seconds / 86400.0; },
-                               [&random] {
-                                   return [state = random.generate()](int n) mutable {
-                                       state = state * 1664525u + 1013904223u;
-                                       return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
-                                   };
-                               },
-                               [&folder] { return folder + QStringLiteral("/tessivo2-records.json"); },
-                               [&folder] { return folder + QStringLiteral("/tessivo2-game.json"); });
+    TPlayController controller(
+        [&seconds] { return 46000.0 + seconds / 86400.0; },
+        [&random] {
+            return [state = random.generate()](int n) mutable {
+                state = state * 1664525u + 1013904223u;
+                return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
+            };
+        },
+        TPlayController::TPlayerFiles{[&folder] { return folder + QStringLiteral("/tessivo2-records.json"); },
+                                      [&folder] { return folder + QStringLiteral("/tessivo2-game.json"); }});
     TGameSession& session = controller.Session();
     session.SetGrid(quint8(side - 1), quint8(side - 1));
     bool unsaved = false;
