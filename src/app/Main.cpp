@@ -1,21 +1,13 @@
 // The main window: its parts, its start and end, and the player's input.
 #include "app/Main.h"
 
-#include "app/BestTimesDialog.h"
 #include "app/BoardReader.h"
 #include "app/CompletionBox.h"
-#include "app/HelpAbout.h"
-#include "app/HowToPlay.h"
-#include "app/PictureAlbum.h"
 #include "app/Puzzle.h"
-#include "app/SettingsDialog.h"
 #include "app/StatusOverlay.h"
 #include "app/WindowPlacement.h"
-#include "core/Limits.h"
-#include "game/BackgroundSolver.h"
 #include "game/DistanceLeft.h"
 #include "game/PlayController.h"
-#include "game/RecordsFile.h"
 #include "platform/os/PlayClock.h"
 #include "platform/os/Random.h"
 #include "settings/Settings.h"
@@ -31,49 +23,16 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/OpenDialog.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <optional>
 
 namespace {
-
-// The direction a key gives: the arrows, and 8, 2, 4 and 6 of the numeric pad
-// with Num Lock on (with it off the pad sends arrows). The digits of the main
-// keyboard give none.
-std::optional<TDirection> DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    switch (key) {
-    case Qt::Key_Up: return sdUp;
-    case Qt::Key_Down: return sdDown;
-    case Qt::Key_Left: return sdLeft;
-    case Qt::Key_Right: return sdRight;
-    case Qt::Key_8: return keypad ? std::optional(sdUp) : std::nullopt;
-    case Qt::Key_2: return keypad ? std::optional(sdDown) : std::nullopt;
-    case Qt::Key_4: return keypad ? std::optional(sdLeft) : std::nullopt;
-    case Qt::Key_6: return keypad ? std::optional(sdRight) : std::nullopt;
-    default: return std::nullopt;
-    }
-}
-
-// The first local file among dropped addresses, or an empty text.
-QString FirstLocalFile(const QMimeData* data)
-{
-    if (data && data->hasUrls())
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                return url.toLocalFile();
-    return QString();
-}
 
 // A hint found within this time needs no sign that it is on its way.
 constexpr int HintMarkDelay = 100; // ms
@@ -106,15 +65,6 @@ void TfrmMain::GameActionsChanged(const TPlayController::TActions& actions)
     miPause->setEnabled(actions.Pause);
     miPause->setChecked(actions.Paused);
     FPuzzle->View().SetCovered(actions.Paused);
-}
-
-void TfrmMain::PictureOpened()
-{
-    FBrowser.Opened(FController->PicturePath());
-    FOverlay->UpdateDisplay();
-    FOverlay->RestartTimer();
-    if (IniSettings.Fit)
-        KeepOnScreen(*this, FFrame);
 }
 
 void TfrmMain::HintPendingChanged(bool pending)
@@ -347,116 +297,12 @@ void TfrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event)
-{
-    // Any key stops the solution being shown, and does nothing else.
-    if (FController->ShowingSolution()) {
-        FController->StopSolution();
-        return;
-    }
-    // A peek from the menu lasts until the next key.
-    if (FPeekUntilInput) {
-        FPeekUntilInput = false;
-        FPuzzle->View().SetPeek(false);
-    }
-    // The menu's shortcuts belong to the menu, also while their item is
-    // disabled: such a key does nothing at all.
-    const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {miGame, miZoom, miHelp})
-        for (const QAction* item : menu->actions())
-            if (item->shortcuts().contains(pressed))
-                return;
-    // Space held down shows the whole picture; it is a key like any other
-    // besides.
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        FPuzzle->View().SetPeek(true);
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    Guarded([=, this] { FormKeyDown(key, modifiers); });
-    QMainWindow::keyPressEvent(event);
-}
-
-void TfrmMain::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && !FPeekUntilInput)
-        FPuzzle->View().SetPeek(false);
-    QMainWindow::keyReleaseEvent(event);
-}
-
-void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    // A slide shows its moves as it is made; any other key shows them too.
-    const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
-    // While paused, a slide key shows the board again, and slides nothing.
-    if (direction && FController->Session().Paused()) {
-        FController->SetPaused(false);
-        return;
-    }
-    if (!direction || !FController->Slide(*direction))
-        FOverlay->InputSeen();
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // A completion message may still be open; closing this window ends the
     // game all the same.
     QCoreApplication::quit();
-}
-
-void TfrmMain::imgMainMouseMove(int x, int y)
-{
-    FMouseX = x;
-    FMouseY = y;
-}
-
-void TfrmMain::imgMainClick()
-{
-    // So does any click.
-    if (FController->ShowingSolution()) {
-        FController->StopSolution();
-        return;
-    }
-    if (FPeekUntilInput) {
-        FPeekUntilInput = false;
-        FPuzzle->View().SetPeek(false);
-    }
-    // A click carries no position: it acts where the pointer was last seen
-    // over the board image.
-    int col = 0, row = 0;
-    if (FPuzzle->View().CellAt(FMouseX, FMouseY, col, row))
-        FController->ClickCell(col, row);
-    FOverlay->InputSeen();
-}
-
-void TfrmMain::miNewGameClick(QAction*)
-{
-    FController->NewGame();
-}
-
-void TfrmMain::miRestartClick(QAction*)
-{
-    FController->Restart();
-}
-
-void TfrmMain::miUndoClick(QAction*)
-{
-    FController->Undo();
-}
-
-void TfrmMain::miRedoClick(QAction*)
-{
-    FController->Redo();
-}
-
-void TfrmMain::miHintClick(QAction*)
-{
-    FController->Hint();
-}
-
-void TfrmMain::miKeepGameClick(QAction* sender)
-{
-    FSettings->SetKeepGame(sender->isChecked());
 }
 
 void TfrmMain::SettingsChanged()
@@ -478,25 +324,6 @@ void TfrmMain::SettingsChanged()
     CheckZoomItem();
 }
 
-void TfrmMain::miPeekClick(QAction*)
-{
-    FPuzzle->View().SetPeek(true);
-    FPeekUntilInput = FPuzzle->View().Peeking();
-}
-
-void TfrmMain::miShowSolutionClick(QAction*)
-{
-    if (FController->ShowingSolution())
-        FController->StopSolution();
-    else
-        FController->ShowSolution();
-}
-
-void TfrmMain::miShowDistanceClick(QAction* sender)
-{
-    FSettings->SetDistance(sender->isChecked());
-}
-
 void TfrmMain::FollowDistance()
 {
     if (!FPuzzle || !FDistance)
@@ -510,31 +337,6 @@ void TfrmMain::FollowDistance()
     const std::optional<int> distance = FDistance->Distance();
     //: Below the time and moves: the fewest moves that still solve the board; "..." while it is worked out.
     FOverlay->SetLine(tr("Fewest moves left: %1").arg(distance ? QString::number(*distance) : QStringLiteral("...")));
-}
-
-void TfrmMain::miPauseClick(QAction* sender)
-{
-    FController->SetPaused(sender->isChecked());
-}
-
-void TfrmMain::miAnimateClick(QAction* sender)
-{
-    FSettings->SetAnimate(sender->isChecked());
-}
-
-void TfrmMain::miContrastClick(QAction* sender)
-{
-    FSettings->SetContrast(sender->isChecked());
-}
-
-void TfrmMain::miHowToPlayClick(QAction*)
-{
-    // One window, beside the game: asked for again, it comes to the front.
-    if (!FHowToPlay)
-        FHowToPlay = new TfrmHowToPlay(this);
-    FHowToPlay->show();
-    FHowToPlay->raise();
-    FHowToPlay->activateWindow();
 }
 
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
@@ -554,88 +356,4 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
         return;
     }
     ShowCompletionBox(timeText, moves);
-}
-
-void TfrmMain::miBestTimesClick(QAction*)
-{
-    TfrmBestTimes dialog(FController->Records(), FController->PictureFile(), this, FController->PictureId());
-    dialog.exec();
-}
-
-void TfrmMain::miExitClick(QAction*)
-{
-    close();
-}
-
-void TfrmMain::miSettingsClick(QAction*)
-{
-    const auto dialog = std::make_unique<TfrmSettings>(*FSettings);
-    if (dialog->exec() == QDialog::Accepted)
-        ApplySettings();
-}
-
-void TfrmMain::miAboutClick(QAction*)
-{
-    const auto dialog = std::make_unique<TfrmHelpAbout>();
-    dialog->exec();
-}
-
-void TfrmMain::ShowPicture(const QString& fileName)
-{
-    // Fit follows the picture: each one is fitted to the room the screen
-    // has now, and the window stays in sight.
-    if (IniSettings.Fit)
-        FPuzzle->View().SetFitRoom(FitOptions().Room);
-    FPuzzle->ShowPicture(fileName);
-}
-
-void TfrmMain::OpenPicture(const QString& fileName)
-{
-    FController->OpenPicture(fileName);
-}
-
-void TfrmMain::miOpenClick(QAction*)
-{
-    dlgOpenPicture->SetInitialDir(FController->PicturePath());
-    if (dlgOpenPicture->Execute())
-        OpenPicture(dlgOpenPicture->FileName());
-}
-
-void TfrmMain::miPicturesClick(QAction*)
-{
-    const TBoard& board = FController->Session().Board();
-    TfrmPictures album(FController->PicturePath(), FBrowser.List(), FController->PictureFile(), FController->Records(),
-                       board.Columns(), board.Rows(), this);
-    if (album.exec() == QDialog::Accepted)
-        OpenPicture(album.FileName());
-}
-
-void TfrmMain::miStepPictureClick(QAction* sender)
-{
-    const QString next = FBrowser.Step(sender->data().toInt() != 0 ? +1 : -1, FController->PictureFile());
-    if (!next.isEmpty())
-        OpenPicture(FController->PicturePath() + next);
-}
-
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    const QString fileName = FirstLocalFile(event->mimeData());
-    if (fileName.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over, so that the program the file came from
-    // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { OpenPicture(fileName); }); });
 }
