@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -192,6 +194,29 @@ private slots:
         QCOMPARE(back, left);
         f.Item("miNextPicture").trigger();
         QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    // Another grid chosen in the settings and back: the game of the first
+    // grid goes on where it was left.
+    void aGridChosenAgainTakesUpItsGame()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 160, 120);
+        f.WriteSettings("[game]\nkeep=yes\n");
+        f.Start();
+        PlaySome(f);
+        const TSeen left = Seen(f);
+        for (const char* columns : {"3", "4"}) {
+            AnswerModal([columns](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid"))->setText(QString::fromLatin1(columns));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            });
+            f.Item("miSettings").trigger();
+        }
+        TSeen back = Seen(f);
+        back.Overlay = left.Overlay;
+        QCOMPARE(back, left);
         QVERIFY(f.Boxes().Boxes().empty());
     }
 

@@ -210,7 +210,7 @@ void TfrmMain::miSettingsClick(QAction*)
 {
     const auto dialog = std::make_unique<TfrmSettings>(*FSettings);
     if (dialog->exec() == QDialog::Accepted)
-        ApplySettings();
+        FController->ApplyOptions([this] { ApplySettings(); });
 }
 
 void TfrmMain::miAboutClick(QAction*)

@@ -320,6 +320,17 @@ void TPlayController::TakeUpKeptGame()
     Tell(KeptGames().TakeMessage());
 }
 
+void TPlayController::ApplyOptions(const std::function<void()>& apply)
+{
+    const int columns = FSession.Board().Columns();
+    const int rows = FSession.Board().Rows();
+    if (FKeeping)
+        KeepNow();
+    apply();
+    if (FKeeping && (FSession.Board().Columns() != columns || FSession.Board().Rows() != rows))
+        TakeUpKeptGame();
+}
+
 void TPlayController::PictureMissing(const QString& fileName)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();

@@ -133,6 +133,11 @@ public:
     // While on, the game being played is kept, written again a few seconds
     // after it changes.
     void SetKeeping(bool keep);
+    // Options the player chose are applied, which may deal at another grid:
+    // while keeping, the game played is kept first as it stands, and the
+    // game kept at the new grid, if there is one, is taken up in place of
+    // the deal. apply may throw, and then nothing more is done.
+    void ApplyOptions(const std::function<void()>& apply);
     // At the end: keeps the game being played, as the player wants and the
     // game stands. No game kept is ever removed here. Throws Exception
     // "Unable to write to <path>" when it cannot be kept.
