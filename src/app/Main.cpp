@@ -218,7 +218,6 @@ void TfrmMain::FormCreate()
             place = FBrowser.Start(here);
     }
     // The picture remembered stays the current one whether or not it opens.
-    FSettings->SetPicture(place.Folder, place.Name);
     FController->SetPicture(place.Folder, place.Name);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
