@@ -74,6 +74,9 @@ private:
     void FormShow();
     void FormDestroy();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Any key or click first stops the solution shown, and is used up by
+    // that (true), or ends a peek from the menu and goes on.
+    bool InputEndsShowing();
     void imgMainMouseMove(int x, int y);
     void imgMainClick();
     void miNewGameClick(QAction* sender);

@@ -46,18 +46,25 @@ QString FirstLocalFile(const QMimeData* data)
 
 } // namespace
 
-void TfrmMain::keyPressEvent(QKeyEvent* event)
+bool TfrmMain::InputEndsShowing()
 {
-    // Any key stops the solution being shown, and does nothing else.
+    // Any key or click stops the solution being shown, and does nothing else.
     if (FController->ShowingSolution()) {
         FController->StopSolution();
-        return;
+        return true;
     }
-    // A peek from the menu lasts until the next key.
+    // A peek from the menu lasts until the next key or click.
     if (FPeekUntilInput) {
         FPeekUntilInput = false;
         FPuzzle->View().SetPeek(false);
     }
+    return false;
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    if (InputEndsShowing())
+        return;
     // The menu's shortcuts belong to the menu, also while their item is
     // disabled: such a key does nothing at all.
     const QKeySequence pressed(event->keyCombination());
@@ -103,15 +110,8 @@ void TfrmMain::imgMainMouseMove(int x, int y)
 
 void TfrmMain::imgMainClick()
 {
-    // So does any click.
-    if (FController->ShowingSolution()) {
-        FController->StopSolution();
+    if (InputEndsShowing())
         return;
-    }
-    if (FPeekUntilInput) {
-        FPeekUntilInput = false;
-        FPuzzle->View().SetPeek(false);
-    }
     // A click carries no position: it acts where the pointer was last seen
     // over the board image.
     int col = 0, row = 0;
