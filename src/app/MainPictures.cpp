@@ -28,7 +28,7 @@ void TfrmMain::OpenPicture(const QString& fileName)
 
 void TfrmMain::PictureOpened()
 {
-    FBrowser.Opened(FController->PicturePath());
+    FBrowser.UpdatePictureList(FController->PicturePath());
     FOverlay->UpdateDisplay();
     FOverlay->RestartTimer();
     if (IniSettings.Fit)

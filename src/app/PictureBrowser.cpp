@@ -31,7 +31,7 @@ TPicturePlace TPictureBrowser::Start(const QString& path)
     return place;
 }
 
-void TPictureBrowser::Opened(const QString& folder)
+void TPictureBrowser::UpdatePictureList(const QString& folder)
 {
     FSteppedTo.clear();
     if (folder != FFolder)

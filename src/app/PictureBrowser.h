@@ -19,13 +19,13 @@ public:
     // named): split into folder and name, its folder listed, and its first
     // picture chosen when the path names none. The folder comes back
     // absolute when there is a picture, so that it is found again from any
-    // folder the next start is made in.
+    // folder the next start is made in. (UpdatePictureList with no name.)
     TPicturePlace Start(const QString& path);
 
     // A picture of this folder has been opened: the folder is listed again
     // only when it is another folder, and stepping starts from the picture
     // opened.
-    void Opened(const QString& folder);
+    void UpdatePictureList(const QString& folder);
 
     // The name of the picture a step away from the last one stepped to (or
     // the current one) in the list (+1 the next, -1 the previous), going

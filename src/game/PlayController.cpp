@@ -46,7 +46,7 @@ TPlayController::TPlayController(TGameSession::TClock clock, TGameSession::TRand
 
 TPlayController::~TPlayController()
 {
-    // No search answers once the session it searched for is gone.
+    // The searches end before the session they search for goes.
     delete FSolver;
 }
 
