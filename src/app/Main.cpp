@@ -344,7 +344,7 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
     if (FPuzzle && FPuzzle->View().Gliding()) {
         auto* arrival = new QTimer(this);
         arrival->setSingleShot(true);
-        const auto show = [this, arrival, timeText, moves] {
+        const auto show = [arrival, timeText, moves] {
             arrival->disconnect();
             arrival->deleteLater();
             ShowCompletionBox(timeText, moves);
