@@ -4,6 +4,7 @@
 
 #include "app/BestTimesDialog.h"
 #include "app/Puzzle.h"
+#include "game/RecordsJson.h"
 
 #include <QAction>
 #include <QDir>
@@ -62,6 +63,32 @@ private slots:
         const QJsonArray records = Records(f);
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("b.bmp"));
+    }
+
+    // Best times made while the program's folder could not be written, in
+    // the player's own folder, join those beside the program.
+    void recordsMadeElsewhereComeBack()
+    {
+        TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        const QString elsewhere = f.ConfigHome() + QStringLiteral("/tessivo2/tessivo2-records.json");
+        QVERIFY(QDir().mkpath(f.ConfigHome() + QStringLiteral("/tessivo2")));
+        TRecord old;
+        old.Picture = QStringLiteral("old.bmp");
+        old.Columns = old.Rows = 3;
+        old.Completed = 4;
+        QVERIFY(WriteWholeFile(elsewhere, RecordsJson({old})));
+        f.Start();
+        f.PlayRoundTheLoop();
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
+        const QJsonArray records = Records(f);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("old.bmp"));
+        QCOMPARE(records.at(0).toObject().value(QStringLiteral("completed")).toInt(), 4);
+        QCOMPARE(records.at(1).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("a.bmp"));
+        QVERIFY(!QFile::exists(elsewhere));
     }
 
     void aCompletedGameIsWrittenAtOnce()
