@@ -1,4 +1,4 @@
-// The main window: its parts, its start and end, and the player's input.
+// The main window: its parts and how they follow the game, its start and end.
 #include "app/Main.h"
 
 #include "app/BoardReader.h"
@@ -8,8 +8,6 @@
 #include "app/WindowPlacement.h"
 #include "game/DistanceLeft.h"
 #include "game/PlayController.h"
-#include "platform/os/PlayClock.h"
-#include "platform/os/Random.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
@@ -17,6 +15,8 @@
 #include "platform/desktop/Screen.h"
 #include "platform/formats/Thumbnails.h"
 #include "platform/os/Exception.h"
+#include "platform/os/PlayClock.h"
+#include "platform/os/Random.h"
 #include "platform/os/Trim.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageControl.h"
