@@ -167,9 +167,9 @@ void CopyRectCell(benchmark::State& state)
 {
     TBigBoard board;
     TCanvas& canvas = board.Image.Canvas();
-    const TPuzzle& p = board.Puzzle;
-    const TRect from = Bounds(p.View().Geometry().BorderX, p.View().Geometry().BorderY, p.View().Geometry().TileWidth, p.View().Geometry().TileHeight);
-    const TRect to = Bounds(p.View().Geometry().BorderX + p.View().Geometry().TileWidth, p.View().Geometry().BorderY, p.View().Geometry().TileWidth, p.View().Geometry().TileHeight);
+    const TBoardGeometry& g = board.Puzzle.View().Geometry();
+    const TRect from = Bounds(g.BorderX, g.BorderY, g.TileWidth, g.TileHeight);
+    const TRect to = Bounds(g.BorderX + g.TileWidth, g.BorderY, g.TileWidth, g.TileHeight);
     for (auto _ : state)
         canvas.CopyRect(to, canvas, from);
 }
