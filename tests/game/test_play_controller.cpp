@@ -8,6 +8,7 @@
 #include "game/RecordsJson.h"
 #include "game/SavedGame.h"
 #include "game/Solution.h"
+#include "platform/os/Exception.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,39 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
         QVERIFY(QFile::exists(FFolder->filePath("game.json")));
+    }
+
+    // A picture opened becomes the current one, with a new deal on it; one
+    // that cannot be loaded leaves the picture and the game as they were.
+    void thePictureOpenedBecomesTheCurrentOne()
+    {
+        TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"));
+        play.Controller.SetPictureLoader([](const QString& fileName) {
+            if (fileName.endsWith(QLatin1String("missing.bmp")))
+                throw Exception(QStringLiteral("no such picture"));
+        });
+        QSignalSpy changed(&play.Controller, &TPlayController::PictureChanged);
+        QSignalSpy opened(&play.Controller, &TPlayController::PictureOpened);
+        play.Controller.Slide(sdDown);
+        const TBoard board = play.Session.Board();
+        bool refused = false;
+        try {
+            play.Controller.OpenPicture(FFolder->filePath("missing.bmp"));
+        } catch (const Exception& error) {
+            refused = error.Message() == QStringLiteral("no such picture");
+        }
+        QVERIFY(refused);
+        QCOMPARE(play.Controller.PictureFile(), QStringLiteral("a.bmp"));
+        QVERIFY(play.Session.Board() == board);
+        QVERIFY(changed.isEmpty() && opened.isEmpty());
+
+        play.Controller.OpenPicture(FFolder->filePath("b.bmp"));
+        QCOMPARE(play.Controller.PicturePath(), FFolder->path() + QLatin1Char('/'));
+        QCOMPARE(play.Controller.PictureFile(), QStringLiteral("b.bmp"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(play.Session.Moves(), 0);
+        QVERIFY(play.Session.Playing());
     }
 
     // Best times made in the player's own folder while the program's could
