@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -171,22 +172,23 @@ template <typename T> void TSettings::Set(T& field, T value)
     emit Changed();
 }
 
+template <typename T, typename U> void TSettings::Set(T& first, T firstValue, U& second, U secondValue)
+{
+    if (first == firstValue && second == secondValue)
+        return;
+    first = std::move(firstValue);
+    second = std::move(secondValue);
+    emit Changed();
+}
+
 void TSettings::SetZoom(quint8 zoom, bool fit)
 {
-    if (FRecord.Zoom == zoom && FRecord.Fit == fit)
-        return;
-    FRecord.Zoom = zoom;
-    FRecord.Fit = fit;
-    emit Changed();
+    Set(FRecord.Zoom, zoom, FRecord.Fit, fit);
 }
 
 void TSettings::SetGridSize(quint8 columns, quint8 rows)
 {
-    if (FRecord.XGrid == columns && FRecord.YGrid == rows)
-        return;
-    FRecord.XGrid = columns;
-    FRecord.YGrid = rows;
-    emit Changed();
+    Set(FRecord.XGrid, columns, FRecord.YGrid, rows);
 }
 
 void TSettings::SetShowGrid(bool show)
@@ -216,11 +218,7 @@ void TSettings::SetBorderSize(quint8 border)
 
 void TSettings::SetPicture(const QString& folder, const QString& name)
 {
-    if (FRecord.PicturePath == folder && FRecord.PictureFile == name)
-        return;
-    FRecord.PicturePath = folder;
-    FRecord.PictureFile = name;
-    emit Changed();
+    Set(FRecord.PicturePath, folder, FRecord.PictureFile, name);
 }
 
 void TSettings::SetKeepGame(bool keep)
@@ -245,9 +243,5 @@ void TSettings::SetDistance(bool distance)
 
 void TSettings::SetPosition(qint32 x, qint32 y)
 {
-    if (FRecord.XPos == x && FRecord.YPos == y)
-        return;
-    FRecord.XPos = x;
-    FRecord.YPos = y;
-    emit Changed();
+    Set(FRecord.XPos, x, FRecord.YPos, y);
 }

@@ -82,6 +82,8 @@ signals:
 
 private:
     template <typename T> void Set(T& field, T value);
+    // Two fields that change together, said once.
+    template <typename T, typename U> void Set(T& first, T firstValue, U& second, U secondValue);
 
     TIniSettings& FRecord;
 };
