@@ -3,6 +3,8 @@
 #include "PictureFiles.h"
 #include "app/Puzzle.h"
 #include "platform/formats/PictureLoader.h"
+#include "platform/os/PlayClock.h"
+#include "platform/os/Random.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/MessageBox.h"
@@ -22,10 +24,22 @@ QString SmallJpegPath; // a 1680 x 1050 photo, the size of a common screen
 QString TurnedJpegPath; // the same photo, to be turned a quarter as it loads
 QString BmpPath;
 
+// A puzzle on an image, over a session of its own, as the window's play
+// controller makes it.
+struct TPuzzleOn {
+    explicit TPuzzleOn(TImage* image) : Puzzle(Session, image) {}
+    TGameSession Session{PlayClock, [] {
+                             Randomize();
+                             return Random;
+                         }};
+    TPuzzle Puzzle;
+};
+
 // A 15 x 15 board with frames and numbers over the 12-megapixel picture at 100 %.
 struct TBigBoard {
     TImage Image;
-    TPuzzle Puzzle{&Image};
+    TPuzzleOn On{&Image};
+    TPuzzle& Puzzle = On.Puzzle;
     TBigBoard()
     {
         Puzzle.SetOptions(14, 14, 20, 2, true, true);
@@ -36,7 +50,8 @@ struct TBigBoard {
 void LoadPictureJpeg(benchmark::State& state)
 {
     TImage image;
-    TPuzzle puzzle(&image);
+    TPuzzleOn on(&image);
+    TPuzzle& puzzle = on.Puzzle;
     for (auto _ : state)
         puzzle.LoadPicture(JpegPath);
 }
@@ -89,7 +104,8 @@ void PlainDecodeJpegWarm(benchmark::State& state)
 void LoadPictureBmp(benchmark::State& state)
 {
     TImage image;
-    TPuzzle puzzle(&image);
+    TPuzzleOn on(&image);
+    TPuzzle& puzzle = on.Puzzle;
     for (auto _ : state)
         puzzle.LoadPicture(BmpPath);
 }
@@ -131,7 +147,7 @@ void DrawWholePicture(benchmark::State& state)
 {
     TBigBoard board;
     TBitmap picture;
-    picture.Assign(board.Puzzle.Picture().Image(), TPixelFormat::pf24bit);
+    picture.Assign(board.Puzzle.View().Picture().Image(), TPixelFormat::pf24bit);
     for (auto _ : state)
         board.Image.Canvas().Draw(0, 0, picture);
 }
@@ -142,7 +158,7 @@ void DrawMove15(benchmark::State& state)
     bool down = true;
     // The blank walks up and back down its column: one tile drawn per slide.
     for (auto _ : state) {
-        board.Puzzle.SlideTile(down ? sdDown : sdUp);
+        board.Puzzle.Session().SlideTile(down ? sdDown : sdUp);
         down = !down;
     }
 }
@@ -151,9 +167,9 @@ void CopyRectCell(benchmark::State& state)
 {
     TBigBoard board;
     TCanvas& canvas = board.Image.Canvas();
-    const TPuzzle& p = board.Puzzle;
-    const TRect from = Bounds(p.BorderX(), p.BorderY(), p.TileWidth(), p.TileHeight());
-    const TRect to = Bounds(p.BorderX() + p.TileWidth(), p.BorderY(), p.TileWidth(), p.TileHeight());
+    const TBoardGeometry& g = board.Puzzle.View().Geometry();
+    const TRect from = Bounds(g.BorderX, g.BorderY, g.TileWidth, g.TileHeight);
+    const TRect to = Bounds(g.BorderX + g.TileWidth, g.BorderY, g.TileWidth, g.TileHeight);
     for (auto _ : state)
         canvas.CopyRect(to, canvas, from);
 }
@@ -161,11 +177,12 @@ void CopyRectCell(benchmark::State& state)
 void SlideTileWithoutDrawing(benchmark::State& state)
 {
     TImage image;
-    TPuzzle puzzle(&image);
+    TPuzzleOn on(&image);
+    TPuzzle& puzzle = on.Puzzle;
     puzzle.SetOptions(14, 14, 20, 2, true, true);
     bool down = true;
     for (auto _ : state) {
-        puzzle.SlideTile(down ? sdDown : sdUp);
+        puzzle.Session().SlideTile(down ? sdDown : sdUp);
         down = !down;
     }
 }
@@ -173,10 +190,11 @@ void SlideTileWithoutDrawing(benchmark::State& state)
 void NewGameWithoutPicture(benchmark::State& state)
 {
     TImage image;
-    TPuzzle puzzle(&image);
+    TPuzzleOn on(&image);
+    TPuzzle& puzzle = on.Puzzle;
     puzzle.SetOptions(14, 14, 20, 2, true, true);
     for (auto _ : state)
-        puzzle.NewGame();
+        puzzle.Session().NewGame();
 }
 
 } // namespace

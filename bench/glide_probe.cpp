@@ -135,7 +135,7 @@ TEnd Storm(bool animate)
     waited.start();
     while ((sent < 200 || game.Puzzle().View().Gliding()) && waited.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return TEnd{game.Puzzle().Board(), game.Puzzle().Moves()};
+    return TEnd{game.Puzzle().Session().Board(), game.Puzzle().Session().Moves()};
 }
 
 } // namespace

@@ -117,7 +117,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (FWaiting && event->type() == QEvent::Paint && FWindow.Puzzle().Moves() != FMovesBefore) {
+        if (FWaiting && event->type() == QEvent::Paint && FWindow.Puzzle().Session().Moves() != FMovesBefore) {
             FWaiting = false;
             QTimer::singleShot(0, this, [this] { Painted(); });
         }
@@ -127,7 +127,7 @@ public:
 private:
     void WaitForTables()
     {
-        const TBoard& board = FWindow.Puzzle().Board();
+        const TBoard& board = FWindow.Puzzle().Session().Board();
         if (SharedPatternDatabaseReady(board.Columns(), board.Rows())
             || SharedPatternDatabaseReady(board.Rows(), board.Columns()) || FClock.elapsed() > TablesTimeoutMs) {
             std::fprintf(stderr, "hint_probe: tables ready after %lld ms\n", static_cast<long long>(FClock.elapsed()));
@@ -149,7 +149,7 @@ private:
 
     void PressHint()
     {
-        FMovesBefore = FWindow.Puzzle().Moves();
+        FMovesBefore = FWindow.Puzzle().Session().Moves();
         FWaiting = true;
         const quint64 deal = ++FDealsPressed;
         FClock.start();

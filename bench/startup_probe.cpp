@@ -181,7 +181,7 @@ void WatchTables(const TfrmMain& window, int limitMs)
     clock->start();
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [&window, clock, limitMs, atFirstPaint] {
-        const TBoard& board = window.Puzzle().Board();
+        const TBoard& board = window.Puzzle().Session().Board();
         const int columns = board.Columns(), rows = board.Rows();
         const bool ready = columns * rows <= 16
             && (SharedPatternDatabaseReady(columns, rows) || SharedPatternDatabaseReady(rows, columns));

@@ -5,6 +5,7 @@
 #include "app/BestTimesDialog.h"
 #include "app/Puzzle.h"
 #include "game/Deals.h"
+#include "game/RecordsJson.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +36,63 @@ QJsonArray Records(TMainWindowFixture& f)
 class TestBestTimesWindow : public QObject {
     Q_OBJECT
 private slots:
+    // However the picture came, its game is recorded under its own name.
+    void theRecordNamesThePictureOpened_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("open") << "miOpen";
+        QTest::newRow("next") << "miNextPicture";
+        QTest::newRow("previous") << "miPreviousPicture";
+    }
+    void theRecordNamesThePictureOpened()
+    {
+        QFETCH(QString, way);
+        TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
+        const QString a = f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        const QString b = f.AddPicture(QStringLiteral("b.bmp"), 120, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        f.Start({a});
+        {
+            const TOpenDialogAnswer answer(b);
+            f.Item(way.toLatin1().constData()).trigger();
+        }
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("b.bmp"));
+        QCOMPARE(f.Window().Controller().PictureFile(), QStringLiteral("b.bmp"));
+        f.PlayRoundTheLoop();
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
+        const QJsonArray records = Records(f);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("b.bmp"));
+    }
+
+    // Best times made while the program's folder could not be written, in
+    // the player's own folder, join those beside the program.
+    void recordsMadeElsewhereComeBack()
+    {
+        TMainWindowFixture f;
+        f.SetSeed(UnsolvedDeal);
+        f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
+        f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n");
+        const QString elsewhere = f.ConfigHome() + QStringLiteral("/tessivo2/tessivo2-records.json");
+        QVERIFY(QDir().mkpath(f.ConfigHome() + QStringLiteral("/tessivo2")));
+        TRecord old;
+        old.Picture = QStringLiteral("old.bmp");
+        old.Columns = old.Rows = 3;
+        old.Completed = 4;
+        QVERIFY(WriteWholeFile(elsewhere, RecordsJson({old}, {})));
+        f.Start();
+        f.PlayRoundTheLoop();
+        QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
+        const QJsonArray records = Records(f);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("old.bmp"));
+        QCOMPARE(records.at(0).toObject().value(QStringLiteral("completed")).toInt(), 4);
+        QCOMPARE(records.at(1).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("a.bmp"));
+        QVERIFY(!QFile::exists(elsewhere));
+    }
+
     void aCompletedGameIsWrittenAtOnce()
     {
         TMainWindowFixture f;
@@ -45,7 +103,7 @@ private slots:
         f.SetSeconds(83.4);
         const QString code = DealCodeText(f.Window().Puzzle().Session());
         const int slides = f.PlayRoundTheLoop();
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         // The congratulation is as it always was.
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QCOMPARE(f.Boxes().Boxes().front().Text,
@@ -106,10 +164,10 @@ private slots:
             "fewestMovesDate": "2026-03-01T10:00:00", "fewestPossible": 0, "completed": 1}]})";
         QVERIFY(WriteWholeFile(RecordsPath(f), honest));
         f.Start();
-        QVERIFY(f.Window().Puzzle().Board().IsSolved());
+        QVERIFY(f.Window().Puzzle().Session().Board().IsSolved());
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         QTest::keyClick(&f.Window(), Qt::Key_Up);
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QCOMPARE(f.Boxes().Boxes().front().Text, QStringLiteral("Puzzle completed!\r\rTime: 00:00\rMoves: 2"));
         QCOMPARE(ReadWholeFile(RecordsPath(f)), honest);

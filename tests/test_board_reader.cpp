@@ -113,8 +113,9 @@ private slots:
         QCOMPARE(cell->parent(), table);
         QVERIFY(!cells->cellAt(3, 0));
         // Where it is drawn: the cell's own rectangle on the screen.
-        const QRect expected(f.Image().mapToGlobal(QPoint(f.Puzzle().TileWidth(), 2 * f.Puzzle().TileHeight())),
-                             QSize(f.Puzzle().TileWidth(), f.Puzzle().TileHeight()));
+        const QRect expected(f.Image().mapToGlobal(QPoint(f.Puzzle().View().Geometry().TileWidth,
+                                                          2 * f.Puzzle().View().Geometry().TileHeight)),
+                             QSize(f.Puzzle().View().Geometry().TileWidth, f.Puzzle().View().Geometry().TileHeight));
         QCOMPARE(cell->rect(), expected);
     }
 
@@ -173,7 +174,7 @@ private slots:
     {
         TReaderFixture f;
         f.Image().show();
-        const TBoard before = f.Puzzle().Board();
+        const TBoard before = f.Puzzle().Session().Board();
         const auto focusedChild = [&f]() {
             int child = -2;
             for (const TToldEvent& event : f.Events)
@@ -196,14 +197,15 @@ private slots:
         QCOMPARE(focusedChild(), 1);
         QTest::keyClick(&f.Image(), Qt::Key_J);
         QCOMPARE(focusedChild(), 0);
-        QCOMPARE(f.Puzzle().Board(), before);
+        QCOMPARE(f.Puzzle().Session().Board(), before);
         QAccessibleInterface* focused = f.Table()->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("1, in place"));
         // The mark stands on the focused cell while the focus is in use.
         QWidget* mark = f.Image().findChild<QWidget*>(QStringLiteral("readingFocusMark"));
         QVERIFY(mark && mark->isVisible());
-        QCOMPARE(mark->geometry(), QRect(0, 0, f.Puzzle().TileWidth(), f.Puzzle().TileHeight()));
+        QCOMPARE(mark->geometry(),
+                 QRect(0, 0, f.Puzzle().View().Geometry().TileWidth, f.Puzzle().View().Geometry().TileHeight));
         // What is told lands on the focused cell.
         QTest::keyClick(&f.Image(), Qt::Key_G);
         QCOMPARE(focused->text(QAccessible::Description),
@@ -214,7 +216,7 @@ private slots:
         QVERIFY(!f.Reader->Reading());
         QCOMPARE(focusedChild(), -1); // the board itself
         QVERIFY(!mark->isVisible());
-        QCOMPARE(f.Puzzle().Board(), before);
+        QCOMPARE(f.Puzzle().Session().Board(), before);
     }
 
     void keysWithCtrlOrAltAreLeftAlone()

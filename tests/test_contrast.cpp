@@ -17,8 +17,9 @@ constexpr QRgb Olive = 0xff808000;
 
 QRect CellRect(const TPuzzle& puzzle, int col, int row)
 {
-    return QRect(puzzle.BorderX() + col * puzzle.TileWidth(), puzzle.BorderY() + row * puzzle.TileHeight(),
-                 puzzle.TileWidth(), puzzle.TileHeight());
+    return QRect(puzzle.View().Geometry().BorderX + col * puzzle.View().Geometry().TileWidth,
+                 puzzle.View().Geometry().BorderY + row * puzzle.View().Geometry().TileHeight,
+                 puzzle.View().Geometry().TileWidth, puzzle.View().Geometry().TileHeight);
 }
 
 // The rectangle of a tile's pixels that are neither the picture nor its frame:
@@ -65,11 +66,11 @@ private slots:
         // A slide made while it was off is drawn as ever.
         f.Puzzle().View().SetHighVisibility(true);
         f.Puzzle().View().SetHighVisibility(false);
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
         TPuzzleFixture g;
         g.Puzzle().SetOptions(2, 2, 0, 2, true, true);
         g.LoadPicture(SolidImage(150, 150, Olive));
-        QVERIFY(g.Puzzle().SlideTile(sdDown));
+        QVERIFY(g.Puzzle().Session().SlideTile(sdDown));
         QCOMPARE(f.Image().Bitmap().Image(), g.Image().Bitmap().Image());
     }
 
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(board.pixel(gap.center()), ColorToRGB(clWindowText));
         // The gap a slide leaves is edged too.
         const TDirection away = blank.y() > 0 ? sdDown : sdUp;
-        QVERIFY(f.Puzzle().SlideTile(away));
+        QVERIFY(f.Puzzle().Session().SlideTile(away));
         const QPoint moved = f.Blank();
         QCOMPARE(board.pixel(CellRect(f.Puzzle(), moved.x(), moved.y()).topLeft()), qRgb(255, 255, 255));
     }

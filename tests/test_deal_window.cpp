@@ -104,8 +104,8 @@ private slots:
         AnswerDealDialog(code.toLower().remove(QLatin1Char('-')));
         f.Item("miPlayDeal").trigger();
         QVERIFY(f.Boxes().Boxes().empty());
-        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         QCOMPARE(f.Settings().XGrid, 3);
         QCOMPARE(f.Settings().YGrid, 5);
         QCOMPARE(DealCodeText(f.Window().Puzzle().Session()), code);
@@ -132,13 +132,13 @@ private slots:
         TMainWindowFixture f;
         f.AddPicture(QStringLiteral("a.bmp"));
         f.Start();
-        const TBoard before = f.Window().Puzzle().Board();
+        const TBoard before = f.Window().Puzzle().Session().Board();
         const quint64 deal = f.Window().Puzzle().Session().DealNumber();
         AnswerDealDialog(text);
         f.Item("miPlayDeal").trigger();
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{message});
         QCOMPARE(f.Window().Puzzle().Session().DealNumber(), deal);
-        QCOMPARE(f.Window().Puzzle().Board(), before);
+        QCOMPARE(f.Window().Puzzle().Session().Board(), before);
     }
 
     void todaysDealIsTheDaysOnTheGridPlayed()
@@ -150,12 +150,12 @@ private slots:
         const int columns = f.Settings().XGrid, rows = f.Settings().YGrid;
         const TDeal today = TodaysDeal(QDate::currentDate(), columns, rows);
         f.Item("miTodaysDeal").trigger();
-        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
+        QCOMPARE(f.Window().Puzzle().Session().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
         // And the same as the dialog's "today".
         f.Item("miNewGame").trigger();
         AnswerDealDialog(QStringLiteral(" Today "));
         f.Item("miPlayDeal").trigger();
-        QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
+        QCOMPARE(f.Window().Puzzle().Session().DealtBoard(), DealFromSeed(columns, rows, today.Seed));
     }
 
     void theCommandLineTakesADeal_data()
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.Settings().PictureFile, picture);
         if (dealt) {
             QVERIFY(f.Boxes().Boxes().empty());
-            QCOMPARE(f.Window().Puzzle().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
+            QCOMPARE(f.Window().Puzzle().Session().DealtBoard(), DealFromSeed(3, 5, WideDeal.Seed));
         } else {
             QCOMPARE(f.Boxes().Boxes().size(), size_t(1)); // "--deal" is no picture here
         }
@@ -201,7 +201,7 @@ private slots:
         f.SetSeed(UnsolvedSeed);
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        QVERIFY(puzzle.Playing());
+        QVERIFY(puzzle.Session().Playing());
         QVERIFY(!f.Item("miPause").isChecked());
         f.SetSeconds(5);
         QTest::keyClick(&f.Window(), Qt::Key_P);
@@ -215,20 +215,20 @@ private slots:
                 QCOMPARE(shown.pixel(x, y), TBoardView::CoverColor);
         f.SetSeconds(500);
         QCOMPARE(TimePlayed(f), 5);
-        const TBoard board = puzzle.Board();
+        const TBoard board = puzzle.Session().Board();
         const QPoint blank = f.Blank();
         f.ClickCell(blank.x() == 0 ? 1 : 0, blank.y());
         QTest::keyClick(&f.Window(), Qt::Key_Space);
         QVERIFY(!puzzle.View().Peeking());
         QTest::keyClick(&f.Window(), Qt::Key_H);
-        QCOMPARE(puzzle.Board(), board);
+        QCOMPARE(puzzle.Session().Board(), board);
         QVERIFY(puzzle.View().Covered());
 
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         QVERIFY(!puzzle.View().Covered());
         QVERIFY(!f.Item("miPause").isChecked());
-        QCOMPARE(puzzle.Board(), board);
-        QCOMPARE(puzzle.Moves(), 0);
+        QCOMPARE(puzzle.Session().Board(), board);
+        QCOMPARE(puzzle.Session().Moves(), 0);
         f.SetSeconds(503);
         QCOMPARE(TimePlayed(f), 8);
         // P again, and P to go on; the menu item does the same.
@@ -255,20 +255,20 @@ private slots:
         const TPuzzle& puzzle = f.Window().Puzzle();
         QVERIFY(f.Item("miShowSolution").isEnabled());
         QTest::keyClick(&f.Window(), Qt::Key_D);
-        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() >= 2, SolverWait);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Session().Moves() >= 2, SolverWait);
         QTest::keyClick(&f.Window(), Qt::Key_A);
-        const qint32 moves = puzzle.Moves();
+        const qint32 moves = puzzle.Session().Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
-        QCOMPARE(puzzle.Moves(), moves);
-        QVERIFY(puzzle.Helped());
+        QCOMPARE(puzzle.Session().Moves(), moves);
+        QVERIFY(puzzle.Session().Helped());
         QVERIFY(f.Item("miUndo").isEnabled());
 
         f.Item("miShowSolution").trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Moves() > moves, SolverWait);
+        QTRY_VERIFY_WITH_TIMEOUT(puzzle.Session().Moves() > moves, SolverWait);
         f.ClickCell(0, 0);
-        const qint32 clicked = puzzle.Moves();
+        const qint32 clicked = puzzle.Session().Moves();
         QTest::qWait(3 * TPlayController::SolutionStep);
-        QCOMPARE(puzzle.Moves(), clicked);
+        QCOMPARE(puzzle.Session().Moves(), clicked);
         QVERIFY(f.Boxes().Boxes().empty());
     }
 
@@ -297,7 +297,8 @@ private slots:
         f.Item("miRestart").trigger();
         QVERIFY(f.Overlay().Note().isEmpty());
         f.Item("miHint").trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(f.Window().Puzzle().Moves() == 1 || !f.Window().Puzzle().Playing(), SolverWait);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Window().Puzzle().Session().Moves() == 1 || !f.Window().Puzzle().Session().Playing(),
+                                 SolverWait);
         f.PlayRoundTheLoop();
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(2));
         QTRY_VERIFY(f.Overlay().Note().startsWith(QLatin1String("Not counted for a best: the game was helped.")));
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(f.Settings().Distance);
         QTRY_VERIFY_WITH_TIMEOUT(!f.Overlay().Line().endsWith(QLatin1String("...")), SolverWait);
         const std::atomic<bool> cancel = false;
-        const auto shortest = SolutionSlides(f.Window().Puzzle().Board(), cancel);
+        const auto shortest = SolutionSlides(f.Window().Puzzle().Session().Board(), cancel);
         QVERIFY(shortest);
         QCOMPARE(f.Overlay().Line(), QStringLiteral("Fewest moves left: %1").arg(shortest->size()));
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
@@ -338,7 +339,7 @@ private slots:
         f.Start({QStringLiteral("--deal"), QStringLiteral("nonsense")});
         QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QVERIFY(f.Boxes().ErrorTexts().constFirst().startsWith(QLatin1String("A deal code")));
-        QVERIFY(f.Window().Puzzle().Playing() || f.Window().Puzzle().Board().IsSolved());
+        QVERIFY(f.Window().Puzzle().Session().Playing() || f.Window().Puzzle().Session().Board().IsSolved());
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
     }
 };

@@ -48,10 +48,10 @@ TPlayed PlayKeys(bool animate, const std::vector<Qt::Key>& keys)
     f.Item("miUndo").trigger();
     f.Item("miRestart").trigger();
     f.Item("miUndo").trigger();
-    const int moves = f.Window().Puzzle().Moves();
+    const int moves = f.Window().Puzzle().Session().Moves();
     if (!Still(f))
         QTest::qFail("the tiles never came to rest", __FILE__, __LINE__);
-    return TPlayed{f.Window().Puzzle().Board(), moves, Shown(f)};
+    return TPlayed{f.Window().Puzzle().Session().Board(), moves, Shown(f)};
 }
 
 } // namespace
@@ -107,7 +107,7 @@ private slots:
         f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
         f.WriteSettings("[puzzle]\nxgrid=2\nygrid=2\n[view]\nanimate=yes\n");
         f.Start();
-        const QImage whole = f.Window().Puzzle().Picture().Image().copy();
+        const QImage whole = f.Window().Puzzle().View().Picture().Image().copy();
         bool gliding = true;
         QImage atTheEnd;
         SetMessageBoxHookForTesting([&](TMessageKind, const QString&, const QString&) {
@@ -115,7 +115,7 @@ private slots:
             atTheEnd = Shown(f);
         });
         f.PlayRoundTheLoop();
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         QTRY_VERIFY(!atTheEnd.isNull());
         SetMessageBoxHookForTesting({});
         QVERIFY(!gliding);
@@ -141,7 +141,7 @@ private slots:
         sliding = true;
         f.PlayRoundTheLoop();
         sliding = false;
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         QTRY_COMPARE(boxes, 1);
         SetMessageBoxHookForTesting({});
         QVERIFY(!openedWhileSliding);
@@ -156,13 +156,13 @@ private slots:
         f.Start();
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         const QImage board = Shown(f);
-        const QImage whole = f.Window().Puzzle().Picture().Image().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = f.Window().Puzzle().View().Picture().Image().convertToFormat(QImage::Format_RGB32);
         QTest::keyPress(&f.Window(), Qt::Key_Space);
         QCOMPARE(Shown(f).convertToFormat(QImage::Format_RGB32), whole);
         f.SetSeconds(7.5);
         QTest::keyRelease(&f.Window(), Qt::Key_Space);
         QCOMPARE(Shown(f), board);
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         f.Item("miZoom100").trigger(); // an unconditional refresh
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:07\rMoves: 1"));
 
@@ -170,7 +170,7 @@ private slots:
         f.Item("miPeek").trigger();
         QCOMPARE(Shown(f).convertToFormat(QImage::Format_RGB32), whole);
         QTest::keyClick(&f.Window(), Qt::Key_Up);
-        QCOMPARE(f.Window().Puzzle().Moves(), 2);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 2);
         QVERIFY(!f.Window().Puzzle().View().Peeking());
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         QCOMPARE(Shown(f), board);

@@ -37,7 +37,7 @@ void VerifyFitted(TMainWindowFixture& f, const QSize& picture)
 {
     const QSize board = Board(f);
     const QSize available = Available(f);
-    QVERIFY(f.Window().Puzzle().Fitted());
+    QVERIFY(f.Window().Puzzle().View().Fitted());
     QVERIFY(board.width() < picture.width());
     QVERIFY2(board.height() + f.Window().menuBar()->height() <= available.height(),
              qPrintable(QStringLiteral("%1 high on a screen of %2").arg(board.height()).arg(available.height())));
@@ -80,7 +80,7 @@ private slots:
         TMainWindowFixture f;
         f.AddPicture(QStringLiteral("small.bmp"), 300, 200);
         f.Start();
-        QVERIFY(!f.Window().Puzzle().Fitted());
+        QVERIFY(!f.Window().Puzzle().View().Fitted());
         QCOMPARE(Board(f), QSize(300, 200));
         QVERIFY(f.Item("miZoom100").isChecked());
         QVERIFY(!f.Item("miZoomFit").isChecked());
@@ -97,7 +97,7 @@ private slots:
         f.Stop();
         f.AddPicture(QStringLiteral("big.bmp"), picture.width(), picture.height());
         f.Start();
-        QVERIFY(!f.Window().Puzzle().Fitted());
+        QVERIFY(!f.Window().Puzzle().View().Fitted());
         QCOMPARE(Board(f), QSize(picture.width() / 2, picture.height() / 2));
         QVERIFY(f.Item("miZoom50").isChecked());
     }
@@ -135,14 +135,14 @@ private slots:
         f.Item("miZoomFit").trigger();
         QVERIFY(f.Item("miZoomFit").isChecked());
         QVERIFY(!f.Item("miZoom100").isChecked());
-        const int moves = f.Window().Puzzle().Moves();
+        const int moves = f.Window().Puzzle().Session().Moves();
         f.Stop();
         QCOMPARE(ReadWholeFile(f.SettingsPath()), plain + "\n[view]\nfit=yes\n");
         f.Start();
         f.Item("miZoom200").trigger();
         QVERIFY(!f.Item("miZoomFit").isChecked());
         QCOMPARE(Board(f), QSize(400, 300));
-        QCOMPARE(f.Window().Puzzle().Moves(), moves);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), moves);
         f.Stop();
         QCOMPARE(Unfitted(ReadWholeFile(f.SettingsPath())),
                  Unfitted(plain).replace("zoomfactor=100", "zoomfactor=200"));
@@ -161,7 +161,7 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_0));
         VerifyFitted(f, picture);
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         // Clicks map to the fitted cells.
         f.ClickCell(3, 0);
         QCOMPARE(f.Blank(), QPoint(3, 0));
@@ -182,7 +182,7 @@ private slots:
                 stripes.setPixel(x, y, x % 2 ? 0xffffffff : 0xff000000);
         QVERIFY(WriteBmp24(f.PictureFolder() + QStringLiteral("stripes.bmp"), stripes));
         f.Start();
-        QVERIFY(f.Window().Puzzle().Fitted());
+        QVERIFY(f.Window().Puzzle().View().Fitted());
         const QImage& board = f.Image().Bitmap().Image();
         for (const QPoint at : {QPoint(1, 1), QPoint(board.width() / 2 + 1, 3), QPoint(board.width() - 2, 5)}) {
             const int grey = qRed(board.pixel(at));

@@ -34,7 +34,7 @@ QRect DeviceArea(TPuzzleFixture& f, const QRect& logical)
 
 QRect CellArea(TPuzzleFixture& f, int col, int row)
 {
-    const TRect cell = f.Puzzle().CellRect(col, row);
+    const TRect cell = f.Puzzle().View().Geometry().CellRect(col, row);
     return DeviceArea(f, QRect(cell.Left, cell.Top, cell.Width(), cell.Height()));
 }
 
@@ -60,9 +60,9 @@ bool AllOf(const QImage& image, const QRect& area, QRgb colour)
 
 QPoint CellOf(const TPuzzle& puzzle, int number)
 {
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            if (puzzle.Cell(c, r) == number)
+    for (int r = 0; r <= puzzle.Session().Board().MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.Session().Board().MaxCol(); ++c)
+            if (puzzle.Session().Board().Cell(c, r) == number)
                 return QPoint(c, r);
     return QPoint(-1, -1);
 }
@@ -88,8 +88,8 @@ private slots:
         Deal(f, scale);
         QCOMPARE(f.Image().Width(), 240);
         QCOMPARE(f.Image().Height(), 200);
-        QCOMPARE(f.Puzzle().TileWidth(), 60);
-        QCOMPARE(f.Puzzle().TileHeight(), 50);
+        QCOMPARE(f.Puzzle().View().Geometry().TileWidth, 60);
+        QCOMPARE(f.Puzzle().View().Geometry().TileHeight, 50);
         QCOMPARE(f.Image().Bitmap().Image().size(), device);
         // The blank fills exactly its cell's device pixels, however they round.
         const QImage& pixels = f.Image().Bitmap().Image();
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(pixels.pixel(blank.left() - 1, blank.top()), Grey);
         QCOMPARE(pixels.pixel(blank.left(), blank.top() - 1), Grey);
         // A click at a logical point takes the same cell at any scale.
-        f.Puzzle().ClickAt(3 * 60 + 5, 5);
-        QCOMPARE(f.Puzzle().Moves(), 3);
+        ClickAt(f.Puzzle(), 3 * 60 + 5, 5);
+        QCOMPARE(f.Puzzle().Session().Moves(), 3);
     }
 
     void aNumberAtTwiceTheDensityHasTwiceThePixels()
@@ -140,14 +140,19 @@ private slots:
         Deal(f, scale, 2, true);
         const QPoint cell = CellOf(f.Puzzle(), 1);
         const TPuzzle& p = f.Puzzle();
-        const int x = p.BorderX() + cell.x() * p.TileWidth(), y = p.BorderY() + cell.y() * p.TileHeight();
+        const int x = p.View().Geometry().BorderX + cell.x() * p.View().Geometry().TileWidth,
+                  y = p.View().Geometry().BorderY + cell.y() * p.View().Geometry().TileHeight;
         const QImage& pixels = f.Image().Bitmap().Image();
         // The left edge, the outer and the inner shadow on the right.
-        QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x, y + 1, 1, p.TileHeight() - 3)), ColorToRGB(clBtnHighlight)));
-        QVERIFY(
-            AllOf(pixels, DeviceArea(f, QRect(x + p.TileWidth() - 1, y, 1, p.TileHeight())), ColorToRGB(cl3DDkShadow)));
-        QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x + p.TileWidth() - 2, y + 1, 1, p.TileHeight() - 3)),
-                      ColorToRGB(clBtnShadow)));
+        QVERIFY(AllOf(pixels, DeviceArea(f, QRect(x, y + 1, 1, p.View().Geometry().TileHeight - 3)),
+                      ColorToRGB(clBtnHighlight)));
+        QVERIFY(AllOf(pixels,
+                      DeviceArea(f, QRect(x + p.View().Geometry().TileWidth - 1, y, 1, p.View().Geometry().TileHeight)),
+                      ColorToRGB(cl3DDkShadow)));
+        QVERIFY(AllOf(
+            pixels,
+            DeviceArea(f, QRect(x + p.View().Geometry().TileWidth - 2, y + 1, 1, p.View().Geometry().TileHeight - 3)),
+            ColorToRGB(clBtnShadow)));
         // Inside the frame the picture.
         QCOMPARE(pixels.pixel(DeviceArea(f, QRect(x + 1, y + 1, 1, 1)).topLeft()), Grey);
     }
@@ -178,16 +183,16 @@ private slots:
         TPuzzleFixture played, drawn; // the seed is the last fixture's
         drawn.SetSeed(5);
         Deal(played, 1.5);
-        played.Puzzle().SlideTile(sdDown);
-        played.Puzzle().SlideTile(sdRight);
-        played.Puzzle().Undo();
+        played.Puzzle().Session().SlideTile(sdDown);
+        played.Puzzle().Session().SlideTile(sdRight);
+        played.Puzzle().Session().Undo();
         // The same position drawn afresh at the same scale.
         drawn.SetSeed(5);
         Deal(drawn, 1.5);
-        drawn.Puzzle().SlideTile(sdDown);
+        drawn.Puzzle().Session().SlideTile(sdDown);
         drawn.Image().Bitmap().SetScale(1);
         drawn.Image().Bitmap().SetScale(1.5);
-        drawn.Puzzle().Redraw();
+        drawn.Puzzle().View().DrawBoard();
         QCOMPARE(played.Image().Bitmap().Image(), drawn.Image().Bitmap().Image());
     }
 
@@ -203,7 +208,7 @@ private slots:
         QCOMPARE(f.Image().Bitmap().Image().width(), DevicePixels(200, scale));
         // Clicks are logical: a click on a cell in the blank's column moves it.
         f.ClickCell(3, 0);
-        QCOMPARE(f.Window().Puzzle().Moves(), 3);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 3);
         QCOMPARE(f.Blank(), QPoint(3, 0));
     }
 };

@@ -23,10 +23,11 @@ namespace {
 // Presses H and waits for the hint's slide.
 bool Hint(TMainWindowFixture& f)
 {
-    const int before = f.Window().Puzzle().Moves();
+    const int before = f.Window().Puzzle().Session().Moves();
     QTest::keyClick(&f.Window(), Qt::Key_H);
-    return QTest::qWaitFor([&] { return f.Window().Puzzle().Moves() != before || !f.Window().Puzzle().Playing(); },
-                           SolverWait);
+    return QTest::qWaitFor(
+        [&] { return f.Window().Puzzle().Session().Moves() != before || !f.Window().Puzzle().Session().Playing(); },
+        SolverWait);
 }
 
 // A shortest way home, by breadth-first search over the positions.
@@ -81,18 +82,18 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=3\nygrid=3\n");
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        const std::size_t shortest = ShortestRoute(puzzle.Board()).size();
+        const std::size_t shortest = ShortestRoute(puzzle.Session().Board()).size();
         QVERIFY(f.Item("miHint").isEnabled());
         QVERIFY(Hint(f));
-        QCOMPARE(puzzle.Moves(), 1);
-        QVERIFY(puzzle.Helped());
+        QCOMPARE(puzzle.Session().Moves(), 1);
+        QVERIFY(puzzle.Session().Helped());
         // Taken back like any slide, and given again.
         f.Item("miUndo").trigger();
-        QCOMPARE(puzzle.Moves(), 0);
-        for (int i = 0; i < 40 && puzzle.Playing(); ++i)
+        QCOMPARE(puzzle.Session().Moves(), 0);
+        for (int i = 0; i < 40 && puzzle.Session().Playing(); ++i)
             QVERIFY(Hint(f));
-        QVERIFY(!puzzle.Playing());
-        QCOMPARE(std::size_t(puzzle.Moves()), shortest);
+        QVERIFY(!puzzle.Session().Playing());
+        QCOMPARE(std::size_t(puzzle.Session().Moves()), shortest);
         QVERIFY(!f.Item("miHint").isEnabled());
         // Helped: completed, and no best; the fewest possible is what the
         // hints took.
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(record.value(QStringLiteral("completed")).toInt(), 1);
         QVERIFY(record.value(QStringLiteral("bestTime")).isNull());
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
-        QVERIFY(f.Boxes().Boxes().front().Text.endsWith(QStringLiteral("Moves: %1").arg(puzzle.Moves())));
+        QVERIFY(f.Boxes().Boxes().front().Text.endsWith(QStringLiteral("Moves: %1").arg(puzzle.Session().Moves())));
     }
 
     void theFewestPossibleGoesWithTheRecord()
@@ -112,12 +113,12 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=3\nygrid=2\n");
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        const std::vector<TDirection> route = ShortestRoute(puzzle.Board());
+        const std::vector<TDirection> route = ShortestRoute(puzzle.Session().Board());
         QTest::qWait(100); // the fewest possible is worked out beside the window
         const Qt::Key keys[] = {Qt::Key_unknown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
         for (const TDirection slide : route)
             QTest::keyClick(&f.Window(), keys[int(slide)]);
-        QVERIFY(!puzzle.Playing());
+        QVERIFY(!puzzle.Session().Playing());
         const QJsonObject record = OnlyRecord(f);
         QCOMPARE(record.value(QStringLiteral("fewestMoves")).toInt(), int(route.size()));
         QCOMPARE(record.value(QStringLiteral("fewestPossible")).toInt(), int(route.size()));
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(!f.Item("miHint").isEnabled());
         QTest::keyClick(&f.Window(), Qt::Key_H);
         QTest::qWait(50);
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
     }
 
     void aSlideAbandonsTheSearch()
@@ -144,13 +145,13 @@ private slots:
         // slide of the player's own makes the search pointless.
         QTest::keyClick(&f.Window(), Qt::Key_H);
         QTest::keyClick(&f.Window(), Qt::Key_Down);
-        QCOMPARE(puzzle.Moves(), 1);
+        QCOMPARE(puzzle.Session().Moves(), 1);
         QTest::qWait(300);
-        QCOMPARE(puzzle.Moves(), 1);
-        QVERIFY(!puzzle.Helped());
+        QCOMPARE(puzzle.Session().Moves(), 1);
+        QVERIFY(!puzzle.Session().Helped());
         // A new search from here is answered.
         QVERIFY(Hint(f));
-        QCOMPARE(puzzle.Moves(), 2);
+        QCOMPARE(puzzle.Session().Moves(), 2);
     }
 
     // A hint that takes a while says it is on its way: a busy pointer over
@@ -169,7 +170,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.Overlay().Busy(), 400);
         QCOMPARE(image.cursor().shape(), Qt::BusyCursor);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.Window().Puzzle().Moves(), 1, SolverWait);
+        QTRY_COMPARE_WITH_TIMEOUT(f.Window().Puzzle().Session().Moves(), 1, SolverWait);
         QVERIFY(!f.Overlay().Busy());
         QCOMPARE(image.cursor().shape(), Qt::ArrowCursor);
 
@@ -177,10 +178,10 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key_H);
         QTRY_VERIFY_WITH_TIMEOUT(f.Overlay().Busy(), 400);
         const TPuzzle& p = f.Window().Puzzle();
-        const TBoard before = p.Board();
+        const TBoard before = p.Session().Board();
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
             QTest::keyClick(&f.Window(), key);
-            if (!(p.Board() == before))
+            if (!(p.Session().Board() == before))
                 break;
         }
         QVERIFY(!f.Overlay().Busy());
@@ -197,15 +198,15 @@ private slots:
         f.Start();
         QTest::keyClick(&f.Window(), Qt::Key_Up);
         QTest::keyClick(&f.Window(), Qt::Key_Left);
-        const int before = f.Window().Puzzle().Moves();
+        const int before = f.Window().Puzzle().Session().Moves();
         QTest::qWait(800);
         QTest::keyClick(&f.Window(), Qt::Key_H);
-        QCOMPARE(f.Window().Puzzle().Moves(), before + 1);
-        QVERIFY(f.Window().Puzzle().Helped());
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), before + 1);
+        QVERIFY(f.Window().Puzzle().Session().Helped());
         // And the next, along the same solution.
         QTest::qWait(800);
         QTest::keyClick(&f.Window(), Qt::Key_H);
-        QCOMPARE(f.Window().Puzzle().Moves(), before + 2);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), before + 2);
     }
 };
 

@@ -151,26 +151,28 @@ QString TStorm::Broken() const
 {
     TfrmMain& w = F.Window();
     const TPuzzle& p = w.Puzzle();
-    if (p.Moves() < 0)
+    if (p.Session().Moves() < 0)
         return QStringLiteral("negative moves");
-    if (p.MaxCol() < 1 || p.MaxCol() > 14 || p.MaxRow() < 1 || p.MaxRow() > 14)
+    if (p.Session().Board().MaxCol() < 1 || p.Session().Board().MaxCol() > 14 || p.Session().Board().MaxRow() < 1
+        || p.Session().Board().MaxRow() > 14)
         return QStringLiteral("a board size out of bounds");
-    if (p.Playing() && !HoldsEveryTileOnce(p))
+    if (p.Session().Playing() && !HoldsEveryTileOnce(p))
         return QStringLiteral("the board lost a tile");
-    if (!p.Picture().Empty()) {
+    if (!p.View().Picture().Empty()) {
         qint32 width = 0, height = 0;
         // Fit to screen shows the picture at most at 100 %, smaller where it must.
-        TPuzzle::BoardImageSize(p.Picture().Width(), p.Picture().Height(), p.Fit().On ? 2 : p.Zoom(), width, height);
+        TBoardView::BoardImageSize(p.View().Picture().Width(), p.View().Picture().Height(),
+                                   p.View().Fit().On ? 2 : p.View().Zoom(), width, height);
         const TImage& image = *w.findChild<TImage*>(QStringLiteral("imgMain"));
-        if (p.Fitted() ? image.width() > width || image.height() > height
-                       : image.width() != width || image.height() != height)
+        if (p.View().Fitted() ? image.width() > width || image.height() > height
+                              : image.width() != width || image.height() != height)
             return QStringLiteral("the board image is not the zoomed or fitted picture");
         if (w.centralWidget()->width() < image.width() || w.centralWidget()->height() < image.height())
             return QStringLiteral("the window is smaller than the board");
     }
-    if (F.Settings().Zoom > 4 || p.Zoom() != F.Settings().Zoom)
+    if (F.Settings().Zoom > 4 || p.View().Zoom() != F.Settings().Zoom)
         return QStringLiteral("the zoom in the settings is not the board's");
-    if (p.Fitted() && !F.Settings().Fit)
+    if (p.View().Fitted() && !F.Settings().Fit)
         return QStringLiteral("the board is fitted with fit off");
     int checked = 0;
     static const char* items[] = {"miZoom25", "miZoom50", "miZoom100", "miZoom200", "miZoom400", "miZoomFit"};
@@ -180,8 +182,8 @@ QString TStorm::Broken() const
     if (checked != 1)
         return QStringLiteral("the zoom menu does not check the zoom");
     const auto enabled = [&w](const char* item) { return w.findChild<QAction*>(QLatin1String(item))->isEnabled(); };
-    if (enabled("miUndo") != p.CanUndo() || enabled("miRedo") != p.CanRedo() || enabled("miHint") != p.Playing()
-        || enabled("miRestart") != p.CanRestart())
+    if (enabled("miUndo") != p.Session().CanUndo() || enabled("miRedo") != p.Session().CanRedo()
+        || enabled("miHint") != p.Session().Playing() || enabled("miRestart") != p.Session().CanRestart())
         return QStringLiteral("the play aids are offered other than the game allows");
     const bool several = w.PictureList().size() > 1;
     if (w.findChild<QAction*>(QStringLiteral("miNextPicture"))->isEnabled() != several)
@@ -234,11 +236,11 @@ private slots:
         int errors = 0, completed = 0, moves = 0, loads = 0;
         QString picture = f.Settings().PictureFile;
         for (int i = 0; i < events; ++i) {
-            const int movesBefore = f.Window().Puzzle().Moves();
+            const int movesBefore = f.Window().Puzzle().Session().Moves();
             storm.Event(i);
             const QString broken = storm.Broken();
             QVERIFY2(broken.isEmpty(), qPrintable(storm.LastEvent + QStringLiteral(": ") + broken));
-            moves += std::max(0, f.Window().Puzzle().Moves() - movesBefore);
+            moves += std::max(0, f.Window().Puzzle().Session().Moves() - movesBefore);
             loads += f.Settings().PictureFile != picture;
             picture = f.Settings().PictureFile;
             for (const TShownBox& box : f.Boxes().Boxes())

@@ -72,7 +72,7 @@ private slots:
             QVERIFY(f.Boxes().Boxes().empty());
             QCOMPARE(f.Settings().PicturePath, Samples(f));
             QCOMPARE(f.Settings().PictureFile, QStringLiteral("a-first.bmp"));
-            QVERIFY(f.Window().Puzzle().Playing());
+            QVERIFY(f.Window().Puzzle().Session().Playing());
             // Page Down goes on through the samples.
             QTest::keyClick(&f.Window(), Qt::Key_PageDown);
             QCOMPARE(f.Settings().PictureFile, QStringLiteral("b-second.bmp"));

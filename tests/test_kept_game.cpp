@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -53,7 +55,7 @@ QList<int> KeptMoves(TMainWindowFixture& f)
 TSeen Seen(TMainWindowFixture& f)
 {
     const TPuzzle& p = f.Window().Puzzle();
-    return TSeen{p.Board(), p.DealtBoard(), p.Moves(), f.Overlay().Caption()};
+    return TSeen{p.Session().Board(), p.Session().DealtBoard(), p.Session().Moves(), f.Overlay().Caption()};
 }
 
 } // namespace
@@ -91,10 +93,10 @@ private slots:
         // and every action taken back.
         QVERIFY(f.Item("miRedo").isEnabled());
         f.Item("miRedo").trigger();
-        QCOMPARE(f.Window().Puzzle().Moves(), 5);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 5);
         for (int i = 0; i < 3; ++i)
             f.Item("miUndo").trigger();
-        QVERIFY(f.Window().Puzzle().Board() == f.Window().Puzzle().DealtBoard());
+        QVERIFY(f.Window().Puzzle().Session().Board() == f.Window().Puzzle().Session().DealtBoard());
         QVERIFY(!f.Item("miUndo").isEnabled());
     }
 
@@ -126,8 +128,8 @@ private slots:
         case 3: WriteWholeFile(f.SettingsPath(), QByteArray(settings).replace("keep=yes", "keep=no")); break;
         }
         f.Start();
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
-        QVERIFY(f.Window().Puzzle().Board() == f.Window().Puzzle().DealtBoard());
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
+        QVERIFY(f.Window().Puzzle().Session().Board() == f.Window().Puzzle().Session().DealtBoard());
         QVERIFY(!f.Item("miUndo").isEnabled());
         QVERIFY(f.Boxes().Boxes().empty() || change == 1);
         // The game kept is another picture's or grid's: it stays kept, and
@@ -153,13 +155,13 @@ private slots:
         f.Stop();
         // Opened with another picture, as a file manager does, and ended at once.
         f.Start({b});
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         f.Stop();
         // Another grid, played a little.
         const QByteArray settings = ReadWholeFile(f.SettingsPath());
         QVERIFY(WriteWholeFile(f.SettingsPath(), QByteArray(settings).replace("xgrid=4", "xgrid=3")));
         f.Start({a});
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         QTest::keyClick(&f.Window(), Qt::Key_Down);
         f.Stop();
         QCOMPARE(KeptMoves(f), QList<int>({4, 1}));
@@ -168,6 +170,53 @@ private slots:
         TSeen taken = Seen(f);
         taken.Overlay = left.Overlay;
         QCOMPARE(taken, left);
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    // Stepping to another picture of the folder and back, each picture's
+    // game goes on where it was left, the moves of the last seconds too.
+    void eachPictureOpenedTakesUpItsOwnGame()
+    {
+        TMainWindowFixture f;
+        const QString a = f.AddPicture(QStringLiteral("a.bmp"), 160, 120);
+        f.AddPicture(QStringLiteral("b.bmp"), 100, 100);
+        f.WriteSettings("[picture]\nfilename=" + a.toUtf8() + "\n[game]\nkeep=yes\n");
+        f.Start();
+        PlaySome(f);
+        const TSeen left = Seen(f);
+        f.Item("miNextPicture").trigger();
+        QCOMPARE(f.Settings().PictureFile, QStringLiteral("b.bmp"));
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
+        QTest::keyClick(&f.Window(), Qt::Key_Down);
+        f.Item("miPreviousPicture").trigger();
+        TSeen back = Seen(f);
+        back.Overlay = left.Overlay;
+        QCOMPARE(back, left);
+        f.Item("miNextPicture").trigger();
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
+        QVERIFY(f.Boxes().Boxes().empty());
+    }
+
+    // Another grid chosen in the settings and back: the game of the first
+    // grid goes on where it was left.
+    void aGridChosenAgainTakesUpItsGame()
+    {
+        TMainWindowFixture f;
+        f.AddPicture(QStringLiteral("a.bmp"), 160, 120);
+        f.WriteSettings("[game]\nkeep=yes\n");
+        f.Start();
+        PlaySome(f);
+        const TSeen left = Seen(f);
+        for (const char* columns : {"3", "4"}) {
+            AnswerModal([columns](QWidget* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid"))->setText(QString::fromLatin1(columns));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            });
+            f.Item("miSettings").trigger();
+        }
+        TSeen back = Seen(f);
+        back.Overlay = left.Overlay;
+        QCOMPARE(back, left);
         QVERIFY(f.Boxes().Boxes().empty());
     }
 
@@ -255,8 +304,8 @@ private slots:
         QVERIFY2(f.Boxes().ErrorTexts().first().contains(QStringLiteral("tessivo2-game.json.damaged")),
                  qPrintable(f.Boxes().ErrorTexts().first()));
         QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged")), damaged);
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
-        QVERIFY(f.Window().Puzzle().Playing());
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
+        QVERIFY(f.Window().Puzzle().Session().Playing());
         f.Stop();
         QCOMPARE(KeptMoves(f), QList<int>{1});
     }
@@ -274,8 +323,8 @@ private slots:
         QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged-2")),
                  QByteArray("{\"version\": 1, \"picture\": "));
         QCOMPARE(ReadWholeFile(GameFile(f) + QStringLiteral(".damaged")), QByteArray("an older one"));
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
-        QVERIFY(f.Window().Puzzle().Playing());
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
+        QVERIFY(f.Window().Puzzle().Session().Playing());
     }
 
     // A later version's kept game is left exactly as it is, at the start
@@ -288,7 +337,7 @@ private slots:
         const QByteArray later = "{\"version\": 3, \"board\": \"elsewhere\"}";
         QVERIFY(WriteWholeFile(GameFile(f), later));
         f.Start();
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         PlaySome(f);
         f.Stop();
         QCOMPARE(ReadWholeFile(GameFile(f)), later);
@@ -315,7 +364,7 @@ private slots:
         f.Start();
         f.Item("miKeepGame").trigger();
         f.PlayRoundTheLoop();
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         f.Stop();
         QVERIFY(ReadWholeFile(f.SettingsPath()).contains("[game]\nkeep=yes\n"));
         QVERIFY(!QFile::exists(GameFile(f)));

@@ -42,7 +42,7 @@ private slots:
         // The working folder's picture, remembered by where it is.
         QCOMPARE(f.Settings().PicturePath, f.PictureFolder());
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("A.bmp"));
-        QVERIFY(f.Window().Puzzle().Playing());
+        QVERIFY(f.Window().Puzzle().Session().Playing());
         QCOMPARE(f.Image().Width(), 160);
         QCOMPARE(f.Window().pos(), QPoint(100, 100));
         QVERIFY(f.Item("miZoom100").isChecked());
@@ -56,7 +56,7 @@ private slots:
         f.Start();
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Please specify a picture filename to load."});
         QCOMPARE(f.Boxes().Boxes().front().Caption, QStringLiteral("Tessivo2"));
-        QVERIFY(!f.Window().Puzzle().Playing());
+        QVERIFY(!f.Window().Puzzle().Session().Playing());
         QCOMPARE(f.Image().Width(), 162);
         QVERIFY(!f.Window().findChild<QTimer*>(QStringLiteral("tmrTimePlayed"))->isActive());
         QVERIFY(!f.Item("miNextPicture").isEnabled());
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(f.Window().pos(), QPoint(300, 250));
         QVERIFY(f.Item("miZoom200").isChecked());
         QCOMPARE(f.Image().Width(), 400);
-        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(4));
-        QCOMPARE(f.Window().Puzzle().MaxRow(), quint8(2));
+        QCOMPARE(f.Window().Puzzle().Session().Board().MaxCol(), quint8(4));
+        QCOMPARE(f.Window().Puzzle().Session().Board().MaxRow(), quint8(2));
         QCOMPARE(Overlay(f), QStringLiteral("Moves: 0"));
         QCOMPARE(f.Window().PictureList(), (QStringList{"other.bmp", "stored.bmp"}));
         QVERIFY(f.Item("miNextPicture").isEnabled());
@@ -138,7 +138,7 @@ private slots:
         QTest::keyClick(&f.Window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f.Blank(), blank);
         const int moves = blank == QPoint(3, 3) ? 0 : 1;
-        QCOMPARE(f.Window().Puzzle().Moves(), moves);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), moves);
         // Every key refreshes the overlay while it shows the moves.
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:42\rMoves: %1").arg(moves));
     }
@@ -151,7 +151,7 @@ private slots:
         f.Start();
         f.SetSeconds(30.5);
         QTest::keyClick(&f.Window(), Qt::Key_Down);
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\r"));
     }
 
@@ -161,16 +161,16 @@ private slots:
         f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
         f.Start();
         f.ClickCell(3, 0);
-        QCOMPARE(f.Window().Puzzle().Moves(), 3);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 3);
         QCOMPARE(f.Blank(), QPoint(3, 0));
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\rMoves: 3"));
         // A click on a status label acts where the pointer was last over the image.
         f.ClickCell(0, 0);
-        QCOMPARE(f.Window().Puzzle().Moves(), 6);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 6);
         f.ClickCell(0, 3);
         QCOMPARE(f.Blank(), QPoint(0, 3));
         QTest::mouseClick(&f.Overlay(), Qt::LeftButton);
-        QCOMPARE(f.Window().Puzzle().Moves(), 9);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 9);
         QCOMPARE(f.Blank(), QPoint(0, 3));
     }
 
@@ -189,7 +189,7 @@ private slots:
             for (int other = 0; other < 5; ++other)
                 QCOMPARE(f.Item(items[other]).isChecked(), other == zoom);
         }
-        QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1); // the game went on
         // The window follows the board image, or the labels where they reach further.
         f.Item("miZoom25").trigger();
         QCOMPARE(f.Window().centralWidget()->width(), f.Overlay().TextExtent().right() + 1);
@@ -357,12 +357,12 @@ private slots:
         f.Item("miNextPicture").trigger();
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Bitmap image is not valid."});
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
-        QCOMPARE(f.Window().Puzzle().Moves(), 1); // the game went on
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1); // the game went on
         // The error once; the next step goes on past it.
         f.Item("miNextPicture").trigger();
         QCOMPARE(f.Boxes().ErrorTexts().size(), 1);
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("c.bmp"));
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         // Back the other way, the same: once, then on to a.
         f.Item("miPreviousPicture").trigger();
         QCOMPARE(f.Boxes().ErrorTexts().size(), 2);
@@ -532,7 +532,7 @@ private slots:
         f.Window().showNormal();
         f.Window().hide();
         f.Window().show();
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
     }
 
     void settingsTakenWithOkApplyAtOnce()
@@ -549,8 +549,8 @@ private slots:
         });
         f.Item("miSettings").trigger();
         QCOMPARE(f.Settings().XGrid, quint8(6));
-        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(5)); // a new deal at once
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().Session().Board().MaxCol(), quint8(5)); // a new deal at once
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
         QCOMPARE(Overlay(f), QStringLiteral("Time: 00:00\r"));
     }
 
@@ -561,7 +561,7 @@ private slots:
         f.WriteSettings("[puzzle]\nxgrid=1\n[options]\nbordersize=80\n");
         f.Start();
         QTest::keyClick(&f.Window(), Qt::Key_Down);
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         AnswerModal([](QWidget* dialog) {
             QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("edtXGrid")), Qt::Key_Return);
         });
@@ -569,8 +569,8 @@ private slots:
         // A width of 1 stays 1, and the puzzle, which plays it as 2, deals again.
         QCOMPARE(f.Settings().XGrid, quint8(1));
         QCOMPARE(f.Settings().BorderSize, quint8(50));
-        QCOMPARE(f.Window().Puzzle().Moves(), 0);
-        QCOMPARE(f.Window().Puzzle().BorderSize(), 50);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 0);
+        QCOMPARE(f.Window().Puzzle().View().BorderSize(), 50);
     }
 
     void cancelledSettingsAndTheAboutBoxLeaveTheGameAlone()
@@ -588,8 +588,8 @@ private slots:
         AnswerModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
         f.Item("miAbout").trigger();
         QCOMPARE(f.Settings().XGrid, quint8(4));
-        QCOMPARE(f.Window().Puzzle().MaxCol(), quint8(3));
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Board().MaxCol(), quint8(3));
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         QVERIFY(timer->isActive());
         QVERIFY(f.Boxes().Boxes().empty());
     }
@@ -604,10 +604,10 @@ private slots:
         f.Item("miOpen").trigger();
         QCOMPARE(f.Boxes().ErrorTexts(), QStringList{"Unknown picture file extension (.png)"});
         QCOMPARE(f.Boxes().Boxes().back().Caption, QStringLiteral("Tessivo2"));
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         QCOMPARE(f.Settings().PictureFile, QStringLiteral("a.bmp"));
         QTest::keyClick(&f.Window(), Qt::Key_Right);
-        QCOMPARE(f.Window().Puzzle().Moves(), 2);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 2);
     }
 
     void aSettingsFileThatCannotBeWrittenIsReportedAtTheEnd()

@@ -529,7 +529,7 @@ private slots:
         fixture.Item("miPictures").trigger();
         QCOMPARE(offered, QStringLiteral("a.bmp"));
         QCOMPARE(fixture.Settings().PictureFile, QStringLiteral("b.bmp"));
-        QCOMPARE(fixture.Window().Puzzle().Picture().Width(), 200);
+        QCOMPARE(fixture.Window().Puzzle().View().Picture().Width(), 200);
         QCOMPARE(fixture.Boxes().Boxes().size(), size_t(0));
 
         AnswerModal([](QWidget* dialog) {

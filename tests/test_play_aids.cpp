@@ -20,16 +20,16 @@ void Play(TPuzzle& puzzle, const QString& steps)
 {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         switch (steps[i].toLatin1()) {
-        case 'u': puzzle.SlideTile(sdUp); break;
-        case 'd': puzzle.SlideTile(sdDown); break;
-        case 'l': puzzle.SlideTile(sdLeft); break;
-        case 'r': puzzle.SlideTile(sdRight); break;
-        case 'U': puzzle.Undo(); break;
-        case 'R': puzzle.Redo(); break;
-        case 'T': puzzle.Restart(); break;
+        case 'u': puzzle.Session().SlideTile(sdUp); break;
+        case 'd': puzzle.Session().SlideTile(sdDown); break;
+        case 'l': puzzle.Session().SlideTile(sdLeft); break;
+        case 'r': puzzle.Session().SlideTile(sdRight); break;
+        case 'U': puzzle.Session().Undo(); break;
+        case 'R': puzzle.Session().Redo(); break;
+        case 'T': puzzle.Session().Restart(); break;
         case 'c': {
             const QPoint at = CellCentre(puzzle, steps[i + 1].digitValue(), steps[i + 2].digitValue());
-            puzzle.ClickAt(at.x(), at.y());
+            ClickAt(puzzle, at.x(), at.y());
             i += 2;
             break;
         }
@@ -109,12 +109,12 @@ private slots:
         Deal(plain);
         Play(played.Puzzle(), steps);
         Play(plain.Puzzle(), equivalent);
-        QVERIFY(played.Puzzle().Board() == plain.Puzzle().Board());
-        QCOMPARE(played.Puzzle().Moves(), moves);
-        QCOMPARE(played.Puzzle().CanUndo(), canUndo);
-        QCOMPARE(played.Puzzle().CanRedo(), canRedo);
+        QVERIFY(played.Puzzle().Session().Board() == plain.Puzzle().Session().Board());
+        QCOMPARE(played.Puzzle().Session().Moves(), moves);
+        QCOMPARE(played.Puzzle().Session().CanUndo(), canUndo);
+        QCOMPARE(played.Puzzle().Session().CanRedo(), canRedo);
         QCOMPARE(played.Image().Bitmap().Image(), plain.Image().Bitmap().Image());
-        QVERIFY(played.Puzzle().Playing());
+        QVERIFY(played.Puzzle().Session().Playing());
     }
 
     void undoRedrawsOnlyTheCellsItMoves()
@@ -129,11 +129,13 @@ private slots:
             changed |= QRect(r.Left, r.Top, r.Width(), r.Height());
             counted(r);
         };
-        QVERIFY(f.Puzzle().Undo());
+        QVERIFY(f.Puzzle().Session().Undo());
         QCOMPARE(f.FullRedraws(), full);
         // The column of the run, and nothing beside it.
         const TPuzzle& p = f.Puzzle();
-        QCOMPARE(changed, QRect(p.BorderX() + 3 * p.TileWidth(), p.BorderY(), p.TileWidth(), 4 * p.TileHeight()));
+        QCOMPARE(changed,
+                 QRect(p.View().Geometry().BorderX + 3 * p.View().Geometry().TileWidth, p.View().Geometry().BorderY,
+                       p.View().Geometry().TileWidth, 4 * p.View().Geometry().TileHeight));
     }
 
     void restartDealsNothingAndStartsTheClockAgain()
@@ -141,16 +143,16 @@ private slots:
         TPuzzleFixture f;
         f.SetSeconds(100);
         Deal(f);
-        const TBoard dealt = f.Puzzle().Board();
+        const TBoard dealt = f.Puzzle().Session().Board();
         const int deals = f.Deals();
         f.SetSeconds(165);
         Play(f.Puzzle(), QStringLiteral("dlc00"));
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("01:05"));
-        f.Puzzle().Restart();
-        QVERIFY(f.Puzzle().Board() == dealt);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("01:05"));
+        f.Puzzle().Session().Restart();
+        QVERIFY(f.Puzzle().Session().Board() == dealt);
         QCOMPARE(f.Deals(), deals);
-        QCOMPARE(f.Puzzle().Moves(), 0);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:00"));
     }
 
     // The wall clock put forward an hour (summer time) and back a day: the
@@ -163,7 +165,7 @@ private slots:
         f.SetSeconds(130);
         for (const double wall : {3600.0, -86400.0}) {
             SetClockForTesting([wall] { return 45000.0 + (130 + wall) / 86400.0; });
-            QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30"));
+            QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:30"));
         }
     }
 
@@ -172,29 +174,29 @@ private slots:
         // A 2 x 2 deal is often solved as dealt; it is in play all the same.
         TPuzzleFixture f;
         f.Puzzle().SetOptions(1, 1, 0, 2, true, true);
-        for (quint64 seed = 1; !f.Puzzle().Board().IsSolved() && seed < 50; ++seed) {
+        for (quint64 seed = 1; !f.Puzzle().Session().Board().IsSolved() && seed < 50; ++seed) {
             f.SetSeed(seed);
             f.LoadPicture(PatternImage(100, 100));
         }
-        QVERIFY(f.Puzzle().Board().IsSolved());
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
-        QVERIFY(f.Puzzle().Undo());
-        QVERIFY(f.Puzzle().Board().IsSolved());
-        QVERIFY(f.Puzzle().Playing());
-        QCOMPARE(f.Puzzle().Moves(), 0);
+        QVERIFY(f.Puzzle().Session().Board().IsSolved());
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Session().Undo());
+        QVERIFY(f.Puzzle().Session().Board().IsSolved());
+        QVERIFY(f.Puzzle().Session().Playing());
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
         QVERIFY(f.Boxes().Boxes().empty());
         // The slide made again by redo leaves it unsolved; the slide back solves it.
-        QVERIFY(f.Puzzle().Redo());
-        QVERIFY(f.Puzzle().SlideTile(sdUp));
-        QVERIFY(!f.Puzzle().Playing());
-        QCOMPARE(f.Puzzle().Moves(), 2);
+        QVERIFY(f.Puzzle().Session().Redo());
+        QVERIFY(f.Puzzle().Session().SlideTile(sdUp));
+        QVERIFY(!f.Puzzle().Session().Playing());
+        QCOMPARE(f.Puzzle().Session().Moves(), 2);
         QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
-        QVERIFY(!f.Puzzle().CanUndo());
-        QVERIFY(!f.Puzzle().CanRedo());
+        QVERIFY(!f.Puzzle().Session().CanUndo());
+        QVERIFY(!f.Puzzle().Session().CanRedo());
         // Restart after the end plays the same deal again, drawn whole.
-        f.Puzzle().Restart();
-        QVERIFY(f.Puzzle().Playing());
-        QVERIFY(f.Puzzle().Board().IsSolved());
+        f.Puzzle().Session().Restart();
+        QVERIFY(f.Puzzle().Session().Playing());
+        QVERIFY(f.Puzzle().Session().Board().IsSolved());
     }
 
     void theMenuOffersOnlyWhatCanBeDone()
@@ -225,23 +227,23 @@ private slots:
         f.AddPicture(QStringLiteral("a.bmp"), 200, 200);
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
-        const TBoard dealt = puzzle.Board();
+        const TBoard dealt = puzzle.Session().Board();
         f.ClickCell(3, 0);
-        QCOMPARE(puzzle.Moves(), 3);
+        QCOMPARE(puzzle.Session().Moves(), 3);
         QTest::keyClick(&f.Window(), Qt::Key_Right);
-        QCOMPARE(puzzle.Moves(), 4);
+        QCOMPARE(puzzle.Session().Moves(), 4);
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(puzzle.Board() == dealt);
+        QVERIFY(puzzle.Session().Board() == dealt);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
         QTest::keyClick(&f.Window(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(puzzle.Moves(), 3);
+        QCOMPARE(puzzle.Session().Moves(), 3);
         QTest::keyClick(&f.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(puzzle.Moves(), 4);
+        QCOMPARE(puzzle.Session().Moves(), 4);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 4"));
         f.SetSeconds(70);
         QTest::keyClick(&f.Window(), Qt::Key_F5);
-        QVERIFY(puzzle.Board() == dealt);
+        QVERIFY(puzzle.Session().Board() == dealt);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Time: 00:00\rMoves: 0"));
         QVERIFY(f.Boxes().Boxes().empty());
     }
@@ -258,9 +260,9 @@ private slots:
         // Redo is offered; its shortcut makes the slide again. Once used up,
         // the same key is nobody's: nothing moves and nothing is counted.
         QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         QTest::keySequence(&f.Window(), QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(f.Window().Puzzle().Moves(), 1);
+        QCOMPARE(f.Window().Puzzle().Session().Moves(), 1);
         QCOMPARE(f.Overlay().Caption(), QStringLiteral("Moves: 1"));
     }
 
@@ -272,14 +274,14 @@ private slots:
         f.Start();
         const TPuzzle& puzzle = f.Window().Puzzle();
         f.PlayRoundTheLoop();
-        QVERIFY(!puzzle.Playing());
+        QVERIFY(!puzzle.Session().Playing());
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         QVERIFY(!f.Item("miUndo").isEnabled());
         QVERIFY(!f.Item("miRedo").isEnabled());
         QVERIFY(f.Item("miRestart").isEnabled());
         f.Item("miRestart").trigger();
-        QVERIFY(puzzle.Playing());
-        QCOMPARE(puzzle.Moves(), 0);
+        QVERIFY(puzzle.Session().Playing());
+        QCOMPARE(puzzle.Session().Moves(), 0);
     }
 };
 

@@ -9,9 +9,9 @@ namespace {
 int Inversions(const TPuzzle& puzzle)
 {
     std::vector<int> cells;
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            cells.push_back(puzzle.Cell(c, r));
+    for (int r = 0; r <= puzzle.Session().Board().MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.Session().Board().MaxCol(); ++c)
+            cells.push_back(puzzle.Session().Board().Cell(c, r));
     int count = 0;
     for (size_t a = 0; a < cells.size(); ++a)
         for (size_t b = a + 1; b < cells.size(); ++b)
@@ -21,7 +21,10 @@ int Inversions(const TPuzzle& puzzle)
 
 QString Arrangement2x2(const TPuzzle& puzzle)
 {
-    return QStringLiteral("%1%2%3").arg(puzzle.Cell(0, 0)).arg(puzzle.Cell(1, 0)).arg(puzzle.Cell(0, 1));
+    return QStringLiteral("%1%2%3")
+        .arg(puzzle.Session().Board().Cell(0, 0))
+        .arg(puzzle.Session().Board().Cell(1, 0))
+        .arg(puzzle.Session().Board().Cell(0, 1));
 }
 
 // Walks the blank around the 2 x 2 loop until the game ends.
@@ -29,8 +32,8 @@ int Solve2x2(TPuzzle& puzzle)
 {
     const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
     int slides = 0;
-    for (int i = 0; puzzle.Playing() && i < 100; ++i)
-        slides += puzzle.SlideTile(loop[i % 4]);
+    for (int i = 0; puzzle.Session().Playing() && i < 100; ++i)
+        slides += puzzle.Session().SlideTile(loop[i % 4]);
     return slides;
 }
 
@@ -42,13 +45,13 @@ private slots:
     void notDealtBeforeTheFirstGame()
     {
         TPuzzleFixture f;
-        QVERIFY(!f.Puzzle().Playing());
-        QCOMPARE(f.Puzzle().Cell(0, 0), quint8(0));
+        QVERIFY(!f.Puzzle().Session().Playing());
+        QCOMPARE(f.Puzzle().Session().Board().Cell(0, 0), quint8(0));
         for (int code = 0; code <= 5; ++code)
-            QVERIFY(!f.Puzzle().SlideTile(TDirection(code)));
-        f.Puzzle().ClickAt(10, 10);
-        QCOMPARE(f.Puzzle().Moves(), 0);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+            QVERIFY(!f.Puzzle().Session().SlideTile(TDirection(code)));
+        ClickAt(f.Puzzle(), 10, 10);
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:00"));
     }
 
     void everyDealIsSolvableWithTheBlankAtHome()
@@ -59,12 +62,12 @@ private slots:
                 for (quint64 seed = 1; seed <= 5; ++seed) {
                     f.SetSeed(seed * 7919 + quint64(columns * 31 + rows));
                     f.Puzzle().SetOptions(quint8(columns - 1), quint8(rows - 1), 0, 2, true, true);
-                    f.Puzzle().NewGame();
+                    f.Puzzle().Session().NewGame();
                     QVERIFY(f.BoardIsPermutation());
                     QCOMPARE(f.Blank(), QPoint(columns - 1, rows - 1));
                     QCOMPARE(Inversions(f.Puzzle()) % 2, 0);
-                    QVERIFY(f.Puzzle().Playing());
-                    QCOMPARE(f.Puzzle().Moves(), 0);
+                    QVERIFY(f.Puzzle().Session().Playing());
+                    QCOMPARE(f.Puzzle().Session().Moves(), 0);
                 }
     }
 
@@ -75,8 +78,8 @@ private slots:
         std::set<QString> seen;
         for (quint64 seed = 1; seed <= 200; ++seed) {
             f.SetSeed(seed);
-            f.Puzzle().NewGame();
-            QCOMPARE(f.Puzzle().Cell(1, 1), quint8(4));
+            f.Puzzle().Session().NewGame();
+            QCOMPARE(f.Puzzle().Session().Board().Cell(1, 1), quint8(4));
             seen.insert(Arrangement2x2(f.Puzzle()));
         }
         QCOMPARE(seen, (std::set<QString>{"123", "231", "312"}));
@@ -87,7 +90,7 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(14, 14, 0, 2, true, true);
         QVERIFY(f.BoardIsPermutation());
-        QCOMPARE(f.Puzzle().Cell(14, 14), quint8(225));
+        QCOMPARE(f.Puzzle().Session().Board().Cell(14, 14), quint8(225));
     }
 
     void slidesTowardAnEdgeOrWithBadCodesChangeNothing()
@@ -97,23 +100,23 @@ private slots:
         const QImage before = f.Image().Bitmap().Image().copy();
         // The blank starts in the bottom-right corner.
         for (TDirection code : {sdUp, sdLeft, TDirection(0), TDirection(5), TDirection(255)}) {
-            QVERIFY(!f.Puzzle().SlideTile(code));
-            QCOMPARE(f.Puzzle().Moves(), 0);
+            QVERIFY(!f.Puzzle().Session().SlideTile(code));
+            QCOMPARE(f.Puzzle().Session().Moves(), 0);
             QCOMPARE(f.Blank(), QPoint(3, 3));
         }
         QCOMPARE(f.Image().Bitmap().Image(), before);
 
         // Walk the blank to the top-left corner, where the other two fail.
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(f.Puzzle().SlideTile(sdDown));
-            QVERIFY(f.Puzzle().SlideTile(sdRight));
+            QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
+            QVERIFY(f.Puzzle().Session().SlideTile(sdRight));
         }
         QCOMPARE(f.Blank(), QPoint(0, 0));
-        QCOMPARE(f.Puzzle().Moves(), 6);
+        QCOMPARE(f.Puzzle().Session().Moves(), 6);
         const QImage corner = f.Image().Bitmap().Image().copy();
-        QVERIFY(!f.Puzzle().SlideTile(sdDown));
-        QVERIFY(!f.Puzzle().SlideTile(sdRight));
-        QCOMPARE(f.Puzzle().Moves(), 6);
+        QVERIFY(!f.Puzzle().Session().SlideTile(sdDown));
+        QVERIFY(!f.Puzzle().Session().SlideTile(sdRight));
+        QCOMPARE(f.Puzzle().Session().Moves(), 6);
         QCOMPARE(f.Image().Bitmap().Image(), corner);
     }
 
@@ -133,14 +136,14 @@ private slots:
         QFETCH(QPoint, tileFrom);
         TPuzzleFixture f;
         f.Puzzle().SetOptions(2, 2, 0, 2, true, true);
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
-        QVERIFY(f.Puzzle().SlideTile(sdRight));
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Session().SlideTile(sdRight));
         QCOMPARE(f.Blank(), QPoint(1, 1));
-        const quint8 tile = f.Puzzle().Cell(tileFrom.x(), tileFrom.y());
-        QVERIFY(f.Puzzle().SlideTile(direction));
-        QCOMPARE(f.Puzzle().Cell(1, 1), tile);
+        const quint8 tile = f.Puzzle().Session().Board().Cell(tileFrom.x(), tileFrom.y());
+        QVERIFY(f.Puzzle().Session().SlideTile(direction));
+        QCOMPARE(f.Puzzle().Session().Board().Cell(1, 1), tile);
         QCOMPARE(f.Blank(), tileFrom);
-        QCOMPARE(f.Puzzle().Moves(), 3);
+        QCOMPARE(f.Puzzle().Session().Moves(), 3);
         QVERIFY(f.BoardIsPermutation());
     }
 
@@ -150,21 +153,22 @@ private slots:
         f.Puzzle().SetOptions(4, 4, 0, 2, true, true);
         f.LoadPicture(PatternImage(250, 250)); // 50-pixel tiles on 5 x 5
         for (int i = 0; i < 3; ++i)
-            f.Puzzle().SlideTile(sdDown);
+            f.Puzzle().Session().SlideTile(sdDown);
         QCOMPARE(f.Blank(), QPoint(4, 1));
-        const quint8 a = f.Puzzle().Cell(4, 2), b = f.Puzzle().Cell(4, 3), c = f.Puzzle().Cell(4, 4);
+        const quint8 a = f.Puzzle().Session().Board().Cell(4, 2), b = f.Puzzle().Session().Board().Cell(4, 3),
+                     c = f.Puzzle().Session().Board().Cell(4, 4);
 
         const QPoint target = CellCentre(f.Puzzle(), 4, 4);
-        f.Puzzle().ClickAt(target.x(), target.y());
-        QCOMPARE(f.Puzzle().Moves(), 6);
+        ClickAt(f.Puzzle(), target.x(), target.y());
+        QCOMPARE(f.Puzzle().Session().Moves(), 6);
         QCOMPARE(f.Blank(), QPoint(4, 4));
-        QCOMPARE(f.Puzzle().Cell(4, 1), a);
-        QCOMPARE(f.Puzzle().Cell(4, 2), b);
-        QCOMPARE(f.Puzzle().Cell(4, 3), c);
+        QCOMPARE(f.Puzzle().Session().Board().Cell(4, 1), a);
+        QCOMPARE(f.Puzzle().Session().Board().Cell(4, 2), b);
+        QCOMPARE(f.Puzzle().Session().Board().Cell(4, 3), c);
 
         const QPoint left = CellCentre(f.Puzzle(), 0, 4);
-        f.Puzzle().ClickAt(left.x(), left.y());
-        QCOMPARE(f.Puzzle().Moves(), 10);
+        ClickAt(f.Puzzle(), left.x(), left.y());
+        QCOMPARE(f.Puzzle().Session().Moves(), 10);
         QCOMPARE(f.Blank(), QPoint(0, 4));
     }
 
@@ -186,21 +190,21 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(3, 3, 20, 2, true, true);
         f.LoadPicture(PatternImage(200, 200));
-        QCOMPARE(f.Puzzle().TileWidth(), 40);
-        QCOMPARE(f.Puzzle().BorderX(), 20);
-        f.Puzzle().ClickAt(at.x(), at.y());
-        QCOMPARE(f.Puzzle().Moves(), 0);
+        QCOMPARE(f.Puzzle().View().Geometry().TileWidth, 40);
+        QCOMPARE(f.Puzzle().View().Geometry().BorderX, 20);
+        ClickAt(f.Puzzle(), at.x(), at.y());
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
         QCOMPARE(f.Blank(), QPoint(3, 3));
     }
 
     void aClickWithoutLaidOutTilesDoesNothing()
     {
         TPuzzleFixture f;
-        f.Puzzle().NewGame(); // a game, but no picture to give the tiles a size
-        QVERIFY(f.Puzzle().Playing());
-        f.Puzzle().ClickAt(0, 0);
-        f.Puzzle().ClickAt(5, 5);
-        QCOMPARE(f.Puzzle().Moves(), 0);
+        f.Puzzle().Session().NewGame(); // a game, but no picture to give the tiles a size
+        QVERIFY(f.Puzzle().Session().Playing());
+        ClickAt(f.Puzzle(), 0, 0);
+        ClickAt(f.Puzzle(), 5, 5);
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
     }
 
     void theCompletingSlideIsCountedAndTheTimeFreezes()
@@ -212,8 +216,8 @@ private slots:
         f.LoadPicture(PatternImage(100, 100));
         f.SetSeconds(10 + 83.5);
         const int slides = Solve2x2(f.Puzzle());
-        QVERIFY(!f.Puzzle().Playing());
-        QCOMPARE(f.Puzzle().Moves(), slides);
+        QVERIFY(!f.Puzzle().Session().Playing());
+        QCOMPARE(f.Puzzle().Session().Moves(), slides);
         QCOMPARE(f.Boxes().Boxes().size(), size_t(1));
         const TShownBox& box = f.Boxes().Boxes().front();
         QCOMPARE(box.Kind, TMessageKind::Information);
@@ -221,25 +225,25 @@ private slots:
         QCOMPARE(box.Text, QStringLiteral("Puzzle completed!\r\rTime: 01:23\rMoves: %1").arg(slides));
 
         f.SetSeconds(5000);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("01:23"));
-        QVERIFY(!f.Puzzle().SlideTile(sdDown));
-        f.Puzzle().ClickAt(10, 10);
-        QCOMPARE(f.Puzzle().Moves(), slides);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("01:23"));
+        QVERIFY(!f.Puzzle().Session().SlideTile(sdDown));
+        ClickAt(f.Puzzle(), 10, 10);
+        QCOMPARE(f.Puzzle().Session().Moves(), slides);
 
         // A new deal starts the clock again.
-        f.Puzzle().NewGame();
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+        f.Puzzle().Session().NewGame();
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:00"));
     }
 
     void theLastSlideReportsSuccess()
     {
         TPuzzleFixture f;
         f.Puzzle().SetOptions(1, 1, 0, 2, true, true);
-        f.Puzzle().NewGame();
+        f.Puzzle().Session().NewGame();
         const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
         bool last = false;
-        for (int i = 0; f.Puzzle().Playing() && i < 100; ++i)
-            last = f.Puzzle().SlideTile(loop[i % 4]);
+        for (int i = 0; f.Puzzle().Session().Playing() && i < 100; ++i)
+            last = f.Puzzle().Session().SlideTile(loop[i % 4]);
         QVERIFY(last);
     }
 
@@ -250,14 +254,14 @@ private slots:
         quint64 seed = 1;
         do {
             f.SetSeed(seed++);
-            f.Puzzle().NewGame();
+            f.Puzzle().Session().NewGame();
         } while (Arrangement2x2(f.Puzzle()) != QLatin1String("123"));
-        QVERIFY(f.Puzzle().Playing());
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
-        QVERIFY(f.Puzzle().Playing());
-        QVERIFY(f.Puzzle().SlideTile(sdUp));
-        QVERIFY(!f.Puzzle().Playing());
-        QCOMPARE(f.Puzzle().Moves(), 2);
+        QVERIFY(f.Puzzle().Session().Playing());
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Session().Playing());
+        QVERIFY(f.Puzzle().Session().SlideTile(sdUp));
+        QVERIFY(!f.Puzzle().Session().Playing());
+        QCOMPARE(f.Puzzle().Session().Moves(), 2);
         QVERIFY(f.Boxes().Boxes().back().Text.endsWith(QLatin1String("Moves: 2")));
     }
 
@@ -265,14 +269,14 @@ private slots:
     {
         TPuzzleFixture f;
         f.SetSeconds(0);
-        f.Puzzle().NewGame();
-        f.Puzzle().SlideTile(sdDown);
-        f.Puzzle().SlideTile(sdRight);
+        f.Puzzle().Session().NewGame();
+        f.Puzzle().Session().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdRight);
         f.SetSeconds(75.5);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("01:15"));
-        f.Puzzle().NewGame();
-        QCOMPARE(f.Puzzle().Moves(), 0);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("01:15"));
+        f.Puzzle().Session().NewGame();
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:00"));
         QVERIFY(f.Boxes().Boxes().empty());
     }
 };

@@ -15,7 +15,7 @@ QRgb Pixel(TImage& image, int x, int y)
 QImage ZoomedPicture(const QImage& picture, int zoom)
 {
     qint32 width = 0, height = 0;
-    TPuzzle::BoardImageSize(picture.width(), picture.height(), zoom, width, height);
+    TBoardView::BoardImageSize(picture.width(), picture.height(), zoom, width, height);
     QImage zoomed(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -47,8 +47,9 @@ bool AllPixels(const QImage& image, const QRect& area, QRgb color)
 
 QRect CellRect(const TPuzzle& puzzle, int col, int row)
 {
-    return QRect(puzzle.BorderX() + col * puzzle.TileWidth(), puzzle.BorderY() + row * puzzle.TileHeight(),
-                 puzzle.TileWidth(), puzzle.TileHeight());
+    return QRect(puzzle.View().Geometry().BorderX + col * puzzle.View().Geometry().TileWidth,
+                 puzzle.View().Geometry().BorderY + row * puzzle.View().Geometry().TileHeight,
+                 puzzle.View().Geometry().TileWidth, puzzle.View().Geometry().TileHeight);
 }
 
 constexpr QRgb Olive = 0xff808000;
@@ -112,15 +113,15 @@ private slots:
         TPuzzle& p = f.Puzzle();
         QCOMPARE(QSize(f.Image().Width(), f.Image().Height()), board);
         QCOMPARE(QSize(f.Image().Bitmap().Width(), f.Image().Bitmap().Height()), board);
-        QCOMPARE(QSize(p.TileWidth(), p.TileHeight()), tile);
-        QCOMPARE(QPoint(p.BorderX(), p.BorderY()), margins);
+        QCOMPARE(QSize(p.View().Geometry().TileWidth, p.View().Geometry().TileHeight), tile);
+        QCOMPARE(QPoint(p.View().Geometry().BorderX, p.View().Geometry().BorderY), margins);
 
         // Every tile is cut from its home in the picture: its corners show the
         // picture pixels the picture geometry names.
         const int reduce = zoom <= 1 ? 1 << (2 - zoom) : 1;
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c) {
-                const int n = p.Cell(c, r);
+                const int n = p.Session().Board().Cell(c, r);
                 if (n == 16)
                     continue;
                 const int homeCol = (n - 1) % 4, homeRow = (n - 1) / 4;
@@ -144,15 +145,15 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(14, 14, 0, 2, true, true);
         f.LoadPicture(PatternImage(30, 30));
-        QCOMPARE(f.Puzzle().TileWidth(), 2);
-        QCOMPARE(f.Puzzle().TileHeight(), 2);
+        QCOMPARE(f.Puzzle().View().Geometry().TileWidth, 2);
+        QCOMPARE(f.Puzzle().View().Geometry().TileHeight, 2);
         f.Puzzle().SetOptions(14, 14, 0, 0, true, true);
-        QCOMPARE(f.Puzzle().TileWidth(), 0);
-        QCOMPARE(f.Puzzle().TileHeight(), 0);
+        QCOMPARE(f.Puzzle().View().Geometry().TileWidth, 0);
+        QCOMPARE(f.Puzzle().View().Geometry().TileHeight, 0);
         QCOMPARE(f.Image().Width(), 7);
         // Nothing can be hit, and slides still count unseen.
-        f.Puzzle().ClickAt(0, 0);
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
+        ClickAt(f.Puzzle(), 0, 0);
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
     }
 
     void theFrameIsARaisedEdgeInsideTheCell()
@@ -166,7 +167,7 @@ private slots:
         const QRgb shadow = ColorToRGB(clBtnShadow) | 0xff000000u;
         // Tile 1 sits somewhere; check the frame of the cell at the top-left.
         const int x = 0, y = 0, tw = 20, th = 15;
-        QVERIFY(f.Puzzle().Cell(0, 0) != 4);
+        QVERIFY(f.Puzzle().Session().Board().Cell(0, 0) != 4);
         for (int row = y; row <= y + th - 2; ++row)
             QCOMPARE(board.pixel(x, row), light);
         for (int col = x; col <= x + tw - 2; ++col)
@@ -215,7 +216,7 @@ private slots:
 
         for (int r = 0; r < size; ++r)
             for (int c = 0; c < size; ++c) {
-                const int n = f.Puzzle().Cell(c, r);
+                const int n = f.Puzzle().Session().Board().Cell(c, r);
                 if (n == size * size)
                     continue;
                 const QRect ink = InkBox(board, CellRect(f.Puzzle(), c, r), Olive);
@@ -246,7 +247,7 @@ private slots:
         const QRect to = CellRect(f.Puzzle(), 3, 3);
         const QImage tile = f.Image().Bitmap().Image().copy(from);
         const QImage before = f.Image().Bitmap().Image().copy();
-        QVERIFY(f.Puzzle().SlideTile(sdDown));
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown));
         const QImage after = f.Image().Bitmap().Image();
         QCOMPARE(after.copy(to), tile);
         QVERIFY(AllPixels(after, from, ColorToRGB(clWindowText) | 0xff000000u));
@@ -269,7 +270,7 @@ private slots:
         const QImage board = f.Image().Bitmap().Image();
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
-                const int n = f.Puzzle().Cell(c, r);
+                const int n = f.Puzzle().Session().Board().Cell(c, r);
                 const QRect cell = CellRect(f.Puzzle(), c, r);
                 if (n == 9) {
                     QVERIFY(AllPixels(board, cell, ColorToRGB(clWindowText) | 0xff000000u));
@@ -287,9 +288,9 @@ private slots:
         const QImage pattern = PatternImage(120, 80);
         f.LoadPicture(pattern);
         const TDirection loop[] = {sdDown, sdRight, sdUp, sdLeft};
-        for (int i = 0; f.Puzzle().Playing() && i < 100; ++i)
-            f.Puzzle().SlideTile(loop[i % 4]);
-        QVERIFY(!f.Puzzle().Playing());
+        for (int i = 0; f.Puzzle().Session().Playing() && i < 100; ++i)
+            f.Puzzle().Session().SlideTile(loop[i % 4]);
+        QVERIFY(!f.Puzzle().Session().Playing());
         QCOMPARE(f.Image().Bitmap().Image(), pattern);
 
         f.Puzzle().SetOptions(1, 1, 20, 3, true, true);
@@ -305,11 +306,11 @@ private slots:
         f.Image().Canvas().FillRect(Rect(0, 0, 162, 145));
         f.Puzzle().SetOptions(3, 3, 30, 4, false, true); // a new look
         f.Puzzle().SetOptions(4, 4, 30, 4, false, true); // a new deal
-        QVERIFY(f.Puzzle().SlideTile(sdDown)); // counted unseen
-        QCOMPARE(f.Puzzle().Moves(), 1);
+        QVERIFY(f.Puzzle().Session().SlideTile(sdDown)); // counted unseen
+        QCOMPARE(f.Puzzle().Session().Moves(), 1);
         QCOMPARE(QSize(f.Image().Width(), f.Image().Height()), QSize(162, 145));
         QVERIFY(AllPixels(f.Image().Bitmap().Image(), QRect(0, 0, 162, 145), Olive));
-        QCOMPARE(f.Puzzle().TileWidth(), 0);
+        QCOMPARE(f.Puzzle().View().Geometry().TileWidth, 0);
     }
 };
 

@@ -32,12 +32,13 @@ TBoardState State(TPuzzleFixture& f)
     TBoardState state;
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c)
-            state.Cells.push_back(f.Puzzle().Cell(c, r));
-    state.Moves = f.Puzzle().Moves();
-    state.Time = f.Puzzle().GetTimeText();
+            state.Cells.push_back(f.Puzzle().Session().Board().Cell(c, r));
+    state.Moves = f.Puzzle().Session().Moves();
+    state.Time = f.Puzzle().Session().GetTimeText();
     state.Pixels = f.Image().Bitmap().Image().copy();
-    state.Picture = f.Puzzle().Picture().Image().copy();
-    state.Geometry = QRect(f.Puzzle().BorderX(), f.Puzzle().BorderY(), f.Puzzle().TileWidth(), f.Puzzle().TileHeight());
+    state.Picture = f.Puzzle().View().Picture().Image().copy();
+    state.Geometry = QRect(f.Puzzle().View().Geometry().BorderX, f.Puzzle().View().Geometry().BorderY,
+                           f.Puzzle().View().Geometry().TileWidth, f.Puzzle().View().Geometry().TileHeight);
     return state;
 }
 
@@ -67,12 +68,12 @@ private slots:
         QFETCH(int, zoom);
         TPuzzleFixture f;
         f.Puzzle().SetOptions(quint8(maxCol), quint8(maxCol), quint8(border), quint8(zoom), true, false);
-        QTEST(int(f.Puzzle().MaxCol()), "storedCol");
-        QTEST(int(f.Puzzle().MaxRow()), "storedCol");
-        QTEST(int(f.Puzzle().BorderSize()), "storedBorder");
-        QTEST(int(f.Puzzle().Zoom()), "storedZoom");
-        QVERIFY(f.Puzzle().ShowGrid());
-        QVERIFY(!f.Puzzle().ShowNumbers());
+        QTEST(int(f.Puzzle().Session().Board().MaxCol()), "storedCol");
+        QTEST(int(f.Puzzle().Session().Board().MaxRow()), "storedCol");
+        QTEST(int(f.Puzzle().View().BorderSize()), "storedBorder");
+        QTEST(int(f.Puzzle().View().Zoom()), "storedZoom");
+        QVERIFY(f.Puzzle().View().ShowGrid());
+        QVERIFY(!f.Puzzle().View().ShowNumbers());
     }
 
     void sameOptionsDoNothing()
@@ -80,14 +81,14 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(3, 2, 20, 2, true, true);
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         const int deals = f.Deals(), redraws = f.FullRedraws();
         Mark(f.Image());
         f.Puzzle().SetOptions(3, 2, 20, 2, true, true);
         QVERIFY(Marked(f.Image()));
         QCOMPARE(f.Deals(), deals);
         QCOMPARE(f.FullRedraws(), redraws);
-        QCOMPARE(f.Puzzle().Moves(), 1);
+        QCOMPARE(f.Puzzle().Session().Moves(), 1);
     }
 
     void aNewLookRedrawsAndKeepsTheGame_data()
@@ -111,7 +112,7 @@ private slots:
         f.Puzzle().SetOptions(3, 3, 20, 2, true, true);
         f.SetSeconds(0);
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         f.SetSeconds(30.5);
         const int deals = f.Deals(), redraws = f.FullRedraws();
         const TBoardState before = State(f);
@@ -130,14 +131,14 @@ private slots:
     {
         TPuzzleFixture f;
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         const int deals = f.Deals(), redraws = f.FullRedraws();
         f.Puzzle().SetOptions(4, 3, 20, 3, true, true);
         QCOMPARE(f.Deals(), deals + 1);
         QCOMPARE(f.FullRedraws(), redraws + 1);
-        QCOMPARE(f.Puzzle().Moves(), 0);
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
         QCOMPARE(f.Image().Width(), 240); // the deal drew at the new zoom
-        QCOMPARE(f.Puzzle().Cell(4, 3), quint8(20));
+        QCOMPARE(f.Puzzle().Session().Board().Cell(4, 3), quint8(20));
     }
 
     void anOutOfRangeGridDealsEveryTime()
@@ -147,7 +148,7 @@ private slots:
         const int deals = f.Deals();
         f.Puzzle().SetOptions(0, 3, 20, 2, true, true);
         QCOMPARE(f.Deals(), deals + 1);
-        QCOMPARE(f.Puzzle().MaxCol(), quint8(1));
+        QCOMPARE(f.Puzzle().Session().Board().MaxCol(), quint8(1));
     }
 
     void timeTexts_data()
@@ -168,9 +169,9 @@ private slots:
         QFETCH(double, seconds);
         TPuzzleFixture f;
         f.SetSeconds(1000);
-        f.Puzzle().NewGame();
+        f.Puzzle().Session().NewGame();
         f.SetSeconds(1000 + seconds);
-        QTEST(f.Puzzle().GetTimeText(), "text");
+        QTEST(f.Puzzle().Session().GetTimeText(), "text");
     }
 
     void emptyNamesAreRefusedAndChangeNothing_data()
@@ -185,7 +186,7 @@ private slots:
         QFETCH(QString, name);
         TPuzzleFixture f;
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         const TBoardState before = State(f);
         const int deals = f.Deals();
         try {
@@ -218,7 +219,7 @@ private slots:
         TPuzzleFixture f;
         f.SetSeconds(0);
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         f.SetSeconds(20.5);
         const TBoardState before = State(f);
         const int deals = f.Deals();
@@ -234,9 +235,9 @@ private slots:
         }
         QCOMPARE(State(f), before);
         QCOMPARE(f.Deals(), deals);
-        QVERIFY(f.Puzzle().Playing());
+        QVERIFY(f.Puzzle().Session().Playing());
         f.SetSeconds(30.5);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:30")); // the clock runs on
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:30")); // the clock runs on
     }
 
     void boardSizeLimits_data()
@@ -259,7 +260,7 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(QString, message);
         try {
-            TPuzzle::CheckBoardSize(picture.width(), picture.height(), zoom);
+            TBoardView::CheckBoardSize(picture.width(), picture.height(), zoom);
             QVERIFY2(message.isEmpty(), "a board too large was accepted");
         } catch (const Exception& error) {
             QCOMPARE(error.Message(), message);
@@ -271,7 +272,7 @@ private slots:
         TPuzzleFixture f;
         f.SetSeconds(0);
         f.LoadPicture(PatternImage(9000, 40));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         f.SetSeconds(10.5);
         const TBoardState before = State(f);
         const int redraws = f.FullRedraws(), deals = f.Deals();
@@ -282,10 +283,10 @@ private slots:
             QCOMPARE(error.Message(), QStringLiteral("The picture is too large to show at 400% (36000 x 160 pixels)"));
         }
         QCOMPARE(State(f), before);
-        QCOMPARE(f.Puzzle().Zoom(), quint8(2));
-        QCOMPARE(f.Puzzle().MaxCol(), quint8(3));
-        QCOMPARE(f.Puzzle().BorderSize(), 0);
-        QVERIFY(f.Puzzle().ShowNumbers());
+        QCOMPARE(f.Puzzle().View().Zoom(), quint8(2));
+        QCOMPARE(f.Puzzle().Session().Board().MaxCol(), quint8(3));
+        QCOMPARE(f.Puzzle().View().BorderSize(), 0);
+        QVERIFY(f.Puzzle().View().ShowNumbers());
         QCOMPARE(f.FullRedraws(), redraws);
         QCOMPARE(f.Deals(), deals);
         f.Puzzle().SetOptions(3, 3, 0, 3, true, true); // 200 % fits
@@ -297,7 +298,7 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(3, 3, 0, 4, true, true);
         f.LoadPicture(PatternImage(200, 100));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         const TBoardState before = State(f);
         try {
             f.Puzzle().LoadPicture(f.WritePicture(PatternImage(9000, 40), QStringLiteral("wide.bmp")));
@@ -314,14 +315,14 @@ private slots:
         f.Puzzle().SetOptions(4, 2, 10, 1, true, true);
         f.SetSeconds(0);
         f.LoadPicture(PatternImage(120, 90));
-        f.Puzzle().SlideTile(sdDown);
+        f.Puzzle().Session().SlideTile(sdDown);
         f.SetSeconds(100);
         f.Puzzle().LoadPicture(f.WritePicture(PatternImage(200, 100), QStringLiteral("second.BMP")));
-        QCOMPARE(f.Puzzle().Moves(), 0);
-        QCOMPARE(f.Puzzle().GetTimeText(), QStringLiteral("00:00"));
+        QCOMPARE(f.Puzzle().Session().Moves(), 0);
+        QCOMPARE(f.Puzzle().Session().GetTimeText(), QStringLiteral("00:00"));
         QCOMPARE(f.Image().Width(), 100);
-        QCOMPARE(f.Puzzle().Cell(4, 2), quint8(15));
-        QCOMPARE(f.Puzzle().Picture().Width(), 200);
+        QCOMPARE(f.Puzzle().Session().Board().Cell(4, 2), quint8(15));
+        QCOMPARE(f.Puzzle().View().Picture().Width(), 200);
     }
 };
 

@@ -105,9 +105,9 @@ private:
 QList<int> Cells(const TPuzzle& puzzle)
 {
     QList<int> cells;
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            cells.append(puzzle.Cell(c, r));
+    for (int r = 0; r <= puzzle.Session().Board().MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.Session().Board().MaxCol(); ++c)
+            cells.append(puzzle.Session().Board().Cell(c, r));
     return cells;
 }
 
@@ -254,10 +254,10 @@ private slots:
         f.Puzzle().SetOptions(3, 3, 0, 2, false, false, fit);
         f.Puzzle().LoadPicture(jpeg);
 
-        QVERIFY(f.Puzzle().Fitted());
+        QVERIFY(f.Puzzle().View().Fitted());
         QCOMPARE(SizeOf(f.Image().Bitmap()), QSize(400, 300));
-        QCOMPARE(f.Puzzle().PictureSize(), (TSize{1200, 900}));
-        QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(450, 338)); // three eighths
+        QCOMPARE(f.Puzzle().View().PictureSize(), (TSize{1200, 900}));
+        QCOMPARE(SizeOf(f.Puzzle().View().Picture()), QSize(450, 338)); // three eighths
         QCOMPARE(Cells(f.Puzzle()), Cells(whole.Puzzle()));
         const TDifference difference = DifferenceOf(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image());
         // A sharp edge, shown at nearly the size decoded, rings differently.
@@ -268,9 +268,9 @@ private slots:
         QVERIFY(QFile::remove(jpeg));
         f.Puzzle().SetOptions(3, 3, 0, 2, false, false, TPuzzle::TFit{});
         whole.Puzzle().SetOptions(3, 3, 0, 2, false, false, TPuzzle::TFit{});
-        QVERIFY(!f.Puzzle().Fitted());
-        QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(1200, 900));
-        QCOMPARE(FirstDifference(f.Puzzle().Picture().Image(), decoded.Image()), QString());
+        QVERIFY(!f.Puzzle().View().Fitted());
+        QCOMPARE(SizeOf(f.Puzzle().View().Picture()), QSize(1200, 900));
+        QCOMPARE(FirstDifference(f.Puzzle().View().Picture().Image(), decoded.Image()), QString());
         QCOMPARE(FirstDifference(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image()), QString());
     }
 
@@ -316,12 +316,12 @@ private slots:
         // The last fixture made draws every deal's seed.
         f.SetSeed(seed + 10);
         for (TPuzzleFixture* fixture : {&whole, &f}) {
-            fixture->Puzzle().NewGame();
-            fixture->Puzzle().SlideTile(sdDown);
+            fixture->Puzzle().Session().NewGame();
+            fixture->Puzzle().Session().SlideTile(sdDown);
         }
         QCOMPARE(Cells(f.Puzzle()), Cells(whole.Puzzle()));
         QCOMPARE(FirstDifference(f.Image().Bitmap().Image(), whole.Image().Bitmap().Image()), QString());
-        QCOMPARE(FirstDifference(f.Puzzle().Picture().Image(), decoded.Image()), QString());
+        QCOMPARE(FirstDifference(f.Puzzle().View().Picture().Image(), decoded.Image()), QString());
     }
 
     // A larger room than the pixels cover decodes more of them; one they
@@ -333,12 +333,12 @@ private slots:
         TPuzzleFixture f;
         f.Puzzle().SetOptions(3, 3, 0, 2, false, false, TPuzzle::TFit{true, TSize{150, 150}});
         f.Puzzle().LoadPicture(jpeg);
-        QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(150, 113)); // an eighth
+        QCOMPARE(SizeOf(f.Puzzle().View().Picture()), QSize(150, 113)); // an eighth
         f.Puzzle().SetOptions(3, 3, 0, 2, false, false, TPuzzle::TFit{true, TSize{140, 140}});
-        QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(150, 113));
+        QCOMPARE(SizeOf(f.Puzzle().View().Picture()), QSize(150, 113));
         f.Puzzle().SetOptions(3, 3, 0, 2, false, false, TPuzzle::TFit{true, TSize{500, 500}});
         QCOMPARE(SizeOf(f.Image().Bitmap()), QSize(500, 375));
-        QCOMPARE(SizeOf(f.Puzzle().Picture()), QSize(600, 450)); // a half
+        QCOMPARE(SizeOf(f.Puzzle().View().Picture()), QSize(600, 450)); // a half
     }
 };
 

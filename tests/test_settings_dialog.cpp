@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
@@ -24,6 +25,12 @@ namespace {
 
 // The program's settings record, as the code under test is handed it.
 TIniSettings IniSettings;
+// The record as the dialog changes it, saying when it does.
+TSettings& Settings()
+{
+    static TSettings settings(IniSettings);
+    return settings;
+}
 
 // A record whose fields all differ from the defaults and from each other, so
 // that a value landing in the wrong field shows.
@@ -49,7 +56,7 @@ TIniSettings Sample()
 // by their names.
 class TShownSettings : public TShownForm<TfrmSettings> {
 public:
-    TShownSettings() : TShownForm(IniSettings) {}
+    TShownSettings() : TShownForm(Settings()) {}
 
     QLineEdit* XGrid() const { return Get<QLineEdit>("edtXGrid"); }
     QLineEdit* YGrid() const { return Get<QLineEdit>("edtYGrid"); }
@@ -226,6 +233,8 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, accepted);
         TShownSettings dialog;
+        // Those who show the settings hear of the values OK stored.
+        QSignalSpy changed(&Settings(), &TSettings::Changed);
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QWidget* focus = QApplication::focusWidget();
             QVERIFY(focus);
@@ -283,6 +292,7 @@ private slots:
             expected.BorderSize = 33;
         }
         QCOMPARE(DescribeSettings(IniSettings), DescribeSettings(expected));
+        QCOMPARE(!changed.isEmpty(), accepted);
         QVERIFY(FBoxes->Boxes().empty());
     }
 

@@ -151,6 +151,24 @@ private slots:
         QCOMPARE(IniSettings.YGrid, quint8(9));
     }
 
+    // The records and kept games follow the settings: read from beside the
+    // program while the folder refuses writes, and brought back from the
+    // player's own folder once it takes them again.
+    void theOtherPlaceOfThePlayersFiles()
+    {
+        const QString suffix = QStringLiteral("-records.json");
+        QCOMPARE(RecordsFileName(), Path("bin/tessivo2-records.json"));
+        QCOMPARE(FallbackFileBesideSettings(suffix), Path("config/tessivo2/tessivo2-records.json"));
+        QCOMPARE(StartingFileBesideSettings(suffix), QString());
+        MakeProgramFolderReadOnly();
+        TPermissionsApply permissions;
+        if (!permissions.Active())
+            QSKIP("running as root without the right to take another user's identity, so no permission binds");
+        QCOMPARE(RecordsFileName(), Path("config/tessivo2/tessivo2-records.json"));
+        QCOMPARE(FallbackFileBesideSettings(suffix), QString());
+        QCOMPARE(StartingFileBesideSettings(suffix), Path("bin/tessivo2-records.json"));
+    }
+
     void theConfigurationFolderFollowsTheEnvironment_data()
     {
         QTest::addColumn<QByteArray>("configHome"); // relative to the temporary root; null: unset

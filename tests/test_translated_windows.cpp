@@ -168,8 +168,9 @@ private slots:
     {
         QFETCH(QString, language);
         const TSpoken spoken(language);
-        TIniSettings settings;
-        settings.BorderSize = 50;
+        TIniSettings record;
+        TSettings settings(record);
+        record.BorderSize = 50;
         const QStringList faults = FaultsOfDialog<TfrmSettings>(
             [](TfrmSettings& form) { return LayoutFaults(&form) + AccessKeyFaults(&form); }, settings);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -1,21 +1,13 @@
-// The main window: its parts, its start and end, and the player's input.
+// The main window: its parts and how they follow the game, its start and end.
 #include "app/Main.h"
 
-#include "app/BestTimesDialog.h"
 #include "app/BoardReader.h"
 #include "app/CompletionBox.h"
-#include "app/HelpAbout.h"
-#include "app/HowToPlay.h"
-#include "app/PictureAlbum.h"
 #include "app/Puzzle.h"
-#include "app/SettingsDialog.h"
 #include "app/StatusOverlay.h"
 #include "app/WindowPlacement.h"
-#include "core/Limits.h"
-#include "game/BackgroundSolver.h"
 #include "game/DistanceLeft.h"
 #include "game/PlayController.h"
-#include "game/RecordsFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
@@ -23,55 +15,24 @@
 #include "platform/desktop/Screen.h"
 #include "platform/formats/Thumbnails.h"
 #include "platform/os/Exception.h"
+#include "platform/os/PlayClock.h"
+#include "platform/os/Random.h"
 #include "platform/os/Trim.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageControl.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/OpenDialog.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <optional>
 
 namespace {
-
-// The direction a key gives: the arrows, and 8, 2, 4 and 6 of the numeric pad
-// with Num Lock on (with it off the pad sends arrows). The digits of the main
-// keyboard give none.
-std::optional<TDirection> DirectionForKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    switch (key) {
-    case Qt::Key_Up: return sdUp;
-    case Qt::Key_Down: return sdDown;
-    case Qt::Key_Left: return sdLeft;
-    case Qt::Key_Right: return sdRight;
-    case Qt::Key_8: return keypad ? std::optional(sdUp) : std::nullopt;
-    case Qt::Key_2: return keypad ? std::optional(sdDown) : std::nullopt;
-    case Qt::Key_4: return keypad ? std::optional(sdLeft) : std::nullopt;
-    case Qt::Key_6: return keypad ? std::optional(sdRight) : std::nullopt;
-    default: return std::nullopt;
-    }
-}
-
-// The first local file among dropped addresses, or an empty text.
-QString FirstLocalFile(const QMimeData* data)
-{
-    if (data && data->hasUrls())
-        for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                return url.toLocalFile();
-    return QString();
-}
 
 // A hint found within this time needs no sign that it is on its way.
 constexpr int HintMarkDelay = 100; // ms
@@ -80,8 +41,8 @@ constexpr int HintMarkDelay = 100; // ms
 
 TfrmMain::TfrmMain(TIniSettings& settings, const QStringList& arguments)
     : IniSettings(settings)
+    , FSettings(new TSettings(settings, this))
     , FArguments(arguments)
-    , FBrowser(settings)
 {
     setObjectName(QStringLiteral("frmMain"));
     CreateComponents();
@@ -148,42 +109,54 @@ void TfrmMain::CreateComponents()
     imgMain->OnMouseMove = [this](int x, int y) { Guarded([=, this] { imgMainMouseMove(x, y); }); };
     imgMain->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     imgMain->OnResize = [this] { UpdateClientSize(); };
-    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->Redraw(); }); };
+    imgMain->OnScaleChange = [this] { Guarded([this] { FPuzzle->View().DrawBoard(); }); };
     imgMain->OnFirstPaint = [this] {
         // What waited for the board to be on the screen: the icon for the
         // window manager, the search for the deal's fewest moves, and a fit
         // to the frame the window manager has now drawn.
         QApplication::setWindowIcon(ApplicationIcon());
-        FFiles->BoardShown();
+        FController->BoardShown();
         FrameSettled();
     };
 
-    FPuzzle = std::make_unique<TPuzzle>(imgMain);
-    TGameSession& session = FPuzzle->Session();
+    FController = new TPlayController(
+        PlayClock,
+        [] {
+            // The generator starts afresh from the clock for every deal.
+            Randomize();
+            return Random;
+        },
+        TPlayController::TPlayerFiles{RecordsFileName, SavedGameFileName,
+                                      [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
+                                      [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); },
+                                      [] { return FallbackFileBesideSettings(QStringLiteral("-records.json")); },
+                                      [] { return FallbackFileBesideSettings(QStringLiteral("-game.json")); }},
+        this);
+    TGameSession& session = FController->Session();
+    FPuzzle = std::make_unique<TPuzzle>(session, imgMain);
     // Every deal has a code, to be shown and played again.
     session.SetSeededDeals(true);
     // What a screen reader reads of the board, and is told as it changes.
     FBoardReader = new TBoardReader(session, FPuzzle->View(), imgMain);
-    FFiles = new TPlayController(
-        session, RecordsFileName, SavedGameFileName, this,
-        [] { return StartingFileBesideSettings(QStringLiteral("-records.json")); },
-        [] { return StartingFileBesideSettings(QStringLiteral("-game.json")); });
+    FController->SetPictureLoader([this](const QString& fileName) { ShowPicture(fileName); });
+    connect(FController, &TPlayController::PictureOpened, this, &TfrmMain::PictureOpened);
+    connect(FController, &TPlayController::PictureChanged, FSettings, &TSettings::SetPicture);
     // A message waits until what told it is over, and the window is there
     // to show it over; so does the congratulation, which also waits for the
     // whole picture to be drawn.
     connect(
-        FFiles, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
+        FController, &TPlayController::Message, this, [](const QString& message) { ShowErrorBox(message); },
         Qt::QueuedConnection);
     connect(
-        FFiles, &TPlayController::Completed, this,
+        FController, &TPlayController::Completed, this,
         [this](const QString& timeText, qint32 moves, TRecordNews news) {
             ShowCompletionLine(moves, news);
             PuzzleCompleted(timeText, moves);
         },
         Qt::QueuedConnection);
-    connect(FFiles, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
-    connect(FFiles, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
-    connect(FFiles, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
+    connect(FController, &TPlayController::ActionsChanged, this, &TfrmMain::GameActionsChanged);
+    connect(FController, &TPlayController::HintPendingChanged, this, &TfrmMain::HintPendingChanged);
+    connect(FController, &TPlayController::HintSliding, FBoardReader, &TBoardReader::HintComing);
 
     FOverlay = new TStatusOverlay(IniSettings, session, FClient);
     FDistance = new TDistanceLeft(this);
@@ -192,9 +165,9 @@ void TfrmMain::CreateComponents()
     connect(&session, &TGameSession::Dealt, this, &TfrmMain::FollowDistance);
     connect(FDistance, &TDistanceLeft::Changed, this, &TfrmMain::FollowDistance);
     // What shows the settings follows them as they change.
-    FSettings = new TSettings(IniSettings, this);
     connect(FSettings, &TSettings::Changed, this, &TfrmMain::SettingsChanged);
-    FOverlay->OnClick = [this] { Guarded([this] { OverlayClick(); }); };
+    // A click on the status overlay acts as one on the board.
+    FOverlay->OnClick = [this] { Guarded([this] { imgMainClick(); }); };
     FOverlay->OnResize = [this] { UpdateClientSize(); };
 
     CreateMenu();
@@ -210,7 +183,7 @@ void TfrmMain::CreateComponents()
     };
 
     UpdateClientSize();
-    GameActionsChanged(FFiles->Actions());
+    GameActionsChanged(FController->Actions());
 }
 
 void TfrmMain::FormCreate()
@@ -234,18 +207,18 @@ void TfrmMain::FormCreate()
             named = true;
         }
     }
-    if (named)
-        IniSettings.PictureFile = Trim(picture);
-    FBrowser.UpdatePictureList(QString());
+    TPicturePlace place = FBrowser.Start(named ? Trim(picture) : IniSettings.PictureFile);
     const QString samples = InstalledDataFolder(QStringLiteral("pictures"));
-    if (IniSettings.PictureFile.isEmpty() && !samples.isEmpty()) {
+    if (place.Name.isEmpty() && !samples.isEmpty()) {
         // Nothing named and nothing here: an installed game starts on its
         // sample pictures, and browses them, as long as it has some.
-        const QString here = IniSettings.PicturePath;
-        FBrowser.UpdatePictureList(samples);
-        if (IniSettings.PictureFile.isEmpty())
-            FBrowser.UpdatePictureList(here);
+        const QString here = place.Folder;
+        place = FBrowser.Start(samples);
+        if (place.Name.isEmpty())
+            place = FBrowser.Start(here);
     }
+    // The picture remembered stays the current one whether or not it opens.
+    FController->SetPicture(place.Folder, place.Name);
     move(IniSettings.XPos, IniSettings.YPos);
     UpdateClientSize();
     setAcceptDrops(true);
@@ -270,21 +243,14 @@ void TfrmMain::FormShow()
         FFrame.Announced = AnnouncedFrameExtents(this);
     SetZoom(IniSettings.Zoom);
     std::exception_ptr failure;
-    // A kept game taken up in place of the deal needs the whole picture.
-    FPuzzle->View().KeepPictureApart(IniSettings.KeepGame);
     try {
-        OpenPicture(IniSettings.PicturePath + IniSettings.PictureFile);
-        if (IniSettings.KeepGame)
-            FFiles->TakeUpKeptGame();
+        OpenPicture(FController->PicturePath() + FController->PictureFile());
         if (FDealRequested)
             PlayDealRequest(FDealRequest);
     } catch (...) {
         failure = std::current_exception();
-        if (IniSettings.KeepGame)
-            FFiles->PictureMissing(IniSettings.PicturePath + IniSettings.PictureFile);
     }
-    FPuzzle->View().KeepPictureApart(false);
-    if (FFirstStart && !FPuzzle->Fitted()) {
+    if (FFirstStart && !FPuzzle->View().Fitted()) {
         FSettings->SetZoom(IniSettings.Zoom, false);
         ApplySettings(); // the same view: nothing is drawn again
     }
@@ -308,7 +274,7 @@ void TfrmMain::FormDestroy()
             failures << error.Message();
         }
     };
-    attempt([this] { FFiles->KeepGame(IniSettings.KeepGame); });
+    attempt([this] { FController->KeepGame(IniSettings.KeepGame); });
     attempt([this] { FSettings->Save(); });
     FPuzzle.reset();
     FBrowser.Clear();
@@ -330,120 +296,12 @@ void TfrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [text = *message] { ShowErrorBox(text); });
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* event)
-{
-    // Any key stops the solution being shown, and does nothing else.
-    if (FFiles->ShowingSolution()) {
-        FFiles->StopSolution();
-        return;
-    }
-    // A peek from the menu lasts until the next key.
-    if (FPeekUntilInput) {
-        FPeekUntilInput = false;
-        FPuzzle->View().SetPeek(false);
-    }
-    // The menu's shortcuts belong to the menu, also while their item is
-    // disabled: such a key does nothing at all.
-    const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {miGame, miZoom, miHelp})
-        for (const QAction* item : menu->actions())
-            if (item->shortcuts().contains(pressed))
-                return;
-    // Space held down shows the whole picture; it is a key like any other
-    // besides.
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        FPuzzle->View().SetPeek(true);
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    Guarded([=, this] { FormKeyDown(key, modifiers); });
-    QMainWindow::keyPressEvent(event);
-}
-
-void TfrmMain::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && !FPeekUntilInput)
-        FPuzzle->View().SetPeek(false);
-    QMainWindow::keyReleaseEvent(event);
-}
-
-void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    // A slide shows its moves as it is made; any other key shows them too.
-    const std::optional<TDirection> direction = DirectionForKey(key, modifiers);
-    // While paused, a slide key shows the board again, and slides nothing.
-    if (direction && FPuzzle->Session().Paused()) {
-        FFiles->SetPaused(false);
-        return;
-    }
-    if (!direction || !FFiles->Slide(*direction))
-        FOverlay->InputSeen();
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // A completion message may still be open; closing this window ends the
     // game all the same.
     QCoreApplication::quit();
-}
-
-void TfrmMain::imgMainMouseMove(int x, int y)
-{
-    FMouseX = x;
-    FMouseY = y;
-}
-
-void TfrmMain::imgMainClick()
-{
-    // So does any click.
-    if (FFiles->ShowingSolution()) {
-        FFiles->StopSolution();
-        return;
-    }
-    if (FPeekUntilInput) {
-        FPeekUntilInput = false;
-        FPuzzle->View().SetPeek(false);
-    }
-    // A click carries no position: it acts where the pointer was last seen
-    // over the board image. A paused game takes none.
-    if (!FPuzzle->Session().Paused())
-        FPuzzle->ClickAt(FMouseX, FMouseY);
-    FOverlay->InputSeen();
-}
-
-void TfrmMain::OverlayClick()
-{
-    imgMainClick();
-}
-
-void TfrmMain::miNewGameClick(QAction*)
-{
-    FFiles->NewGame();
-}
-
-void TfrmMain::miRestartClick(QAction*)
-{
-    FFiles->Restart();
-}
-
-void TfrmMain::miUndoClick(QAction*)
-{
-    FFiles->Undo();
-}
-
-void TfrmMain::miRedoClick(QAction*)
-{
-    FFiles->Redo();
-}
-
-void TfrmMain::miHintClick(QAction*)
-{
-    FFiles->Hint();
-}
-
-void TfrmMain::miKeepGameClick(QAction* sender)
-{
-    FSettings->SetKeepGame(sender->isChecked());
 }
 
 void TfrmMain::SettingsChanged()
@@ -454,8 +312,10 @@ void TfrmMain::SettingsChanged()
     miContrast->setChecked(settings.Contrast);
     miShowDistance->setChecked(settings.Distance);
     FollowDistance();
-    FFiles->SetKeeping(settings.KeepGame);
+    FController->SetKeeping(settings.KeepGame);
     if (FPuzzle) {
+        // A kept game taken up in place of the deal needs the whole picture.
+        FPuzzle->View().KeepPictureApart(settings.KeepGame);
         FPuzzle->View().SetAnimate(settings.Animate);
         FPuzzle->View().SetHighVisibility(settings.Contrast);
     }
@@ -463,30 +323,11 @@ void TfrmMain::SettingsChanged()
     CheckZoomItem();
 }
 
-void TfrmMain::miPeekClick(QAction*)
-{
-    FPuzzle->View().SetPeek(true);
-    FPeekUntilInput = FPuzzle->View().Peeking();
-}
-
-void TfrmMain::miShowSolutionClick(QAction*)
-{
-    if (FFiles->ShowingSolution())
-        FFiles->StopSolution();
-    else
-        FFiles->ShowSolution();
-}
-
-void TfrmMain::miShowDistanceClick(QAction* sender)
-{
-    FSettings->SetDistance(sender->isChecked());
-}
-
 void TfrmMain::FollowDistance()
 {
     if (!FPuzzle || !FDistance)
         return;
-    const TGameSession& session = FPuzzle->Session();
+    const TGameSession& session = FController->Session();
     if (!IniSettings.Distance || !session.Playing() || session.Board().CellCount() > 16) {
         FOverlay->SetLine(QString());
         return;
@@ -497,38 +338,13 @@ void TfrmMain::FollowDistance()
     FOverlay->SetLine(tr("Fewest moves left: %1").arg(distance ? QString::number(*distance) : QStringLiteral("...")));
 }
 
-void TfrmMain::miPauseClick(QAction* sender)
-{
-    FFiles->SetPaused(sender->isChecked());
-}
-
-void TfrmMain::miAnimateClick(QAction* sender)
-{
-    FSettings->SetAnimate(sender->isChecked());
-}
-
-void TfrmMain::miContrastClick(QAction* sender)
-{
-    FSettings->SetContrast(sender->isChecked());
-}
-
-void TfrmMain::miHowToPlayClick(QAction*)
-{
-    // One window, beside the game: asked for again, it comes to the front.
-    if (!FHowToPlay)
-        FHowToPlay = new TfrmHowToPlay(this);
-    FHowToPlay->show();
-    FHowToPlay->raise();
-    FHowToPlay->activateWindow();
-}
-
 void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
 {
     // Gliding tiles arrive first, and the picture is whole.
     if (FPuzzle && FPuzzle->View().Gliding()) {
         auto* arrival = new QTimer(this);
         arrival->setSingleShot(true);
-        const auto show = [this, arrival, timeText, moves] {
+        const auto show = [arrival, timeText, moves] {
             arrival->disconnect();
             arrival->deleteLater();
             ShowCompletionBox(timeText, moves);
@@ -539,104 +355,4 @@ void TfrmMain::PuzzleCompleted(const QString& timeText, qint32 moves)
         return;
     }
     ShowCompletionBox(timeText, moves);
-}
-
-void TfrmMain::miBestTimesClick(QAction*)
-{
-    TfrmBestTimes dialog(FFiles->Records(), IniSettings.PictureFile, this, FFiles->PictureId());
-    dialog.SetHighVisibility(FSettings->Values().Contrast);
-    dialog.exec();
-}
-
-void TfrmMain::miExitClick(QAction*)
-{
-    close();
-}
-
-void TfrmMain::miSettingsClick(QAction*)
-{
-    const auto dialog = std::make_unique<TfrmSettings>(IniSettings);
-    if (dialog->exec() == QDialog::Accepted)
-        ApplySettings();
-}
-
-void TfrmMain::miAboutClick(QAction*)
-{
-    const auto dialog = std::make_unique<TfrmHelpAbout>();
-    dialog->exec();
-}
-
-void TfrmMain::LoadPicture(const QString& fileName)
-{
-    // Fit follows the picture: each one is fitted to the room the screen
-    // has now, and the window stays in sight.
-    if (IniSettings.Fit)
-        FPuzzle->SetFitRoom(FitOptions().Room);
-    FPuzzle->LoadPicture(fileName);
-    FFiles->PictureLoaded(fileName);
-    FFiles->SetPictureName(IniSettings.PictureFile);
-    if (IniSettings.Fit)
-        KeepOnScreen(*this, FFrame);
-}
-
-void TfrmMain::OpenPicture(const QString& fileName)
-{
-    LoadPicture(fileName);
-    FBrowser.UpdatePictureList(fileName);
-    FOverlay->UpdateDisplay();
-    FOverlay->RestartTimer();
-}
-
-void TfrmMain::miOpenClick(QAction*)
-{
-    dlgOpenPicture->SetInitialDir(IniSettings.PicturePath);
-    if (dlgOpenPicture->Execute())
-        OpenPicture(dlgOpenPicture->FileName());
-}
-
-void TfrmMain::miPicturesClick(QAction*)
-{
-    TfrmPictures album(IniSettings.PicturePath, FBrowser.List(), IniSettings.PictureFile, FFiles->Records(),
-                       FPuzzle->Board().Columns(), FPuzzle->Board().Rows(), this);
-    if (album.exec() == QDialog::Accepted)
-        OpenPicture(album.FileName());
-}
-
-void TfrmMain::miStepPictureClick(QAction* sender)
-{
-    const QString next = FBrowser.Step(sender->data().toInt() != 0 ? +1 : -1);
-    if (next.isEmpty())
-        return;
-    LoadPicture(IniSettings.PicturePath + next);
-    IniSettings.PictureFile = next;
-    FOverlay->UpdateDisplay();
-    FOverlay->RestartTimer();
-}
-
-void TfrmMain::FileDropped(const QString& fileName)
-{
-    OpenPicture(fileName);
-}
-
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    const QString fileName = FirstLocalFile(event->mimeData());
-    if (fileName.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened once the drop is over, so that the program the file came from
-    // is not kept waiting while the picture loads or an error is shown.
-    QTimer::singleShot(0, this, [this, fileName] { Guarded([this, fileName] { FileDropped(fileName); }); });
 }

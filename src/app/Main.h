@@ -28,9 +28,10 @@ class TSettings;
 struct TDeal;
 
 // The game's one window: the board image with the status overlay over it and
-// the menu. It turns the player's input into calls on the puzzle, the
-// picture browser and the dialogs; the board, the overlay and the menu's
-// states follow the game as it tells what happened.
+// the menu. It turns the player's input into calls on the play controller
+// and the dialogs; the board, the overlay, the picture browser and the
+// menu's states follow the controller and the game as they tell what
+// happened.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,6 +43,7 @@ public:
 
     // What tests and tools may look at.
     const TPuzzle& Puzzle() const { return *FPuzzle; }
+    const TPlayController& Controller() const { return *FController; }
     const QStringList& PictureList() const { return FBrowser.List(); }
     const TStatusOverlay& Overlay() const { return *FOverlay; }
 
@@ -62,6 +64,9 @@ private:
     // The game's items follow what the controller says can be done.
     void GameActionsChanged(const TPlayController::TActions& actions);
     void HintPendingChanged(bool pending);
+    // What follows a picture opened, however it came: the folder's list,
+    // the time and moves, the window kept on the screen.
+    void PictureOpened();
     void UpdateClientSize();
 
     // Window events.
@@ -69,10 +74,11 @@ private:
     void FormShow();
     void FormDestroy();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Any key or click first stops the solution shown, and is used up by
+    // that (true), or ends a peek from the menu and goes on.
+    bool InputEndsShowing();
     void imgMainMouseMove(int x, int y);
     void imgMainClick();
-    // A click on the status overlay acts as one on the board (lblDisplay1Click).
-    void OverlayClick();
     void miNewGameClick(QAction* sender);
     void miRestartClick(QAction* sender);
     void miUndoClick(QAction* sender);
@@ -103,8 +109,6 @@ private:
     void miStepPictureClick(QAction* sender);
     // The album of the folder's pictures; the one chosen opens as Open does.
     void miPicturesClick(QAction* sender);
-    // A file dropped on the window (WMDropFiles).
-    void FileDropped(const QString& fileName);
     // Deals by code: the code shown, a code or "today" asked for.
     void miDealCodeClick(QAction* sender);
     void miPlayDealClick(QAction* sender);
@@ -137,12 +141,13 @@ private:
     // frame assumed is fitted again to the real one.
     void FrameSettled();
 
-    // Pictures.
+    // Every picture opened, from the command line, the open dialog, the
+    // album, a step through the folder or a drop (WMDropFiles), comes here.
     void OpenPicture(const QString& fileName);
-    // The puzzle's LoadPicture, fitted to the screen where fit is on.
-    void LoadPicture(const QString& fileName);
+    // Loads a picture into the view, fitted to the screen where fit is on.
+    void ShowPicture(const QString& fileName);
 
-    TIniSettings& IniSettings;
+    const TIniSettings& IniSettings; // read here, changed through FSettings
     TSettings* FSettings = nullptr; // the record as an object, owned by the window
     QStringList FArguments;
     QString FDealRequest; // from the command line, dealt once the picture is open
@@ -168,7 +173,7 @@ private:
     QAction* miAnimate = nullptr;
     QAction* miContrast = nullptr;
     QAction* miHowToPlay = nullptr;
-    QAction* miExitSeparator = nullptr; // miDummy
+    QAction* miExitSeparator = nullptr;
     QAction* miExit = nullptr;
     QMenu* miHelp = nullptr;
     QAction* miAbout = nullptr;
@@ -176,7 +181,7 @@ private:
     QAction* miSettings = nullptr;
     QAction* miBestTimes = nullptr;
     std::unique_ptr<TOpenDialog> dlgOpenPicture;
-    QMenu* miZoom = nullptr; // Zoom1
+    QMenu* miZoom = nullptr;
     std::array<QAction*, ZoomLevels.size()> FZoomItems{}; // miZoom25 to miZoom400
     QAction* miZoomFit = nullptr;
     QAction* miPreviousPicture = nullptr;
@@ -186,7 +191,7 @@ private:
 
     std::unique_ptr<TPuzzle> FPuzzle;
     TPictureBrowser FBrowser;
-    TPlayController* FFiles = nullptr; // owned by the window
+    TPlayController* FController = nullptr; // owned by the window
     TBoardReader* FBoardReader = nullptr; // owned by the board's image
     qint32 FMouseX = 0;
     qint32 FMouseY = 0;

@@ -52,16 +52,15 @@ void TfrmMain::PlayDeal(const TDeal& deal)
 {
     // A code names its grid: the game goes on at that grid.
     if (deal.Columns != IniSettings.XGrid || deal.Rows != IniSettings.YGrid) {
-        IniSettings.XGrid = quint8(deal.Columns);
-        IniSettings.YGrid = quint8(deal.Rows);
+        FSettings->SetGridSize(quint8(deal.Columns), quint8(deal.Rows));
         ApplySettings();
     }
-    FFiles->PlayDeal(deal.Seed);
+    FController->PlayDeal(deal.Seed);
 }
 
 void TfrmMain::miDealCodeClick(QAction*)
 {
-    const QString code = DealCodeText(FPuzzle->Session());
+    const QString code = DealCodeText(FController->Session());
     if (code.isEmpty()) {
         ShowInformationBox(tr("Deal code"), tr("This game was not dealt from a code, so it has none."));
         return;
@@ -106,7 +105,7 @@ void TfrmMain::miTodaysDealClick(QAction*)
 
 void TfrmMain::ShowCompletionLine(qint32 moves, const TRecordNews& news)
 {
-    const TGameSession& session = FPuzzle->Session();
+    const TGameSession& session = FController->Session();
     // A game dealt since has nothing to say of the one completed.
     if (session.Playing())
         return;
@@ -116,7 +115,7 @@ void TfrmMain::ShowCompletionLine(qint32 moves, const TRecordNews& news)
     facts.Helped = session.Helped();
     facts.DealtSolved = session.DealtSolved();
     facts.Moves = moves;
-    facts.FewestPossible = FFiles->FewestPossible();
+    facts.FewestPossible = FController->FewestPossible();
     facts.DealCode = DealCodeText(session);
     FOverlay->SetNote(CompletionLine(facts));
 }

@@ -1,6 +1,13 @@
 // The main window's menu: its items, their shortcuts and their handlers.
 #include "app/Main.h"
 
+#include "app/BestTimesDialog.h"
+#include "app/HelpAbout.h"
+#include "app/HowToPlay.h"
+#include "app/Puzzle.h"
+#include "app/SettingsDialog.h"
+#include "settings/Settings.h"
+
 #include "platform/widgets/Application.h"
 
 #include <QAction>
@@ -112,4 +119,103 @@ void TfrmMain::CreateMenu()
     miHowToPlay = AddMenuItem(miHelp, "miHowToPlay", tr("&How to play"), 0, &TfrmMain::miHowToPlayClick);
     miHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     miAbout = AddMenuItem(miHelp, "miAbout", tr("&About"), 0, &TfrmMain::miAboutClick);
+}
+
+void TfrmMain::miNewGameClick(QAction*)
+{
+    FController->NewGame();
+}
+
+void TfrmMain::miRestartClick(QAction*)
+{
+    FController->Restart();
+}
+
+void TfrmMain::miUndoClick(QAction*)
+{
+    FController->Undo();
+}
+
+void TfrmMain::miRedoClick(QAction*)
+{
+    FController->Redo();
+}
+
+void TfrmMain::miHintClick(QAction*)
+{
+    FController->Hint();
+}
+
+void TfrmMain::miKeepGameClick(QAction* sender)
+{
+    FSettings->SetKeepGame(sender->isChecked());
+}
+
+void TfrmMain::miPeekClick(QAction*)
+{
+    FPuzzle->View().SetPeek(true);
+    FPeekUntilInput = FPuzzle->View().Peeking();
+}
+
+void TfrmMain::miShowSolutionClick(QAction*)
+{
+    if (FController->ShowingSolution())
+        FController->StopSolution();
+    else
+        FController->ShowSolution();
+}
+
+void TfrmMain::miShowDistanceClick(QAction* sender)
+{
+    FSettings->SetDistance(sender->isChecked());
+}
+
+void TfrmMain::miPauseClick(QAction* sender)
+{
+    FController->SetPaused(sender->isChecked());
+}
+
+void TfrmMain::miAnimateClick(QAction* sender)
+{
+    FSettings->SetAnimate(sender->isChecked());
+}
+
+void TfrmMain::miContrastClick(QAction* sender)
+{
+    FSettings->SetContrast(sender->isChecked());
+}
+
+void TfrmMain::miHowToPlayClick(QAction*)
+{
+    // One window, beside the game: asked for again, it comes to the front.
+    if (!FHowToPlay)
+        FHowToPlay = new TfrmHowToPlay(this);
+    FHowToPlay->show();
+    FHowToPlay->raise();
+    FHowToPlay->activateWindow();
+}
+
+void TfrmMain::miBestTimesClick(QAction*)
+{
+    TfrmBestTimes dialog(FController->Records(), FController->PictureFile(), this, FController->PictureId());
+    dialog.SetHighVisibility(FSettings->Values().Contrast);
+    dialog.exec();
+}
+
+void TfrmMain::miExitClick(QAction*)
+{
+    close();
+}
+
+void TfrmMain::miSettingsClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmSettings>(*FSettings);
+    if (dialog->exec() == QDialog::Accepted)
+        FController->ApplyOptions([this] { ApplySettings(); });
+}
+
+void TfrmMain::miAboutClick(QAction*)
+{
+    const auto dialog = std::make_unique<TfrmHelpAbout>();
+    dialog->exec();
 }

@@ -50,9 +50,9 @@ void TfrmMain::FrameSettled()
     // paint; a board fitted before is fitted to the real frame then.
     const auto refit = [this] {
         Guarded([this] {
-            if (!IniSettings.Fit || FPuzzle->PictureSize().Width == 0)
+            if (!IniSettings.Fit || FPuzzle->View().PictureSize().Width == 0)
                 return;
-            if (!(FitOptions() == FPuzzle->Fit()))
+            if (!(FitOptions() == FPuzzle->View().Fit()))
                 ApplySettings();
             KeepOnScreen(*this, FFrame);
         });
@@ -127,5 +127,5 @@ TBoardView::TFit TfrmMain::FitOptions()
 {
     if (!IniSettings.Fit)
         return TBoardView::TFit{};
-    return FitRoom(*this, FPuzzle->PictureSize(), FFrame);
+    return FitRoom(*this, FPuzzle->View().PictureSize(), FFrame);
 }

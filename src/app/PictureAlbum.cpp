@@ -5,7 +5,6 @@
 #include "game/PlayTime.h"
 #include "game/RecordsFile.h"
 #include "game/SavedGame.h"
-#include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
 #include "platform/desktop/Screen.h"
@@ -72,10 +71,8 @@ QImage PlaceholderImage(bool broken)
 QStringList PicturesOfFolder(const QString& folder)
 {
     // The browser of a game that has nothing open in that folder yet.
-    TIniSettings scratch;
-    scratch.PictureFile = WithSlash(folder);
-    TPictureBrowser browser(scratch);
-    browser.UpdatePictureList(QString());
+    TPictureBrowser browser;
+    browser.Start(WithSlash(folder));
     return browser.List();
 }
 

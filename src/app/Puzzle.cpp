@@ -3,22 +3,11 @@
 
 #include "platform/formats/PictureLoader.h"
 #include "platform/os/Exception.h"
-#include "platform/os/PlayClock.h"
-#include "platform/os/Random.h"
 #include "platform/os/Trim.h"
 
 #include <QCoreApplication>
 
-TPuzzle::TPuzzle(TImage* image)
-    : FSession(PlayClock,
-               [] {
-                   // The generator starts afresh from the clock for every deal.
-                   Randomize();
-                   return Random;
-               })
-    , FView(FSession, image)
-{
-}
+TPuzzle::TPuzzle(TGameSession& session, TImage* image) : FSession(session), FView(FSession, image) {}
 
 void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoom, bool showGrid, bool showNumbers)
 {
@@ -39,6 +28,13 @@ void TPuzzle::SetOptions(quint8 maxCol, quint8 maxRow, quint8 border, quint8 zoo
 
 bool TPuzzle::LoadPicture(const QString& fileName)
 {
+    ShowPicture(fileName);
+    FSession.NewGame();
+    return true;
+}
+
+void TPuzzle::ShowPicture(const QString& fileName)
+{
     if (Trim(fileName).isEmpty())
         throw Exception(QCoreApplication::translate("TPuzzle", "Please specify a picture filename to load."));
     // The loader gets the name as given, blanks and all.
@@ -54,15 +50,4 @@ bool TPuzzle::LoadPicture(const QString& fileName)
             decode(QSize(atLeast.Width, atLeast.Height), pixels);
         };
     FView.SetPicture(picture, TSize{loaded.Whole.width(), loaded.Whole.height()}, std::move(decodeAgain));
-    FSession.NewGame();
-    return true;
-}
-
-void TPuzzle::ClickAt(qint32 x, qint32 y)
-{
-    if (!FSession.Playing())
-        return;
-    int column = 0, row = 0;
-    if (FView.CellAt(x, y, column, row))
-        FSession.ClickCell(column, row);
 }

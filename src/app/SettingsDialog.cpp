@@ -29,9 +29,7 @@ quint8 BoundedGridSize(quint8 size, const TSetting& setting)
 
 } // namespace
 
-TfrmSettings::TfrmSettings(TIniSettings& settings, QWidget* parent)
-    : QDialog(parent, DialogBorder)
-    , IniSettings(settings)
+TfrmSettings::TfrmSettings(TSettings& settings, QWidget* parent) : QDialog(parent, DialogBorder), FSettings(settings)
 {
     CreateComponents();
     Guarded([this] { FormCreate(); });
@@ -125,6 +123,7 @@ void TfrmSettings::CreateComponents()
 
 void TfrmSettings::FormCreate()
 {
+    const TIniSettings& IniSettings = FSettings.Values();
     edtXGrid->setText(QString::number(IniSettings.XGrid));
     edtYGrid->setText(QString::number(IniSettings.YGrid));
     chkShowGrid->setChecked(IniSettings.ShowGrid);
@@ -149,16 +148,17 @@ void TfrmSettings::FormClose(int modalResult)
 {
     if (modalResult != QDialog::Accepted)
         return;
-    // A bad text ends this here; what was stored before stays stored.
-    IniSettings.XGrid = quint8(StrToInt(edtXGrid->text()));
-    IniSettings.YGrid = quint8(StrToInt(edtYGrid->text()));
-    IniSettings.XGrid = BoundedGridSize(IniSettings.XGrid, SettingOf("xgrid"));
-    IniSettings.YGrid = BoundedGridSize(IniSettings.YGrid, SettingOf("ygrid"));
-    IniSettings.ShowGrid = chkShowGrid->isChecked();
-    IniSettings.ShowNumbers = chkShowNumbers->isChecked();
-    IniSettings.ShowTime = chkShowTime->isChecked();
-    IniSettings.ShowMoves = chkShowMoves->isChecked();
-    IniSettings.BorderSize = quint8(tbBorderSize->value());
+    // A bad text ends this here; what was stored before stays stored, the
+    // columns too when only the rows' text is bad.
+    const quint8 columns = quint8(StrToInt(edtXGrid->text()));
+    FSettings.SetGridSize(columns, FSettings.Values().YGrid);
+    const quint8 rows = quint8(StrToInt(edtYGrid->text()));
+    FSettings.SetGridSize(BoundedGridSize(columns, SettingOf("xgrid")), BoundedGridSize(rows, SettingOf("ygrid")));
+    FSettings.SetShowGrid(chkShowGrid->isChecked());
+    FSettings.SetShowNumbers(chkShowNumbers->isChecked());
+    FSettings.SetShowTime(chkShowTime->isChecked());
+    FSettings.SetShowMoves(chkShowMoves->isChecked());
+    FSettings.SetBorderSize(quint8(tbBorderSize->value()));
 }
 
 void TfrmSettings::done(int result)

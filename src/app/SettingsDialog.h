@@ -8,15 +8,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-struct TIniSettings;
+class TSettings;
 
 // The settings dialog: grid size, tile frames and numbers, the time and move
 // display and the border size. It starts from the program's settings and
-// stores into them only when closed with OK; the caller applies them then.
+// stores into them, through their setters, only when closed with OK; the
+// caller applies them then.
 class TfrmSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSettings(TIniSettings& settings, QWidget* parent = nullptr);
+    explicit TfrmSettings(TSettings& settings, QWidget* parent = nullptr);
 
     // Closing with OK stores the values first. A grid text that is not a
     // whole number stops the closing: the error box says why and the dialog
@@ -29,7 +30,7 @@ private:
     void FormClose(int modalResult);
     void tbBorderSizeChange();
 
-    TIniSettings& IniSettings;
+    TSettings& FSettings;
 
     // The components, owned by the dialog.
     QPushButton* btnCancel;

@@ -1,6 +1,7 @@
 #include "game/KeptGames.h"
 
 #include "platform/os/AtomicFile.h"
+#include "platform/os/Exception.h"
 #include "platform/os/FileLock.h"
 #include "platform/os/SetAside.h"
 
@@ -15,6 +16,24 @@ namespace {
 bool SameGame(const TSavedGame& game, const QString& pictureId, int columns, int rows)
 {
     return game.PictureId == pictureId && game.Columns == columns && game.Rows == rows;
+}
+
+// A deal not yet played holds nothing of the player's.
+bool HoldsActions(const TSavedGame& game)
+{
+    return !game.State.Done.empty() || !game.State.Undone.empty();
+}
+
+// A game in place of the one of its picture and grid, or beside the others.
+void KeepIn(std::vector<TSavedGame>& games, const TSavedGame& game)
+{
+    const auto kept = std::find_if(games.begin(), games.end(), [&](const TSavedGame& other) {
+        return SameGame(other, game.PictureId, game.Columns, game.Rows);
+    });
+    if (kept != games.end())
+        *kept = game;
+    else
+        games.push_back(game);
 }
 
 } // namespace
@@ -92,6 +111,30 @@ void TKeptGames::Write(const std::vector<TSavedGame>& games)
         ReplaceFileContents(FFileName, SavedGamesJson(games));
 }
 
+void TKeptGames::TakeUpFallback(const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName == FFileName || !QFileInfo(fileName).isFile())
+        return;
+    const TFileLock lock(FFileName);
+    const TFileLock fallbackLock(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const TSavedGamesRead fallback = ReadSavedGamesJson(file.readAll());
+    std::vector<TSavedGame> games;
+    if (fallback.Status != TSavedGameRead::TStatus::Read || !Read(games))
+        return;
+    for (const TSavedGame& game : fallback.Games)
+        if (HoldsActions(game))
+            KeepIn(games, game);
+    try {
+        Write(games);
+    } catch (const Exception&) {
+        return;
+    }
+    QFile::remove(fileName);
+}
+
 std::optional<TSavedGame> TKeptGames::Find(const QString& pictureId, int columns, int rows)
 {
     if (pictureId.isEmpty())
@@ -128,20 +171,13 @@ void TKeptGames::Refused(const TSavedGame& refused)
 
 void TKeptGames::Keep(const TSavedGame& game)
 {
-    // A deal not yet played holds nothing of the player's.
-    if (game.State.Done.empty() && game.State.Undone.empty())
+    if (!HoldsActions(game))
         return;
     const TFileLock lock(FFileName);
     std::vector<TSavedGame> games;
     if (!Read(games))
         return;
-    const auto kept = std::find_if(games.begin(), games.end(), [&](const TSavedGame& other) {
-        return SameGame(other, game.PictureId, game.Columns, game.Rows);
-    });
-    if (kept != games.end())
-        *kept = game;
-    else
-        games.push_back(game);
+    KeepIn(games, game);
     Write(games);
 }
 

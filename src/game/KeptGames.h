@@ -30,6 +30,13 @@ public:
     // written, moved or set aside.
     void SetStartingFile(const QString& fileName) { FStartingFile = fileName; }
 
+    // Games kept in another place while this file's folder could not be
+    // written: each joins this file as Keep keeps a game, and the other file
+    // goes once they are all here. A file there that cannot be read, or a
+    // write here that fails, leaves it as it is, to be taken up again: a
+    // game taken up twice is the same game.
+    void TakeUpFallback(const QString& fileName);
+
     // The game kept for this picture (its digest) at this grid; nullopt when
     // there is none. The game stays kept.
     std::optional<TSavedGame> Find(const QString& pictureId, int columns, int rows);

@@ -5,6 +5,7 @@
 #include "game/Deals.h"
 #include "game/GameSession.h"
 #include "game/KeptGames.h"
+#include "game/PicturePlace.h"
 #include "game/RecordsFile.h"
 #include "platform/os/Exception.h"
 
@@ -14,14 +15,11 @@
 #include <QTimer>
 #include <utility>
 
-TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent,
-                                 TFileName recordsStart, TFileName keptGamesStart)
+TPlayController::TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TPlayerFiles files,
+                                 QObject* parent)
     : QObject(parent)
-    , FSession(session)
-    , FRecordsFile(std::move(recordsFile))
-    , FKeptGamesFile(std::move(keptGamesFile))
-    , FRecordsStart(std::move(recordsStart))
-    , FKeptGamesStart(std::move(keptGamesStart))
+    , FSession(std::move(clock), std::move(random))
+    , FFiles(std::move(files))
     , FKeepDelay(new QTimer(this))
     , FSolutionStep(new QTimer(this))
 {
@@ -47,14 +45,20 @@ TPlayController::TPlayController(TGameSession& session, TFileName recordsFile, T
     });
 }
 
-TPlayController::~TPlayController() = default;
+TPlayController::~TPlayController()
+{
+    // The searches end before the session they search for goes.
+    delete FSolver;
+}
 
 TKeptGames& TPlayController::KeptGames()
 {
     if (!FKeptGames) {
-        FKeptGames = std::make_unique<TKeptGames>(FKeptGamesFile());
-        if (FKeptGamesStart)
-            FKeptGames->SetStartingFile(FKeptGamesStart());
+        FKeptGames = std::make_unique<TKeptGames>(FFiles.KeptGames());
+        if (FFiles.KeptGamesStart)
+            FKeptGames->SetStartingFile(FFiles.KeptGamesStart());
+        if (FFiles.KeptGamesFallback)
+            FKeptGames->TakeUpFallback(FFiles.KeptGamesFallback());
     }
     return *FKeptGames;
 }
@@ -80,9 +84,11 @@ void TPlayController::FewestMovesFound(quint64 deal, int moves)
 TRecords& TPlayController::Records()
 {
     if (!FRecords) {
-        FRecords = std::make_unique<TRecords>(FRecordsFile());
-        if (FRecordsStart)
-            FRecords->SetStartingFile(FRecordsStart());
+        FRecords = std::make_unique<TRecords>(FFiles.Records());
+        if (FFiles.RecordsStart)
+            FRecords->SetStartingFile(FFiles.RecordsStart());
+        if (FFiles.RecordsFallback)
+            FRecords->SetFallbackFile(FFiles.RecordsFallback());
     }
     FRecords->Reload();
     Tell(FRecords->Load());
@@ -122,6 +128,44 @@ void TPlayController::Redo()
 bool TPlayController::Slide(TDirection direction)
 {
     return FSession.SlideTile(direction);
+}
+
+void TPlayController::ClickCell(int col, int row)
+{
+    FSession.ClickCell(col, row);
+}
+
+void TPlayController::SetPicture(const QString& folder, const QString& name)
+{
+    if (folder == FPicturePath && name == FPictureFile)
+        return;
+    FPicturePath = folder;
+    FPictureFile = name;
+    emit PictureChanged(folder, name);
+}
+
+void TPlayController::OpenPicture(const QString& fileName)
+{
+    StopSolution();
+    // Another picture's game is kept as it stands now, not as it stood at
+    // its last write.
+    if (FKeeping)
+        KeepNow();
+    try {
+        if (FLoadPicture)
+            FLoadPicture(fileName);
+    } catch (...) {
+        if (FKeeping)
+            PictureMissing(fileName);
+        throw;
+    }
+    FSession.NewGame();
+    FPicture.Loaded(fileName);
+    const TPicturePlace place = PicturePlace(fileName);
+    SetPicture(place.Folder, place.Name);
+    if (FKeeping)
+        TakeUpKeptGame();
+    emit PictureOpened(fileName);
 }
 
 void TPlayController::SetPaused(bool paused)
@@ -226,7 +270,7 @@ void TPlayController::SessionCompleted(const QString& timeText, qint32 moves)
     FKeepDelay->stop();
     FollowSession();
     TCompletedGame game;
-    game.Picture = FPictureName;
+    game.Picture = FPictureFile;
     game.PictureId = FPicture.Id();
     game.Columns = FSession.Board().Columns();
     game.Rows = FSession.Board().Rows();
@@ -276,6 +320,17 @@ void TPlayController::TakeUpKeptGame()
         }
     }
     Tell(KeptGames().TakeMessage());
+}
+
+void TPlayController::ApplyOptions(const std::function<void()>& apply)
+{
+    const int columns = FSession.Board().Columns();
+    const int rows = FSession.Board().Rows();
+    if (FKeeping)
+        KeepNow();
+    apply();
+    if (FKeeping && (FSession.Board().Columns() != columns || FSession.Board().Rows() != rows))
+        TakeUpKeptGame();
 }
 
 void TPlayController::PictureMissing(const QString& fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameSession.h"
 #include "game/PictureIdentity.h"
 #include "game/RecordBook.h"
 
@@ -14,19 +15,18 @@
 
 class QTimer;
 class TBackgroundSolver;
-class TGameSession;
 class TKeptGames;
 class TRecords;
 
-// The player's game beneath the window: it takes the player's actions as
-// calls, and says through its signals all that the window shows of them
-// (what can be done now, a hint on its way, a completion and what it did to
-// the records, a message for the player). It follows the session, with the
-// searches beside it (the next hint, the deal's fewest moves), and keeps
-// what the games leave behind, tied to the picture they are played on: the
-// best times of the games completed, and the unfinished games, one per
-// picture and grid. Both files are merged with what is on the disk at every
-// write.
+// The player's game beneath the window: it owns the session and the current
+// picture, takes the player's actions as calls, and says through its signals
+// all that the window shows of them (what can be done now, a hint on its
+// way, a completion and what it did to the records, the picture opened, a
+// message for the player). The searches beside the session (the next hint,
+// the deal's fewest moves) are its own, and so is what the games leave
+// behind, tied to the picture they are played on: the best times of the
+// games completed, and the unfinished games, one per picture and grid. Both
+// files are merged with what is on the disk at every write.
 class TPlayController : public QObject {
     Q_OBJECT
 public:
@@ -44,14 +44,48 @@ public:
     // Where a file lives, asked for on first need (the folder it lives in
     // may be made then).
     using TFileName = std::function<QString()>;
-    // The starting files are read while the files do not exist yet (see
-    // TRecords::SetStartingFile); empty for none.
-    TPlayController(TGameSession& session, TFileName recordsFile, TFileName keptGamesFile, QObject* parent = nullptr,
-                    TFileName recordsStart = {}, TFileName keptGamesStart = {});
+    // The player's files; empty for none.
+    struct TPlayerFiles {
+        TFileName Records = {};
+        TFileName KeptGames = {};
+        // Read while the files above do not exist yet (see
+        // TRecords::SetStartingFile).
+        TFileName RecordsStart = {};
+        TFileName KeptGamesStart = {};
+        // Made in another place while the folder of the files above could
+        // not be written: what they hold joins those files, and then they go.
+        TFileName RecordsFallback = {};
+        TFileName KeptGamesFallback = {};
+    };
+    // The session plays on this clock and deals from this random source.
+    TPlayController(TGameSession::TClock clock, TGameSession::TRandomSource random, TPlayerFiles files,
+                    QObject* parent = nullptr);
     ~TPlayController() override;
 
     TGameSession& Session() { return FSession; }
+    const TGameSession& Session() const { return FSession; }
     TActions Actions() const { return FActions; }
+
+    // Reads a picture file into whatever shows the board, dealing nothing;
+    // throws Exception with the player's message when it cannot, with
+    // nothing changed.
+    using TPictureLoader = std::function<void(const QString& fileName)>;
+    void SetPictureLoader(TPictureLoader loader) { FLoadPicture = std::move(loader); }
+    // Opens a picture, however it was chosen: the game played so far is
+    // kept first (while keeping), the picture loaded and a game dealt on
+    // it, the picture made the current one, and the game kept for it at
+    // this grid taken up (while keeping). When it cannot be loaded it
+    // throws, with the game and the current picture as they were; a game
+    // kept for it stays kept, and the player is told.
+    void OpenPicture(const QString& fileName);
+    // The current picture: its folder (ending in "/", or empty) and its
+    // file name. Set at the start from the one remembered, whether or not
+    // it opens; afterwards each picture opened becomes it.
+    const QString& PicturePath() const { return FPicturePath; }
+    const QString& PictureFile() const { return FPictureFile; }
+    void SetPicture(const QString& folder, const QString& name);
+    // What the picture holds, where it can be known.
+    QString PictureId() { return FPicture.Id(); }
 
     // The player's actions on the game.
     void NewGame();
@@ -62,6 +96,8 @@ public:
     void Redo();
     // False when nothing moved.
     bool Slide(TDirection direction);
+    // A click on a cell of the board: the run of tiles toward the blank.
+    void ClickCell(int col, int row);
     // Pauses the game in play, or goes on with it.
     void SetPaused(bool paused);
     // Shows the rest of the game: a slide of the solution about every
@@ -80,14 +116,6 @@ public:
     // The board is on the screen: the searches that wait for it may start.
     void BoardShown();
 
-    // A picture has just been loaded from this file (and a game dealt on it).
-    void PictureLoaded(const QString& fileName) { FPicture.Loaded(fileName); }
-    // What the picture holds, where it can be known.
-    QString PictureId() { return FPicture.Id(); }
-    // The picture of this full path could not be opened: a game kept for it
-    // stays kept, and the player is told.
-    void PictureMissing(const QString& fileName);
-
     // The fewest moves a deal can be solved in: looked for once a deal, and
     // kept with the records and the kept game once found.
     bool FewestMovesSoughtFor(quint64 deal) const { return FFewestMovesDeal == deal; }
@@ -98,8 +126,6 @@ public:
 
     // The records, as the file holds them now.
     TRecords& Records();
-    // The current picture's file name, as the records name it.
-    void SetPictureName(const QString& name) { FPictureName = name; }
 
     // Goes on with the game kept for this picture and grid, if there is one,
     // in place of the deal just made.
@@ -107,6 +133,11 @@ public:
     // While on, the game being played is kept, written again a few seconds
     // after it changes.
     void SetKeeping(bool keep);
+    // Options the player chose are applied, which may deal at another grid:
+    // while keeping, the game played is kept first as it stands, and the
+    // game kept at the new grid, if there is one, is taken up in place of
+    // the deal. apply may throw, and then nothing more is done.
+    void ApplyOptions(const std::function<void()>& apply);
     // At the end: keeps the game being played, as the player wants and the
     // game stands. No game kept is ever removed here. Throws Exception
     // "Unable to write to <path>" when it cannot be kept.
@@ -117,6 +148,10 @@ public:
 
 signals:
     void Message(const QString& message);
+    // The current picture is another now.
+    void PictureChanged(const QString& folder, const QString& name);
+    // A picture was opened from this file, and a game is played on it.
+    void PictureOpened(const QString& fileName);
     void ActionsChanged(TPlayController::TActions actions);
     // The solution began or ended showing.
     void SolutionShowingChanged(bool showing);
@@ -131,6 +166,9 @@ signals:
 
 private:
     void Tell(const QString& message);
+    // The picture of this full path could not be opened: a game kept for it
+    // stays kept, and the player is told.
+    void PictureMissing(const QString& fileName);
     // A hint for the player, or the next slide of the solution shown, which
     // is dropped if the showing has stopped by the time it is found.
     void RequestHint(bool forSolution);
@@ -142,18 +180,17 @@ private:
     void SessionCompleted(const QString& timeText, qint32 moves);
     TKeptGames& KeptGames();
 
-    TGameSession& FSession;
+    TGameSession FSession;
     TBackgroundSolver* FSolver = nullptr; // a child
     TActions FActions;
     bool FHintPending = false;
     bool FBoardShown = false;
 
-    TFileName FRecordsFile;
-    TFileName FKeptGamesFile;
-    TFileName FRecordsStart;
-    TFileName FKeptGamesStart;
+    TPlayerFiles FFiles;
+    TPictureLoader FLoadPicture;
     TPictureIdentity FPicture;
-    QString FPictureName;
+    QString FPicturePath;
+    QString FPictureFile;
     std::unique_ptr<TRecords> FRecords;
     std::unique_ptr<TKeptGames> FKeptGames;
     QTimer* FKeepDelay;

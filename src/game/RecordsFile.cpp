@@ -13,7 +13,41 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+bool SameRecord(const TRecord& a, const TRecord& b)
+{
+    return a.Columns == b.Columns && a.Rows == b.Rows && a.PictureId == b.PictureId
+        && (!a.PictureId.isEmpty() || a.Picture == b.Picture);
+}
+
+// The better of two records of one picture and grid, field by field.
+void TakeBetter(TRecord& record, const TRecord& other)
+{
+    record.Completed = std::max(record.Completed, other.Completed);
+    if (!other.HasBest)
+        return;
+    const bool noBest = !record.HasBest;
+    record.HasBest = true;
+    if (noBest || other.BestTime < record.BestTime
+        || (other.BestTime == record.BestTime && other.BestTimeMoves < record.BestTimeMoves)) {
+        record.BestTime = other.BestTime;
+        record.BestTimeMoves = other.BestTimeMoves;
+        record.BestTimeDate = other.BestTimeDate;
+    }
+    if (noBest || other.FewestMoves < record.FewestMoves
+        || (other.FewestMoves == record.FewestMoves && other.FewestMovesTime < record.FewestMovesTime)) {
+        record.FewestMoves = other.FewestMoves;
+        record.FewestMovesTime = other.FewestMovesTime;
+        record.FewestMovesDate = other.FewestMovesDate;
+        record.FewestPossible = other.FewestPossible;
+    }
+}
+
+} // namespace
 
 TRecords::TRecords(QString fileName) : FFileName(std::move(fileName)) {}
 
@@ -29,6 +63,49 @@ void TRecords::EnsureLoaded()
         return;
     FLoaded = true;
     TakeUpFile();
+    TakeUpFallbackFile();
+}
+
+void TRecords::TakeUpFallbackFile()
+{
+    if (FFallbackFile.isEmpty() || FFallbackFile == FFileName || FReadOnly || !QFileInfo(FFallbackFile).isFile())
+        return;
+    const TFileLock lock(FFileName);
+    const TFileLock fallbackLock(FFallbackFile);
+    QFile file(FFallbackFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const TRecordsRead fallback = ReadRecordsJson(file.readAll());
+    if (fallback.Status != TRecordsRead::TStatus::Read || fallback.Skipped > 0)
+        return;
+    TakeUpFile();
+    std::vector<TRecord> records = FBook.Items();
+    for (const TRecord& other : fallback.Records) {
+        const auto same = std::find_if(records.begin(), records.end(),
+                                       [&](const TRecord& record) { return SameRecord(record, other); });
+        if (same != records.end())
+            TakeBetter(*same, other);
+        else
+            records.push_back(other);
+    }
+    // The games played while this file could not be written join its
+    // history in the order they were completed; one already here (taken up
+    // before a kill cut the last time short) is not counted twice.
+    std::vector<TPlayedGame> history = FBook.History();
+    for (const TPlayedGame& game : fallback.History)
+        if (std::find(history.begin(), history.end(), game) == history.end())
+            history.push_back(game);
+    std::stable_sort(history.begin(), history.end(),
+                     [](const TPlayedGame& a, const TPlayedGame& b) { return a.Date < b.Date; });
+    FBook = TRecordBook(std::move(records), std::move(history));
+    // Shown as they are now whatever happens; a write that fails leaves the
+    // other file to be taken up again.
+    try {
+        Write();
+    } catch (const Exception&) {
+        return;
+    }
+    QFile::remove(FFallbackFile);
 }
 
 void TRecords::TakeUpStartingFile()

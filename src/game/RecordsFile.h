@@ -29,6 +29,14 @@ public:
     // written, moved or set aside.
     void SetStartingFile(const QString& fileName) { FStartingFile = fileName; }
 
+    // A file of records made in another place while this file's folder
+    // could not be written. At the first load they join the records here,
+    // under the lock, each picture and grid keeping the better best time,
+    // the fewer moves and the higher count of either file, and the other
+    // file goes once they are written here. Taken up twice, nothing counts
+    // twice; a file there that cannot be read stays as it is.
+    void SetFallbackFile(const QString& fileName) { FFallbackFile = fileName; }
+
     const QString& FileName() const { return FFileName; }
 
     // Reads the file the first time it is called; later calls read nothing.
@@ -91,11 +99,13 @@ private:
     // Takes what a file holds for the records, with the games not yet
     // written on top.
     void TakeUp(TRecordsRead&& read);
+    void TakeUpFallbackFile();
     bool KeepAside();
     void Write();
 
     QString FFileName;
     QString FStartingFile;
+    QString FFallbackFile;
     bool FLoaded = false;
     QString FMessage; // for the player, until Load hands it out
     TAside FAside = TAside::Nothing; // still to be done before a write

@@ -142,6 +142,10 @@ TSavedGameRead ReadGame(const QJsonObject& root)
         TSavedGame& game = read.Game;
         game.Picture = reader.Text("picture");
         game.PictureId = reader.Text("pictureId");
+        // A game is kept by what its picture holds; without it, it could
+        // never be found to be taken up again.
+        if (game.PictureId.isEmpty())
+            throw TBadField{QStringLiteral("pictureId")};
         game.Columns = int(reader.Number("columns", MinGridSide, MaxGridSide));
         game.Rows = int(reader.Number("rows", MinGridSide, MaxGridSide));
         TGameSession::TState& state = game.State;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -171,13 +172,53 @@ template <typename T> void TSettings::Set(T& field, T value)
     emit Changed();
 }
 
+template <typename T, typename U> void TSettings::Set(T& first, T firstValue, U& second, U secondValue)
+{
+    if (first == firstValue && second == secondValue)
+        return;
+    first = std::move(firstValue);
+    second = std::move(secondValue);
+    emit Changed();
+}
+
 void TSettings::SetZoom(quint8 zoom, bool fit)
 {
-    if (FRecord.Zoom == zoom && FRecord.Fit == fit)
-        return;
-    FRecord.Zoom = zoom;
-    FRecord.Fit = fit;
-    emit Changed();
+    Set(FRecord.Zoom, zoom, FRecord.Fit, fit);
+}
+
+void TSettings::SetGridSize(quint8 columns, quint8 rows)
+{
+    Set(FRecord.XGrid, columns, FRecord.YGrid, rows);
+}
+
+void TSettings::SetShowGrid(bool show)
+{
+    Set(FRecord.ShowGrid, show);
+}
+
+void TSettings::SetShowNumbers(bool show)
+{
+    Set(FRecord.ShowNumbers, show);
+}
+
+void TSettings::SetShowTime(bool show)
+{
+    Set(FRecord.ShowTime, show);
+}
+
+void TSettings::SetShowMoves(bool show)
+{
+    Set(FRecord.ShowMoves, show);
+}
+
+void TSettings::SetBorderSize(quint8 border)
+{
+    Set(FRecord.BorderSize, border);
+}
+
+void TSettings::SetPicture(const QString& folder, const QString& name)
+{
+    Set(FRecord.PicturePath, folder, FRecord.PictureFile, name);
 }
 
 void TSettings::SetKeepGame(bool keep)
@@ -202,9 +243,5 @@ void TSettings::SetDistance(bool distance)
 
 void TSettings::SetPosition(qint32 x, qint32 y)
 {
-    if (FRecord.XPos == x && FRecord.YPos == y)
-        return;
-    FRecord.XPos = x;
-    FRecord.YPos = y;
-    emit Changed();
+    Set(FRecord.XPos, x, FRecord.YPos, y);
 }

@@ -62,6 +62,15 @@ public:
     void Save() const { SaveSettings(FRecord); }
 
     void SetZoom(quint8 zoom, bool fit);
+    // The grid as stored, bounded or not: those who apply it bound it again.
+    void SetGridSize(quint8 columns, quint8 rows);
+    void SetShowGrid(bool show);
+    void SetShowNumbers(bool show);
+    void SetShowTime(bool show);
+    void SetShowMoves(bool show);
+    void SetBorderSize(quint8 border);
+    // The current picture: its folder (ending in "/", or empty) and name.
+    void SetPicture(const QString& folder, const QString& name);
     void SetKeepGame(bool keep);
     void SetAnimate(bool animate);
     void SetContrast(bool contrast);
@@ -73,6 +82,8 @@ signals:
 
 private:
     template <typename T> void Set(T& field, T value);
+    // Two fields that change together, said once.
+    template <typename T, typename U> void Set(T& first, T firstValue, U& second, U secondValue);
 
     TIniSettings& FRecord;
 };

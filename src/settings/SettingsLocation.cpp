@@ -106,6 +106,12 @@ QString StartingFileBesideSettings(const QString& suffix)
     return FileBeside(SettingsFileName(), suffix) == beside ? QString() : beside;
 }
 
+QString FallbackFileBesideSettings(const QString& suffix)
+{
+    const QString beside = SettingsFileBesideProgram();
+    return SettingsFileName() == beside ? FileBeside(PersonalSettingsFile(), suffix) : QString();
+}
+
 QString RecordsFileName()
 {
     return FileBesideSettings(QStringLiteral("-records.json"));

@@ -47,5 +47,10 @@ QString RecordsFileName();
 // moved to the player's own folder because the program's folder cannot be
 // written (the player's records stay in sight there); empty otherwise.
 QString StartingFileBesideSettings(const QString& suffix);
+// Where a file kept beside the settings was written while the program's
+// folder could not be written, once it can be again: the player's own
+// folder, while the settings are beside the program; empty otherwise. What
+// it holds belongs beside the program now.
+QString FallbackFileBesideSettings(const QString& suffix);
 // An unfinished game kept for the next start: "tessivo2-game.json".
 QString SavedGameFileName();

@@ -166,15 +166,13 @@ TGameSession::TRandomSource Dealer(std::uint32_t seed)
 class TPlay {
 public:
     explicit TPlay(const QTemporaryDir& folder)
-        : Session([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11))
-        , Controller(
-              Session, [&folder] { return folder.filePath(QStringLiteral("records.json")); },
-              [&folder] { return folder.filePath(QStringLiteral("game.json")); })
+        : Controller([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11),
+                     TPlayController::TPlayerFiles{[&folder] { return folder.filePath(QStringLiteral("records.json")); },
+                                                   [&folder] { return folder.filePath(QStringLiteral("game.json")); }})
+        , Session(Controller.Session())
     {
         Session.SetGrid(2, 2);
-        Session.NewGame();
-        Controller.PictureLoaded(folder.filePath(QStringLiteral("a.bmp")));
-        Controller.SetPictureName(QStringLiteral("a.bmp"));
+        Controller.OpenPicture(folder.filePath(QStringLiteral("a.bmp")));
     }
 
     // Plays the board home by the solver's slides, as a player would.
@@ -190,8 +188,8 @@ public:
     }
 
     double Seconds = 0;
-    TGameSession Session;
     TPlayController Controller;
+    TGameSession& Session;
 };
 
 } // namespace

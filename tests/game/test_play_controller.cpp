@@ -5,9 +5,12 @@
 #include "game/KeptGames.h"
 #include "game/PlayController.h"
 #include "game/RecordsFile.h"
+#include "game/RecordsJson.h"
 #include "game/SavedGame.h"
 #include "game/Solution.h"
+#include "platform/os/Exception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,24 +35,52 @@ bool WriteFile(const QString& name, const QByteArray& data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+QByteArray ReadFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A record of a picture at 4 x 4 with a best: its time and moves, for the
+// best time and the fewest moves alike, and how many games completed it.
+TRecord Best(const QString& picture, qint32 seconds, qint32 moves, qint32 completed)
+{
+    TRecord record;
+    record.Picture = picture;
+    // A digest of its own for each picture's first letter.
+    record.PictureId = QString(64, picture[0]);
+    record.Columns = 4;
+    record.Rows = 4;
+    record.HasBest = true;
+    record.BestTime = record.FewestMovesTime = seconds;
+    record.BestTimeMoves = record.FewestMoves = moves;
+    record.BestTimeDate = record.FewestMovesDate = QStringLiteral("2026-12-0%1T10:00:00").arg(completed);
+    record.Completed = completed;
+    return record;
+}
+
 // A controller on a session of a grid, its files in a folder, playing on a
 // "picture" of the folder's (any file has a digest).
 class TPlay {
 public:
     TPlay(const QTemporaryDir& folder, int columns, int rows, const QString& picture, std::uint32_t seed = 7)
-        : Session([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed))
-        , Controller(
-              Session, [&folder] { return folder.filePath(QStringLiteral("records.json")); },
-              [&folder] { return folder.filePath(QStringLiteral("game.json")); })
+        : TPlay(folder, columns, rows, picture,
+                TPlayController::TPlayerFiles{[&folder] { return folder.filePath(QStringLiteral("records.json")); },
+                                              [&folder] { return folder.filePath(QStringLiteral("game.json")); }},
+                seed)
+    {
+    }
+    TPlay(const QTemporaryDir& folder, int columns, int rows, const QString& picture,
+          TPlayController::TPlayerFiles files, std::uint32_t seed = 7)
+        : Controller([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(seed), std::move(files))
+        , Session(Controller.Session())
     {
         Session.SetGrid(std::uint8_t(columns - 1), std::uint8_t(rows - 1));
-        Session.NewGame();
-        Controller.PictureLoaded(folder.filePath(picture));
-        Controller.SetPictureName(picture);
+        Controller.OpenPicture(folder.filePath(picture));
     }
     double Seconds = 0;
-    TGameSession Session;
     TPlayController Controller;
+    TGameSession& Session;
 };
 
 } // namespace
@@ -173,14 +204,16 @@ private slots:
             play.Controller.KeepGame(true);
         }
         QVERIFY(QFile::rename(FFolder->filePath("game.json"), FFolder->filePath("old-game.json")));
-        TGameSession session([] { return 46000.0; }, Dealer(5));
-        session.SetGrid(3, 3);
-        session.NewGame();
         TPlayController controller(
-            session, [this] { return FFolder->filePath(QStringLiteral("game.json")); },
-            [this] { return FFolder->filePath(QStringLiteral("game.json")); }, nullptr, {},
-            [this] { return FFolder->filePath(QStringLiteral("old-game.json")); });
-        controller.PictureLoaded(FFolder->filePath("a.bmp"));
+            [] { return 46000.0; }, Dealer(5),
+            TPlayController::TPlayerFiles{
+                .Records = [this] { return FFolder->filePath(QStringLiteral("game.json")); },
+                .KeptGames = [this] { return FFolder->filePath(QStringLiteral("game.json")); },
+                .KeptGamesStart = [this] { return FFolder->filePath(QStringLiteral("old-game.json")); },
+            });
+        TGameSession& session = controller.Session();
+        session.SetGrid(3, 3);
+        controller.OpenPicture(FFolder->filePath("a.bmp"));
         controller.TakeUpKeptGame();
         QCOMPARE(session.Moves(), 1);
         // Completed or not, the game left there stays as it was.
@@ -194,6 +227,113 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
         QVERIFY(QFile::exists(FFolder->filePath("game.json")));
+    }
+
+    // A picture opened becomes the current one, with a new deal on it; one
+    // that cannot be loaded leaves the picture and the game as they were.
+    void thePictureOpenedBecomesTheCurrentOne()
+    {
+        TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"));
+        play.Controller.SetPictureLoader([](const QString& fileName) {
+            if (fileName.endsWith(QLatin1String("missing.bmp")))
+                throw Exception(QStringLiteral("no such picture"));
+        });
+        QSignalSpy changed(&play.Controller, &TPlayController::PictureChanged);
+        QSignalSpy opened(&play.Controller, &TPlayController::PictureOpened);
+        play.Controller.Slide(sdDown);
+        const TBoard board = play.Session.Board();
+        bool refused = false;
+        try {
+            play.Controller.OpenPicture(FFolder->filePath("missing.bmp"));
+        } catch (const Exception& error) {
+            refused = error.Message() == QStringLiteral("no such picture");
+        }
+        QVERIFY(refused);
+        QCOMPARE(play.Controller.PictureFile(), QStringLiteral("a.bmp"));
+        QVERIFY(play.Session.Board() == board);
+        QVERIFY(changed.isEmpty() && opened.isEmpty());
+
+        play.Controller.OpenPicture(FFolder->filePath("b.bmp"));
+        QCOMPARE(play.Controller.PicturePath(), FFolder->path() + QLatin1Char('/'));
+        QCOMPARE(play.Controller.PictureFile(), QStringLiteral("b.bmp"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(play.Session.Moves(), 0);
+        QVERIFY(play.Session.Playing());
+    }
+
+    // Best times made in the player's own folder while the program's could
+    // not be written come back beside the program, each at its best, and
+    // the other file goes; taken up again after a kill before it went,
+    // nothing counts twice.
+    void recordsMadeElsewhereJoinTheRecordsHere()
+    {
+        QVERIFY(QDir(FFolder->path()).mkdir("config"));
+        const QString here = FFolder->filePath("records.json");
+        const QString elsewhere = FFolder->filePath("config/records.json");
+        // a: a faster time elsewhere, fewer moves here; b only here; c only elsewhere.
+        // The games of both histories are kept once each, in the order they were played.
+        const auto played = [](const char* date, qint32 seconds) {
+            TPlayedGame game;
+            game.Date = QLatin1String(date);
+            game.Picture = QStringLiteral("a.bmp");
+            game.Columns = 4;
+            game.Rows = 4;
+            game.Seconds = seconds;
+            game.Moves = 90;
+            return game;
+        };
+        const TPlayedGame first = played("2026-12-01T10:00:00", 60);
+        const TPlayedGame second = played("2026-12-02T10:00:00", 40);
+        const TPlayedGame third = played("2026-12-03T10:00:00", 45);
+        const QByteArray madeElsewhere
+            = RecordsJson({Best("a.bmp", 40, 90, 5), Best("c.bmp", 70, 70, 1)}, {second, third});
+        QVERIFY(WriteFile(here, RecordsJson({Best("a.bmp", 60, 80, 3), Best("b.bmp", 50, 50, 2)}, {first, third})));
+        const std::vector<TPlayedGame> history{first, second, third};
+        TRecord a = Best("a.bmp", 40, 90, 5);
+        a.FewestMoves = 80;
+        a.FewestMovesTime = 60;
+        a.FewestMovesDate = Best("a.bmp", 60, 80, 3).FewestMovesDate;
+        const std::vector<TRecord> expected{a, Best("b.bmp", 50, 50, 2), Best("c.bmp", 70, 70, 1)};
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(WriteFile(elsewhere, madeElsewhere));
+            TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"),
+                       TPlayController::TPlayerFiles{.Records = [&] { return here; },
+                                                     .KeptGames = [this] { return FFolder->filePath("game.json"); },
+                                                     .RecordsFallback = [&] { return elsewhere; }});
+            QCOMPARE(play.Controller.Records().Items(), expected);
+            QCOMPARE(ReadRecordsJson(ReadFile(here)).Records, expected);
+            QCOMPARE(play.Controller.Records().History(), history);
+            QCOMPARE(ReadRecordsJson(ReadFile(here)).History, history);
+            QVERIFY(!QFile::exists(elsewhere));
+        }
+    }
+
+    // A game kept in the player's own folder while the program's could not
+    // be written goes on once it can, and is kept beside the program.
+    void gamesKeptElsewhereAreTakenUpHere()
+    {
+        QVERIFY(QDir(FFolder->path()).mkdir("config"));
+        const QString elsewhere = FFolder->filePath("config/game.json");
+        TBoard left;
+        {
+            TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"),
+                       TPlayController::TPlayerFiles{.Records = [this] { return FFolder->filePath("records.json"); },
+                                                     .KeptGames = [&] { return elsewhere; }});
+            play.Controller.Slide(sdDown);
+            left = play.Session.Board();
+            play.Controller.KeepGame(true);
+        }
+        TPlay play(*FFolder, 4, 4, QStringLiteral("a.bmp"),
+                   TPlayController::TPlayerFiles{.Records = [this] { return FFolder->filePath("records.json"); },
+                                                 .KeptGames = [this] { return FFolder->filePath("game.json"); },
+                                                 .KeptGamesFallback = [&] { return elsewhere; }},
+                   99);
+        play.Controller.TakeUpKeptGame();
+        QCOMPARE(play.Session.Moves(), 1);
+        QVERIFY(play.Session.Board() == left);
+        QCOMPARE(ReadSavedGamesJson(ReadFile(FFolder->filePath("game.json"))).Games.size(), size_t(1));
+        QVERIFY(!QFile::exists(elsewhere));
     }
 
     // One kept game per picture and grid: another picture's game, kept

@@ -91,6 +91,8 @@ private slots:
         QTest::newRow("a list") << QByteArray("[1]") << "it is not a kept game";
         QTest::newRow("no version") << WithField("version", QJsonValue::Undefined) << "it is not a kept game";
         QTest::newRow("no picture") << WithField("picture", QJsonValue::Undefined) << "it has a wrong \"picture\"";
+        // A game of no picture could never be found again to be taken up.
+        QTest::newRow("no picture's digest") << WithField("pictureId", QString()) << "it has a wrong \"pictureId\"";
         QTest::newRow("sixteen columns") << WithField("columns", 16) << "it has a wrong \"columns\"";
         QTest::newRow("a cell too many") << WithField("board", QJsonArray{1, 2, 3, 4, 5, 6, 7})
                                          << "it has a wrong \"board\"";

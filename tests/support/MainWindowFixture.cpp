@@ -51,6 +51,10 @@ TMainWindowFixture::TMainWindowFixture() : FOldCurrent(QDir::currentPath())
 {
     QApplication::setFont(DefaultUIFont());
     SetProgramFilePathForTesting(FFolder.filePath(QStringLiteral("tessivo2")));
+    // The player's own configuration folder is the test's too: what the game
+    // finds or leaves there is never the real player's.
+    FOldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome()));
     SetPrimaryScreenSizeForTesting(QSize(1920, 1080));
     SetClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
     SetPlayClockForTesting([this] { return 46000.0 + FSeconds / 86400.0; });
@@ -64,6 +68,10 @@ TMainWindowFixture::~TMainWindowFixture()
     Stop();
     QDir::setCurrent(FOldCurrent);
     SetProgramFilePathForTesting(QString());
+    if (FOldConfigHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", FOldConfigHome);
     SetPrimaryScreenSizeForTesting(std::nullopt);
     SetClockForTesting({});
     SetPlayClockForTesting({});
@@ -128,10 +136,10 @@ int TMainWindowFixture::PlayRoundTheLoop()
 {
     const Qt::Key loop[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
     int slides = 0;
-    for (int i = 0; FWindow->Puzzle().Playing() && i < 100; ++i) {
-        const int before = FWindow->Puzzle().Moves();
+    for (int i = 0; FWindow->Puzzle().Session().Playing() && i < 100; ++i) {
+        const int before = FWindow->Puzzle().Session().Moves();
         QTest::keyClick(FWindow.get(), loop[i % 4]);
-        slides += FWindow->Puzzle().Moves() - before;
+        slides += FWindow->Puzzle().Session().Moves() - before;
     }
     return slides;
 }

@@ -44,6 +44,8 @@ public:
 
     QString ProgramFolder() const { return FFolder.path(); }
     QString SettingsPath() const { return FFolder.filePath(QStringLiteral("tessivo2.ini")); }
+    // The player's configuration folder ($XDG_CONFIG_HOME) while the fixture lives.
+    QString ConfigHome() const { return FFolder.path() + QStringLiteral("/config"); }
     // A folder for pictures, ending in "/".
     QString PictureFolder() const { return FFolder.path() + QStringLiteral("/pictures/"); }
     // Writes a 24-bit bitmap into the picture folder; returns its full path.
@@ -77,6 +79,7 @@ public:
 private:
     QTemporaryDir FFolder;
     QString FOldCurrent;
+    QByteArray FOldConfigHome;
     TIniSettings FSettings;
     TMessageBoxRecorder FBoxes;
     std::unique_ptr<TfrmMain> FWindow;

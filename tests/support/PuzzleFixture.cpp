@@ -27,7 +27,13 @@ TPuzzleFixture::TPuzzleFixture()
             ++FFullRedraws;
         repaint(rect);
     };
-    FPuzzle = std::make_unique<TPuzzle>(&FImage);
+    // The session as the play controller makes it: the program's clock, and
+    // a generator started afresh from the clock for every deal.
+    FSession = std::make_unique<TGameSession>(PlayClock, [] {
+        Randomize();
+        return Random;
+    });
+    FPuzzle = std::make_unique<TPuzzle>(*FSession, &FImage);
     // As the main window does.
     QObject::connect(&FPuzzle->Session(), &TGameSession::Completed, &FPuzzle->Session(), ShowCompletionBox);
 }
@@ -35,6 +41,7 @@ TPuzzleFixture::TPuzzleFixture()
 TPuzzleFixture::~TPuzzleFixture()
 {
     FPuzzle.reset();
+    FSession.reset();
     SetClockForTesting({});
     SetPlayClockForTesting({});
     SetRandomSeedForTesting({});
@@ -63,23 +70,30 @@ bool TPuzzleFixture::BoardIsPermutation() const
     return HoldsEveryTileOnce(*FPuzzle);
 }
 
+void ClickAt(TPuzzle& puzzle, qint32 x, qint32 y)
+{
+    int col = 0, row = 0;
+    if (puzzle.View().CellAt(x, y, col, row))
+        puzzle.Session().ClickCell(col, row);
+}
+
 QPoint BlankCell(const TPuzzle& puzzle)
 {
-    const int blank = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c)
-            if (puzzle.Cell(c, r) == blank)
+    const int blank = (puzzle.Session().Board().MaxCol() + 1) * (puzzle.Session().Board().MaxRow() + 1);
+    for (int r = 0; r <= puzzle.Session().Board().MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.Session().Board().MaxCol(); ++c)
+            if (puzzle.Session().Board().Cell(c, r) == blank)
                 return QPoint(c, r);
     return QPoint(-1, -1);
 }
 
 bool HoldsEveryTileOnce(const TPuzzle& puzzle)
 {
-    const int cells = (puzzle.MaxCol() + 1) * (puzzle.MaxRow() + 1);
+    const int cells = (puzzle.Session().Board().MaxCol() + 1) * (puzzle.Session().Board().MaxRow() + 1);
     std::vector<int> seen(size_t(cells) + 1, 0);
-    for (int r = 0; r <= puzzle.MaxRow(); ++r)
-        for (int c = 0; c <= puzzle.MaxCol(); ++c) {
-            const int n = puzzle.Cell(c, r);
+    for (int r = 0; r <= puzzle.Session().Board().MaxRow(); ++r)
+        for (int c = 0; c <= puzzle.Session().Board().MaxCol(); ++c) {
+            const int n = puzzle.Session().Board().Cell(c, r);
             if (n < 1 || n > cells || seen[size_t(n)]++)
                 return false;
         }
@@ -88,7 +102,7 @@ bool HoldsEveryTileOnce(const TPuzzle& puzzle)
 
 QPoint CellCentre(const TPuzzle& puzzle, int col, int row)
 {
-    const TRect cell = puzzle.CellRect(col, row);
+    const TRect cell = puzzle.View().Geometry().CellRect(col, row);
     return QPoint(cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
 }
 

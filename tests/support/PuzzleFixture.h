@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A puzzle drawing on a real image control, with its clock, its random seed
-// and its message boxes in the test's hands.
+// A puzzle drawing on a real image control, over a session of its own, with
+// its clock, its random seed and its message boxes in the test's hands.
 class TPuzzleFixture {
 public:
     TPuzzleFixture();
@@ -38,6 +38,7 @@ public:
 private:
     QTemporaryDir FFolder;
     TImage FImage;
+    std::unique_ptr<TGameSession> FSession;
     std::unique_ptr<TPuzzle> FPuzzle;
     TMessageBoxRecorder FBoxes;
     double FSeconds = 0;
@@ -50,6 +51,10 @@ private:
 QPoint BlankCell(const TPuzzle& puzzle);
 // The cells in use hold every number from 1 to columns x rows once.
 bool HoldsEveryTileOnce(const TPuzzle& puzzle);
+
+// A click at a point of a puzzle's board image, as the window hands it on:
+// the view finds the cell, and the session slides the run toward the blank.
+void ClickAt(TPuzzle& puzzle, qint32 x, qint32 y);
 
 // The centre of a cell on a puzzle's board image.
 QPoint CellCentre(const TPuzzle& puzzle, int col, int row);

@@ -38,17 +38,18 @@ int main(int argc, char* argv[])
     const int side = random.bounded(4) == 0 ? 3 : 2;
 
     double seconds = 0;
-    TGameSession session([&seconds] { return 46000.0 + seconds / 86400.0; },
-                         [&random] {
-                             return [state = random.generate()](int n) mutable {
-                                 state = state * 1664525u + 1013904223u;
-                                 return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
-                             };
-                         });
-    session.SetGrid(quint8(side - 1), quint8(side - 1));
     TPlayController controller(
-        session, [&folder] { return folder + QStringLiteral("/tessivo2-records.json"); },
-        [&folder] { return folder + QStringLiteral("/tessivo2-game.json"); });
+        [&seconds] { return 46000.0 + seconds / 86400.0; },
+        [&random] {
+            return [state = random.generate()](int n) mutable {
+                state = state * 1664525u + 1013904223u;
+                return n > 0 ? int((state >> 8) % std::uint32_t(n)) : 0;
+            };
+        },
+        TPlayController::TPlayerFiles{[&folder] { return folder + QStringLiteral("/tessivo2-records.json"); },
+                                      [&folder] { return folder + QStringLiteral("/tessivo2-game.json"); }});
+    TGameSession& session = controller.Session();
+    session.SetGrid(quint8(side - 1), quint8(side - 1));
     bool unsaved = false;
     QObject::connect(&controller, &TPlayController::Message, [&unsaved](const QString& message) {
         if (message.startsWith(QStringLiteral("Unable to write")))
@@ -66,9 +67,7 @@ int main(int argc, char* argv[])
             Say("completed" + game);
         unsaved = false;
     });
-    session.NewGame();
-    controller.PictureLoaded(folder + QStringLiteral("/pictures/") + picture);
-    controller.SetPictureName(picture);
+    controller.OpenPicture(folder + QStringLiteral("/pictures/") + picture);
     controller.TakeUpKeptGame();
     Say("started " + picture.toUtf8() + ' ' + QByteArray::number(side));
     for (long i = 0; i < actions; ++i) {
