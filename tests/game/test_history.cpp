@@ -166,9 +166,10 @@ TGameSession::TRandomSource Dealer(std::uint32_t seed)
 class TPlay {
 public:
     explicit TPlay(const QTemporaryDir& folder)
-        : Controller([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11),
-                     TPlayController::TPlayerFiles{[&folder] { return folder.filePath(QStringLiteral("records.json")); },
-                                                   [&folder] { return folder.filePath(QStringLiteral("game.json")); }})
+        : Controller(
+            [this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11),
+            TPlayController::TPlayerFiles{[&folder] { return folder.filePath(QStringLiteral("records.json")); },
+                                          [&folder] { return folder.filePath(QStringLiteral("game.json")); }})
         , Session(Controller.Session())
     {
         Session.SetGrid(2, 2);

@@ -286,8 +286,8 @@ private slots:
         const TPlayedGame first = played("2026-12-01T10:00:00", 60);
         const TPlayedGame second = played("2026-12-02T10:00:00", 40);
         const TPlayedGame third = played("2026-12-03T10:00:00", 45);
-        const QByteArray madeElsewhere
-            = RecordsJson({Best("a.bmp", 40, 90, 5), Best("c.bmp", 70, 70, 1)}, {second, third});
+        const QByteArray madeElsewhere = RecordsJson({Best("a.bmp", 40, 90, 5), Best("c.bmp", 70, 70, 1)},
+                                                     {second, third});
         QVERIFY(WriteFile(here, RecordsJson({Best("a.bmp", 60, 80, 3), Best("b.bmp", 50, 50, 2)}, {first, third})));
         const std::vector<TPlayedGame> history{first, second, third};
         TRecord a = Best("a.bmp", 40, 90, 5);
