@@ -3,8 +3,9 @@
 // moments, and find their files damaged or their folder read-only between
 // runs. After every step nothing the player made is lost: no best time got
 // worse, no completed count dropped or missed a game, no kept game with
-// actions went unless it was completed, and every damaged file is still
-// there somewhere, byte for byte.
+// actions went unless it was completed, no game of the history went
+// missing or was never written, and every damaged file is still there
+// somewhere, byte for byte.
 #include "TestSupport.h"
 #include "game/RecordsFile.h"
 #include "game/SavedGame.h"
@@ -28,6 +29,8 @@ namespace {
 struct TSeen {
     std::map<QString, TRecord> Records; // by picture and grid
     std::set<QString> Kept; // picture and grid of each kept game with actions
+    std::multiset<QString> History; // each game of the history, all it says
+    std::map<QString, int> HistoryCount; // games of the history by picture and grid
 };
 
 QString Key(const QString& picture, int columns, int rows)
@@ -49,6 +52,15 @@ public:
         records.Load();
         for (const TRecord& record : records.Items())
             seen.Records[Key(record.Picture, record.Columns, record.Rows)] = record;
+        for (const TPlayedGame& game : records.History()) {
+            const QString key = Key(game.Picture, game.Columns, game.Rows);
+            seen.History.insert(QStringLiteral("%1 %2 %3s %4 moves %5 %6")
+                                    .arg(key, game.Date)
+                                    .arg(game.Seconds)
+                                    .arg(game.Moves)
+                                    .arg(game.Helped ? "helped" : "alone", game.DealCode));
+            ++seen.HistoryCount[key];
+        }
         const TSavedGamesRead read = ReadSavedGamesJson(ReadWholeFile(GameFile()));
         for (const TSavedGame& game : read.Games)
             if (!game.State.Done.empty() || !game.State.Undone.empty())
@@ -223,7 +235,18 @@ private slots:
                     QVERIFY2(!record.HasBest || (now->second.HasBest && now->second.BestTime <= record.BestTime),
                              qPrintable(at + QStringLiteral("a worse best time on ") + key));
                 }
+                for (const QString& game : before.History)
+                    QVERIFY2(after.History.count(game) >= before.History.count(game),
+                             qPrintable(at + QStringLiteral("a game of the history is gone: ") + game));
                 for (const auto& [key, count] : completed) {
+                    const auto inHistory = after.HistoryCount.find(key);
+                    const int played = inHistory == after.HistoryCount.end() ? 0 : inHistory->second;
+                    QVERIFY2(played >= count && played <= count + killed,
+                             qPrintable(at
+                                        + QStringLiteral("%1 games of %2 in the history, %3 completed")
+                                              .arg(played)
+                                              .arg(key)
+                                              .arg(count)));
                     const auto now = after.Records.find(key);
                     const int onDisk = now == after.Records.end() ? 0 : now->second.Completed;
                     QVERIFY2(
