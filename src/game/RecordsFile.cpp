@@ -89,12 +89,14 @@ void TRecords::TakeUpFallbackFile()
             records.push_back(other);
     }
     // The games played while this file could not be written join its
-    // history in the order they were completed; one already here (taken up
-    // before a kill cut the last time short) is not counted twice.
-    std::vector<TPlayedGame> history = FBook.History();
-    for (const TPlayedGame& game : fallback.History)
-        if (std::find(history.begin(), history.end(), game) == history.end())
-            history.push_back(game);
+    // history in the order they were completed. Those already here (taken
+    // up before a kill cut the last time short) are not counted twice: of
+    // games alike, the history keeps as many as the one that has most.
+    const std::vector<TPlayedGame>& here = FBook.History();
+    std::vector<TPlayedGame> history = here;
+    for (auto game = fallback.History.begin(); game != fallback.History.end(); ++game)
+        if (std::count(fallback.History.begin(), game + 1, *game) > std::count(here.begin(), here.end(), *game))
+            history.push_back(*game);
     std::stable_sort(history.begin(), history.end(),
                      [](const TPlayedGame& a, const TPlayedGame& b) { return a.Date < b.Date; });
     FBook = TRecordBook(std::move(records), std::move(history));

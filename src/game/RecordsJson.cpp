@@ -297,14 +297,6 @@ TPlayedGame GameFrom(const QJsonValue& value, qsizetype index)
     return game;
 }
 
-QString KeyOf(const TPlayedGame& game)
-{
-    const QChar gap(0);
-    return game.Date + gap + game.Picture + gap + game.PictureId + gap + QChar(game.Columns) + QChar(game.Rows)
-        + QString::number(game.Seconds) + gap + QString::number(game.Moves) + gap + QChar(game.Helped ? u'h' : u'-')
-        + game.DealCode;
-}
-
 QJsonObject JsonOf(const TPlayedGame& game)
 {
     // Optional fields are left out when they have no value, as a record's
@@ -322,10 +314,11 @@ QJsonObject JsonOf(const TPlayedGame& game)
 }
 
 // Reads every entry of a list, each by its reader, into entries; an entry
-// that cannot be read, or repeats an earlier one, is skipped and counted.
+// that cannot be read, or (where entries have a key) repeats an earlier
+// one, is skipped and counted.
 template <typename Entry, typename Reader>
-void ReadEntries(const QJsonArray& items, Reader readEntry, QString (*repeats)(qsizetype index),
-                 std::vector<Entry>& entries, TRecordsRead& read)
+void ReadEntries(const QJsonArray& items, Reader readEntry, QString (*keyOf)(const Entry&),
+                 QString (*repeats)(qsizetype index), std::vector<Entry>& entries, TRecordsRead& read)
 {
     entries.reserve(size_t(items.size()));
     QSet<QString> keys;
@@ -333,10 +326,12 @@ void ReadEntries(const QJsonArray& items, Reader readEntry, QString (*repeats)(q
     for (qsizetype i = 0; i < items.size(); ++i) {
         try {
             Entry entry = readEntry(items[i], i);
-            const QString key = KeyOf(entry);
-            if (keys.contains(key))
-                throw TBadEntry{repeats(i)};
-            keys.insert(key);
+            if (keyOf) {
+                const QString key = keyOf(entry);
+                if (keys.contains(key))
+                    throw TBadEntry{repeats(i)};
+                keys.insert(key);
+            }
             entries.push_back(std::move(entry));
         } catch (const TBadEntry& bad) {
             if (read.Skipped++ == 0)
@@ -349,12 +344,6 @@ QString RecordRepeats(qsizetype index)
 {
     //: Why the best times file could not be read: %1 is the record's place in the file.
     return QCoreApplication::translate("RecordsFile", "record %1 repeats an earlier one").arg(index + 1);
-}
-
-QString GameRepeats(qsizetype index)
-{
-    //: Why the best times file could not be read: %1 is the place of a game in the file's history of games.
-    return QCoreApplication::translate("RecordsFile", "game %1 of the history repeats an earlier one").arg(index + 1);
 }
 
 } // namespace
@@ -386,11 +375,13 @@ TRecordsRead ReadRecordsJson(const QByteArray& data)
         return read;
     }
 
-    ReadEntries(list.toArray(), RecordFrom, RecordRepeats, read.Records, read);
+    ReadEntries<TRecord>(list.toArray(), RecordFrom, KeyOf, RecordRepeats, read.Records, read);
     if (version.toDouble() == HistoryVersion) {
         const QJsonValue history = root.value(QLatin1String("history"));
         if (history.isArray())
-            ReadEntries(history.toArray(), GameFrom, GameRepeats, read.History, read);
+            // Two games alike are two games: two windows may complete the
+            // same deal in the same second, in the same time and moves.
+            ReadEntries<TPlayedGame>(history.toArray(), GameFrom, nullptr, nullptr, read.History, read);
         else if (!history.isUndefined() && read.Skipped++ == 0)
             //: Why the best times file could not be read: its history of games is not a list.
             read.Reason = QCoreApplication::translate("RecordsFile", "the history is not a list of games");

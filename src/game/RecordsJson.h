@@ -23,7 +23,8 @@ struct TRecordsRead {
     std::vector<TRecord> Records;
     std::vector<TPlayedGame> History; // oldest first
     // Entries of the lists left out: not a record or a game, a field of the
-    // wrong type or range, a repeat of an earlier one. Reason tells the first.
+    // wrong type or range, a repeat of an earlier record (two games alike are
+    // both kept). Reason tells the first.
     int Skipped = 0;
 };
 

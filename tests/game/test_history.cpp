@@ -368,9 +368,6 @@ private slots:
                                             << "game 2 of the history has a wrong \"deal\"";
         QTest::newRow("a code of another grid") << "deal" << QString("\"%1\"").arg(DealCodeText(TDeal{4, 4, 99}))
                                                 << "game 2 of the history has a wrong \"deal\"";
-        QTest::newRow("the same game twice") << "seconds"
-                                             << "30"
-                                             << "game 2 of the history repeats an earlier one";
     }
     void damagedGamesAreLeftOut()
     {
@@ -408,6 +405,26 @@ private slots:
         QCOMPARE(records.Items().size(), size_t(1));
         QCOMPARE(records.Items()[0].Completed, 3);
         QCOMPARE(ReadFile(FFile + ".damaged"), damaged);
+    }
+
+    // Two games alike are two games (two windows can complete today's deal
+    // in the same second, time and moves): both are kept and read back, and
+    // the file is not taken for damaged.
+    void gamesAlikeAreBothKept()
+    {
+        const TCompletedGame game = Game(1, 30, 40, false, DealCodeText(TDeal{3, 3, 5}));
+        {
+            TRecords first(FFile);
+            TRecords second(FFile);
+            first.Add(game);
+            second.Add(game);
+        }
+        TRecords records(FFile);
+        QCOMPARE(records.Load(), QString());
+        QCOMPARE(records.History().size(), size_t(2));
+        QCOMPARE(records.History()[0], records.History()[1]);
+        QCOMPARE(records.Items()[0].Completed, 2);
+        QVERIFY(!QFile::exists(FFile + ".damaged"));
     }
 
     // A history that is not a list at all leaves the records as they are.
