@@ -251,11 +251,6 @@
         <translation>la partida %1 del historial no es una partida válida</translation>
     </message>
     <message>
-        <source>game %1 of the history repeats an earlier one</source>
-        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
-        <translation>la partida %1 del historial repite una anterior</translation>
-    </message>
-    <message>
         <source>the history is not a list of games</source>
         <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
         <translation>el historial no es una lista de partidas</translation>

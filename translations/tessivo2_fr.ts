@@ -251,11 +251,6 @@
         <translation>la partie %1 de l&apos;historique n&apos;est pas une partie valide</translation>
     </message>
     <message>
-        <source>game %1 of the history repeats an earlier one</source>
-        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
-        <translation>la partie %1 de l&apos;historique répète une partie précédente</translation>
-    </message>
-    <message>
         <source>the history is not a list of games</source>
         <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
         <translation>l&apos;historique n&apos;est pas une liste de parties</translation>

@@ -251,11 +251,6 @@
         <translation>la partita %1 della cronologia non è una partita valida</translation>
     </message>
     <message>
-        <source>game %1 of the history repeats an earlier one</source>
-        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
-        <translation>la partita %1 della cronologia ripete una precedente</translation>
-    </message>
-    <message>
         <source>the history is not a list of games</source>
         <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
         <translation>la cronologia non è un elenco di partite</translation>

@@ -251,11 +251,6 @@
         <translation>spel %1 van de geschiedenis is geen geldig spel</translation>
     </message>
     <message>
-        <source>game %1 of the history repeats an earlier one</source>
-        <extracomment>Why the best times file could not be read: %1 is the place of a game in the file&apos;s history of games.</extracomment>
-        <translation>spel %1 van de geschiedenis herhaalt een eerder spel</translation>
-    </message>
-    <message>
         <source>the history is not a list of games</source>
         <extracomment>Why the best times file could not be read: its history of games is not a list.</extracomment>
         <translation>de geschiedenis is geen lijst met spellen</translation>
