@@ -161,15 +161,21 @@ TGameSession::TRandomSource Dealer(std::uint32_t seed)
     };
 }
 
+// The files of a controller in a folder: records.json and game.json there.
+TPlayController::TPlayerFiles FilesIn(const QTemporaryDir& folder)
+{
+    TPlayController::TPlayerFiles files;
+    files.Records = [&folder] { return folder.filePath(QStringLiteral("records.json")); };
+    files.KeptGames = [&folder] { return folder.filePath(QStringLiteral("game.json")); };
+    return files;
+}
+
 // A controller on a 3 x 3 game of "a.bmp" in a folder, its records in
 // records.json there.
 class TPlay {
 public:
     explicit TPlay(const QTemporaryDir& folder)
-        : Controller(
-            [this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11),
-            TPlayController::TPlayerFiles{[&folder] { return folder.filePath(QStringLiteral("records.json")); },
-                                          [&folder] { return folder.filePath(QStringLiteral("game.json")); }})
+        : Controller([this] { return 46000.0 + Seconds / 86400.0; }, Dealer(11), FilesIn(folder))
         , Session(Controller.Session())
     {
         Session.SetGrid(2, 2);
