@@ -68,6 +68,8 @@
 #include "core/solver/SolverTables.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -75,32 +77,70 @@ namespace {
 
 constexpr int MaxOptimalCells = TPatternDatabase::MaxCells;
 
-// The last few shortest solutions found by search. The game asks for the
-// fewest moves of a deal in the background and for a hint from the same deal
-// in the foreground; whichever finishes first spares the other its search.
+// The last few shortest solutions found by search, and the positions being
+// searched now. The game asks for the fewest moves of a deal in the
+// background as soon as it is dealt, and for a hint from the same deal in the
+// foreground: a caller that finds its position being searched waits for that
+// search instead of running the same one beside it, which on a machine of two
+// cores would halve the speed of both. A waiting caller still returns within
+// a millisecond or so of its own cancel flag being set, and searches for
+// itself if the search it waited for is given up.
 class TRecentSolutions {
 public:
-    std::optional<std::vector<TDirection>> Find(const TSolverPosition& position)
+    template <class TSearch>
+    std::optional<std::vector<TDirection>> Get(const TSolverPosition& position, const std::atomic<bool>& cancel,
+                                               const TSearch& search)
     {
-        std::lock_guard<std::mutex> lock(FLock);
-        for (const auto& [start, solution] : FKnown)
-            if (start.Columns == position.Columns && start.Tiles == position.Tiles)
-                return solution;
-        return std::nullopt;
-    }
-
-    void Remember(const TSolverPosition& position, const std::vector<TDirection>& solution)
-    {
-        std::lock_guard<std::mutex> lock(FLock);
-        FKnown.emplace_back(position, solution);
-        if (FKnown.size() > Kept)
-            FKnown.pop_front();
+        std::unique_lock<std::mutex> lock(FLock);
+        for (;;) {
+            for (const auto& [start, solution] : FKnown)
+                if (Same(start, position))
+                    return solution;
+            if (cancel.load(std::memory_order_relaxed))
+                return std::nullopt;
+            if (std::none_of(FSearching.begin(), FSearching.end(),
+                             [&position](const TSolverPosition& other) { return Same(other, position); }))
+                break;
+            FChanged.wait_for(lock, std::chrono::milliseconds(1));
+        }
+        FSearching.push_back(position);
+        lock.unlock();
+        std::optional<std::vector<TDirection>> solution;
+        try {
+            solution = search();
+        } catch (...) {
+            lock.lock();
+            Finished(position, std::nullopt);
+            throw;
+        }
+        lock.lock();
+        Finished(position, solution);
+        return solution;
     }
 
 private:
+    static bool Same(const TSolverPosition& a, const TSolverPosition& b)
+    {
+        return a.Columns == b.Columns && a.Tiles == b.Tiles;
+    }
+
+    void Finished(const TSolverPosition& position, const std::optional<std::vector<TDirection>>& solution)
+    {
+        FSearching.erase(std::find_if(FSearching.begin(), FSearching.end(),
+                                      [&position](const TSolverPosition& other) { return Same(other, position); }));
+        if (solution) {
+            FKnown.emplace_back(position, *solution);
+            if (FKnown.size() > Kept)
+                FKnown.pop_front();
+        }
+        FChanged.notify_all();
+    }
+
     static constexpr size_t Kept = 8;
     std::mutex FLock;
+    std::condition_variable FChanged;
     std::deque<std::pair<TSolverPosition, std::vector<TDirection>>> FKnown;
+    std::vector<TSolverPosition> FSearching;
 };
 
 TRecentSolutions& RecentSolutions()
@@ -143,15 +183,10 @@ std::optional<std::vector<TDirection>> Shortest(const TSolverPosition& position,
             return std::nullopt;
         return table->Solution(position);
     }
-    if (auto known = RecentSolutions().Find(position))
-        return known;
     const auto tables = SharedPatternDatabase(position.Columns, position.Rows, cancel);
     if (!tables)
         return std::nullopt;
-    auto solution = ShortestSolution(*tables, position, cancel);
-    if (solution)
-        RecentSolutions().Remember(position, *solution);
-    return solution;
+    return RecentSolutions().Get(position, cancel, [&] { return ShortestSolution(*tables, position, cancel); });
 }
 
 } // namespace
