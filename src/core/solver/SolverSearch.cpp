@@ -478,6 +478,14 @@ private:
                 best = std::max(best, FLearned->Bound(hashes[c]));
             child.Estimate = best;
             if (best >= left) {
+                // A position is one slide from each of its children, so it
+                // needs at least one slide fewer than any of them: a child
+                // two beyond what is left rules out this position and every
+                // other slide from it.
+                if (best >= left + 2) {
+                    FNextBound = std::min(FNextBound, depth + best - 1);
+                    return false;
+                }
                 FNextBound = std::min(FNextBound, depth + 1 + best);
                 continue;
             }
