@@ -25,7 +25,9 @@
 //   or of half a byte, made no search faster (the search is bound by its
 //   own work, not by memory). On 1000 random deals, two cores: p95 52 ms and
 //   max 0.52 s (before the five-tile sums and the work on the search: 95 ms
-//   and 1.1 s); with four, 39 ms and 0.33 s.
+//   and 1.1 s); with four, 39 ms and 0.33 s. On one core the search takes
+//   97 thousand positions on average, 377 thousand at p95 and 3.8 million at
+//   the most, about 235 ns each (p95 89 ms, max 0.91 s on a busy machine).
 //   The long thin boards have the weakest bounds for their length: their
 //   tiles pass each other only by going round. The 2 x 8 board takes eight
 //   sums: four over blocks of three rows with boundaries at every place,
@@ -50,6 +52,38 @@
 //   beside the blank's home (17 % fewer positions for 11 MB and 1.6 s more
 //   build), a larger table of learned bounds (no change: without them the
 //   search takes 60 % more positions, but 2 MB already hold what it learns).
+//   Tried on the search and left, each over 300 random 4 x 4 deals on one
+//   core beside the code before it: a slide's sums taken first from the one
+//   that gave its parent's estimate (the same positions, a tenth more time
+//   each); each lookup's index worked out only once its sum is needed,
+//   fetching only the first ahead (as fast: the work saved is the fetch's
+//   overlap lost); learning from rounds of 300 positions rather than 2000,
+//   or a table of learned bounds of 1 MB (both within 2 %); a child's
+//   sums taken on until they show two beyond what is left, for the cut
+//   below (a few thousand fewer positions, 7 % more time). On the long thin
+//   boards, the tiles out of order in reading order and down the columns
+//   (a slide up or down passes columns - 1 tiles in reading order, a slide
+//   across rows - 1 down the columns: a bound of their own) spared no
+//   positions to speak of on 200 deals of 2 x 8, and on the hardest 8 x 2
+//   deal of the bench (120 slides, 47 million positions) 6 %; on 3 x 5 it
+//   took a fifth more time a position for 1 % fewer. On 3 x 5, a third sum
+//   over the columns took the positions from 94 to 80 thousand on average
+//   but a fifth more time each: the slowest deal 0.31 to 0.37 s. Learned
+//   bounds of 32 MB took the hardest 8 x 2 deal from 48 to 43 million
+//   positions. What stayed: a position is one slide from each child and so
+//   needs at least one slide fewer than any of them, and a child two beyond
+//   what is left rules out its siblings unsearched (the positions of the
+//   hardest of 1000 deals 3.86 to 3.83 million); and each slide's lookups
+//   filled in where the search keeps them (a twentieth less time a
+//   position on every shape).
+//   The game looks for a deal's fewest moves as it is dealt and, when H is
+//   pressed or the board has stood still a moment, for the hint from the
+//   same board: the second caller waits for the search under way instead of
+//   running the same search beside it (TRecentSolutions). On two cores,
+//   first hints timed beside that search as the game runs it: p95 75 to 46
+//   ms and max 1.42 to 0.82 s over 1000 4 x 4 deals; on 200 deals of 2 x 8,
+//   210 to 126 ms and 0.94 to 0.56 s; of 8 x 2, 225 to 132 ms and 11.2 to
+//   6.3 s.
 // - Larger boards (SolverReduction): place the top row or left column of
 //   what is left, each tile by a short search, until nine cells or fewer are
 //   left, then finish those by their distance table. Each slide of a
