@@ -37,10 +37,9 @@ struct TCellMasks {
         }
         for (int cell = 0; cell < Cells; ++cell)
             Neighbours[cell] = Spread(1u << cell) & ~(1u << cell);
-        Whole.assign(((std::size_t(1) << Cells) + 63) / 64, 0);
+        FirstPiece.assign(std::size_t(1) << Cells, 0);
         for (std::uint32_t open = 1; open < (1u << Cells); ++open)
-            if (Flood(std::countr_zero(open), open) == open)
-                Whole[open >> 6] |= std::uint64_t(1) << (open & 63);
+            FirstPiece[open] = std::uint16_t(Flood(std::countr_zero(open), open));
     }
 
     std::uint32_t Spread(std::uint32_t mask) const
@@ -49,14 +48,22 @@ struct TCellMasks {
             | (mask >> Columns);
     }
 
-    // The cells the blank can reach from a cell through open cells. Most
-    // sets of open cells are all of a piece, which a table of one bit for
-    // each set tells without spreading through them.
+    // The cells the blank can reach from an open cell through open cells.
+    // A table gives the piece of each set of open cells that holds its
+    // lowest cell, so that the blank's piece is found by taking off the
+    // others, of which there are few, instead of spreading through the
+    // cells one step at a time: with six tiles on a board two cells across
+    // the free cells lie in two or three pieces on average.
     std::uint32_t Region(int cell, std::uint32_t open) const
     {
-        if ((Whole[open >> 6] >> (open & 63)) & 1)
-            return open;
-        return Flood(cell, open);
+        if (((open >> cell) & 1) == 0)
+            return Flood(cell, open);
+        for (;;) {
+            const std::uint32_t piece = FirstPiece[open];
+            if ((piece >> cell) & 1)
+                return piece;
+            open &= ~piece;
+        }
     }
 
 private:
@@ -71,8 +78,8 @@ private:
         }
     }
 
-    // For each set of cells, whether it is one piece (the empty set is not).
-    std::vector<std::uint64_t> Whole;
+    // For each set of cells, the piece of it that holds its lowest cell.
+    std::vector<std::uint16_t> FirstPiece;
 };
 
 // The free cells of a mask, renumbered by their rank among the free cells:
