@@ -37,10 +37,34 @@
 //   in a few hundred is nearly turned round end to end, and its search
 //   still takes seconds: of 200 random deals, one of 116 slides against a
 //   bound of 64 took 140 million positions, 9.4 s on four cores. Its tables
-//   (41 MB) take about 6 s to build on one core, two thirds of it the three
-//   tables of six tiles; building them with two of those tables took 5 s
-//   and searched a sixth more positions. The 3 x 5 board takes a second
-//   sum over the tiles in reading order beside the one over pairs of rows.
+//   (41 MB) take about 5.9 s to build on one core, 5 s of it the three
+//   tables of six tiles (each 14.7 million states of a placement and the
+//   blank's part of the board, from which 48.7 million slides are tried, at
+//   about 1.7 s); building them with two of those tables took 5 s and
+//   searched a sixth more positions. The 3 x 5 board takes a second sum
+//   over the tiles in reading order beside the one over pairs of rows.
+//   A build finds the blank's part of the board from a table of the piece
+//   that holds the lowest cell of each set of free cells, taking off the
+//   other pieces, instead of spreading through the cells where they fall
+//   apart, as they do two or three times a placement on 2 x 8: builds on
+//   one core from 6.13 to 5.89 s (2 x 8), 1.89 to 1.86 s (4 x 4) and 2.15
+//   to 2.12 s (3 x 5), the tables the same to the byte.
+//   Tried on the build and left, each on one core against the build before
+//   it (1.68 s a table of six tiles of 2 x 8), every table the same to the
+//   byte: each slide's index worked out from the tiles in the cells it
+//   passes (a table of the tile in each cell) instead of from every tile
+//   (1.75 s); every tile's four slides worked out and kept or not without
+//   a branch (1.97 s); the loops unrolled for the group's size (1.71 s);
+//   each entry written as its region is claimed, beside the marks in one
+//   word, instead of in a pass over the placements first reached after
+//   each layer (1.69 s; with the entries apart from the marks, 1.82 s);
+//   the states of a layer sorted by the cells of their first two tiles, so
+//   that most slides land near each other in the marks (1.68 s before the
+//   sort's own 0.31 s); the marks fetched ahead in batches of 8 or of 128
+//   states instead of 32 (within 1 %), or not fetched ahead at all (4 %
+//   slower); the build compiled for the machine's own processor (5 %
+//   slower). So the time goes neither on reaching memory nor on the count
+//   of instructions, as far as these show.
 //   At its peak a build holds the tables made so far and the marks, entries
 //   and queues of the one being made (59 MB above the start for the 41 MB
 //   of 2 x 8, 43 MB for the 14 MB of 4 x 4); the queues are mapped apart
