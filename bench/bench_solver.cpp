@@ -221,7 +221,8 @@ void LargeBoard(int side, int count, std::mt19937_64& generator)
 
 // `bench_solver search COLUMNS ROWS DEALS [SEED]`: shortest solutions of
 // fresh deals of one shape on one core, their time and the positions
-// searched, which do not depend on how busy the machine is.
+// searched, which do not depend on how busy the machine is; with no deals,
+// the time of the shape's tables built on one core.
 int SearchRow(int columns, int rows, int count, unsigned seed)
 {
     const std::atomic<bool> never{false};
@@ -231,6 +232,9 @@ int SearchRow(int columns, int rows, int count, unsigned seed)
     if (!tables)
         return 1;
     std::printf("tables built in %.0f ms on one core\n", MillisecondsSince(tableStart));
+    // No deals: the build alone.
+    if (count <= 0)
+        return 0;
     std::mt19937_64 generator(seed);
     std::vector<double> times;
     std::vector<double> nodes;
