@@ -37,34 +37,43 @@
 //   in a few hundred is nearly turned round end to end, and its search
 //   still takes seconds: of 200 random deals, one of 116 slides against a
 //   bound of 64 took 140 million positions, 9.4 s on four cores. Its tables
-//   (41 MB) take about 5.9 s to build on one core, 5 s of it the three
+//   (41 MB) take about 5 s to build on one core, 4.3 s of it the three
 //   tables of six tiles (each 14.7 million states of a placement and the
 //   blank's part of the board, from which 48.7 million slides are tried, at
-//   about 1.7 s); building them with two of those tables took 5 s and
-//   searched a sixth more positions. The 3 x 5 board takes a second sum
-//   over the tiles in reading order beside the one over pairs of rows.
-//   A build finds the blank's part of the board from a table of the piece
-//   that holds the lowest cell of each set of free cells, taking off the
-//   other pieces, instead of spreading through the cells where they fall
-//   apart, as they do two or three times a placement on 2 x 8: builds on
-//   one core from 6.13 to 5.89 s (2 x 8), 1.89 to 1.86 s (4 x 4) and 2.15
-//   to 2.12 s (3 x 5), the tables the same to the byte.
+//   about 1.43 s); building them with two of those tables took 5 s (before
+//   the build's work below) and searched a sixth more positions. The 3 x 5
+//   board takes a second sum over the tiles in reading order beside the one
+//   over pairs of rows.
+//   What made the build faster, the tables the same to the byte: the
+//   blank's part of the board found from a table of the piece that holds
+//   the lowest cell of each set of free cells, instead of spreading through
+//   the cells where they fall apart, as they do two or three times a
+//   placement on 2 x 8 (the 2 x 8 build 6.13 to 5.89 s); a state's
+//   slides taken direction by direction from masks of the tiles beside the
+//   blank's part, each slide's index changed by its tile's weight and the
+//   tiles it passes, instead of tile by tile with loops over every tile
+//   (1.68 to 1.43 s: the branches of loops of a few rounds each, whose
+//   counts are as good as random, cost more than their work). On one core,
+//   two runs each beside the build before, in the same minutes: 6.11 to
+//   5.0 s on 2 x 8, 1.90 to 1.75 s on 4 x 4, 2.15 to 1.89 s on 3 x 5.
 //   Tried on the build and left, each on one core against the build before
-//   it (1.68 s a table of six tiles of 2 x 8), every table the same to the
-//   byte: each slide's index worked out from the tiles in the cells it
-//   passes (a table of the tile in each cell) instead of from every tile
-//   (1.75 s); every tile's four slides worked out and kept or not without
-//   a branch (1.97 s); the loops unrolled for the group's size (1.71 s);
-//   each entry written as its region is claimed, beside the marks in one
-//   word, instead of in a pass over the placements first reached after
-//   each layer (1.69 s; with the entries apart from the marks, 1.82 s);
-//   the states of a layer sorted by the cells of their first two tiles, so
-//   that most slides land near each other in the marks (1.68 s before the
-//   sort's own 0.31 s); the marks fetched ahead in batches of 8 or of 128
-//   states instead of 32 (within 1 %), or not fetched ahead at all (4 %
-//   slower); the build compiled for the machine's own processor (5 %
-//   slower). So the time goes neither on reaching memory nor on the count
-//   of instructions, as far as these show.
+//   it (1.68 s a table of six tiles of 2 x 8, or 1.43 s where so marked),
+//   every table the same to the byte: the index worked out from the tiles
+//   passed but with the slides still taken tile by tile (1.75 s); every
+//   tile's four slides worked out and kept or not without a branch
+//   (1.97 s); the loops unrolled for the group's size (1.71 s); the four
+//   directions' slides taken in one loop (1.43 s: as fast); the slides that
+//   lead where the build has been dropped in a first pass without a branch
+//   (1.43 s: as fast); each entry written as its region is claimed, beside
+//   the marks in one word, instead of in a pass over the placements first
+//   reached after each layer (1.69 s; with the entries apart from the
+//   marks, 1.82 s); the states of a layer sorted by the cells of their
+//   first two tiles, so that most slides land near each other in the marks
+//   (1.68 s before the sort's own 0.31 s); the marks fetched ahead in
+//   batches of 8 or of 128 states instead of 32 (within 1 %), or not at all
+//   (4 % slower); the build compiled for the machine's own processor (5 %
+//   slower). The time goes on the work of each state and its branches, not
+//   on reaching memory.
 //   At its peak a build holds the tables made so far and the marks, entries
 //   and queues of the one being made (59 MB above the start for the 41 MB
 //   of 2 x 8, 43 MB for the 14 MB of 4 x 4); the queues are mapped apart
@@ -94,7 +103,10 @@
 //   over the columns took the positions from 94 to 80 thousand on average
 //   but a fifth more time each: the slowest deal 0.31 to 0.37 s. Learned
 //   bounds of 32 MB took the hardest 8 x 2 deal from 48 to 43 million
-//   positions. What stayed: a position is one slide from each child and so
+//   positions. Each lookup's index changed through the cells a slide up
+//   or down passes, looked at without a branch as the tables' build does
+//   (the search's own loop goes over the tiles passed alone): the same
+//   positions on 300 deals of 4 x 4, 236 to 269 ns each. What stayed: a position is one slide from each child and so
 //   needs at least one slide fewer than any of them, and a child two beyond
 //   what is left rules out its siblings unsearched (the positions of the
 //   hardest of 1000 deals 3.86 to 3.83 million); and each slide's lookups
