@@ -12,6 +12,7 @@
 #include "core/solver/Solver.h"
 #include "core/solver/SolverPatternCache.h"
 #include "core/solver/SolverPosition.h"
+#include "core/solver/SolverSearch.h"
 #include "core/solver/SolverTables.h"
 #include "core/solver/SolverThreads.h"
 
@@ -26,6 +27,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__linux__)
@@ -127,8 +129,9 @@ std::string Format(const char* format, double a, double b = 0, double c = 0, dou
 }
 
 // The time of a first hint on each of `count` fresh deals: the whole search
-// of a solution from the deal.
-std::vector<double> HintTimes(int columns, int rows, int count, std::mt19937_64& generator)
+// of a solution from the deal. Where `asDealt`, the search for the deal's
+// fewest moves starts beside it, as the game starts it at the deal.
+std::vector<double> HintTimes(int columns, int rows, int count, std::mt19937_64& generator, bool asDealt = false)
 {
     const std::atomic<bool> never{false};
     std::vector<double> hints;
@@ -136,19 +139,25 @@ std::vector<double> HintTimes(int columns, int rows, int count, std::mt19937_64&
         const TBoard board = Dealt(columns, rows, generator);
         THintPlanner planner;
         const auto start = TClock::now();
+        std::thread fewest;
+        if (asDealt)
+            fewest = std::thread([&board, &never] { FewestMoves(board, never); });
         planner.NextSlide(board, never);
         hints.push_back(MillisecondsSince(start));
+        if (fewest.joinable())
+            fewest.join();
     }
     return hints;
 }
 
-// First hints on `count` fresh deals on the cores held, as a row against
-// the goal for a first hint after a deal; the times.
+// First hints on `count` fresh deals on the cores held, beside the search
+// for the deal's fewest moves, as a row against the goal for a first hint
+// after a deal; the times.
 std::vector<double> FirstHints(int columns, int rows, int count, std::mt19937_64& generator)
 {
     const std::atomic<bool> never{false};
     BuildPatternTables(columns, rows, never);
-    const auto hints = HintTimes(columns, rows, count, generator);
+    const auto hints = HintTimes(columns, rows, count, generator, true);
     const double p95 = Percentile(hints, 0.95);
     const double worst = Percentile(hints, 1.0);
     Row(Format("%.0f x %.0f: first hint, %.0f deals, %.0f cores: med/p95/max", columns, rows, double(hints.size()),
@@ -212,6 +221,46 @@ void LargeBoard(int side, int count, std::mt19937_64& generator)
                 legal ? "" : "; A SOLUTION WAS NOT LEGAL");
 }
 
+// `bench_solver search COLUMNS ROWS DEALS [SEED]`: shortest solutions of
+// fresh deals of one shape on one core, their time and the positions
+// searched, which do not depend on how busy the machine is; with no deals,
+// the time of the shape's tables built on one core.
+int SearchRow(int columns, int rows, int count, unsigned seed)
+{
+    const std::atomic<bool> never{false};
+    const TCores held(1);
+    const auto tableStart = TClock::now();
+    const auto tables = SharedPatternDatabase(std::min(columns, rows), std::max(columns, rows), never);
+    if (!tables)
+        return 1;
+    std::printf("tables built in %.0f ms on one core\n", MillisecondsSince(tableStart));
+    // No deals: the build alone.
+    if (count <= 0)
+        return 0;
+    std::mt19937_64 generator(seed);
+    std::vector<double> times;
+    std::vector<double> nodes;
+    double length = 0;
+    for (int deal = 0; deal < count; ++deal) {
+        auto position = *SolverPositionOf(Dealt(columns, rows, generator));
+        if (columns > rows)
+            position = Transposed(position);
+        std::uint64_t searched = 0;
+        const auto start = TClock::now();
+        const auto solution = ShortestSolution(*tables, position, never, &searched);
+        times.push_back(MillisecondsSince(start));
+        nodes.push_back(double(searched));
+        length += double(solution ? solution->size() : 0);
+    }
+    std::printf("%d x %d, %d deals, one core: time median/p95/max %.1f / %.1f / %.0f ms (mean %.1f)\n", columns, rows,
+                count, Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0), Mean(times));
+    std::printf("  positions searched mean / p95 / max: %.0f / %.0f / %.0f thousand; mean length %.2f; "
+                "%.0f ns a position\n",
+                Mean(nodes) / 1000, Percentile(nodes, 0.95) / 1000, Percentile(nodes, 1.0) / 1000, length / count,
+                1e6 * Mean(times) / Mean(nodes));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,6 +272,18 @@ int main(int argc, char** argv)
     const int scale = quick ? 10 : 1;
     // Built here, not read from a cache of an earlier run.
     SetSolverCacheFolder({});
+    // One row alone: `search COLUMNS ROWS DEALS [SEED]` (see SearchRow), or
+    // `first COLUMNS ROWS DEALS [SEED]`, first hints after a deal on two
+    // cores.
+    if (argc >= 5 && std::strcmp(argv[1], "search") == 0)
+        return SearchRow(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                         argc > 5 ? unsigned(std::atoi(argv[5])) : 2026u);
+    if (argc >= 5 && std::strcmp(argv[1], "first") == 0) {
+        const TCores held(2);
+        std::mt19937_64 generator(argc > 5 ? unsigned(std::atoi(argv[5])) : 2026u);
+        FirstHints(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), generator);
+        return 0;
+    }
     const std::atomic<bool> never{false};
 
     std::printf("%s run, %d usable cores\n", quick ? "short" : "full", UsableCores());

@@ -142,6 +142,44 @@ private slots:
         QVERIFY(!Solve(Dealt(15, 15, 1), cancelled));
     }
 
+    // The game searches a deal's fewest moves and its first hint at once: a
+    // second caller for a position being searched waits for that search,
+    // gives up on its own flag while it waits, and searches for itself when
+    // the search it waits for is given up.
+    void aSecondCallerWaitsForTheSearchUnderWay()
+    {
+        const std::atomic<bool> never{false};
+        QVERIFY(BuildPatternTables(4, 4, never));
+        const TBoard board = BoardOfCells(4, 4, std::vector<int>{15, 7, 9, 5, 11, 13, 10, 12, 8, 2, 14, 6, 1, 4, 3, 0});
+        std::atomic<bool> stopFirst{false};
+        std::optional<int> firstMoves;
+        std::thread first([&] { firstMoves = FewestMoves(board, stopFirst); });
+        std::this_thread::sleep_for(20ms);
+
+        TCancelledRun<std::optional<std::vector<TDirection>>> waiting;
+        waiting.Run([&board](const std::atomic<bool>& cancel) { return Solve(board, cancel); }, 20ms);
+        QVERIFY(!waiting.Result);
+        QVERIFY(waiting.Lag < Prompt);
+
+        std::optional<std::vector<TDirection>> solution;
+        std::thread second([&] { solution = Solve(board, never); });
+        std::this_thread::sleep_for(20ms);
+        stopFirst = true;
+        first.join();
+        second.join();
+        QVERIFY(!firstMoves);
+        QVERIFY(solution);
+        TBoard played = board;
+        for (const TDirection slide : *solution)
+            QVERIFY(played.Slide(slide));
+        QVERIFY(played.IsSolved());
+        QCOMPARE(int(solution->size()), 64);
+        // Kept: asked again, the answer needs no search, nor even a flag
+        // that lets one run.
+        const std::atomic<bool> cancelled{true};
+        QCOMPARE(FewestMoves(board, cancelled).value_or(-1), 64);
+    }
+
     void aCancelledBuildLeavesNoTablesAndCanBeRedone()
     {
         TCancelledRun<bool> build;

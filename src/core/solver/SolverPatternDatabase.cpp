@@ -37,10 +37,9 @@ struct TCellMasks {
         }
         for (int cell = 0; cell < Cells; ++cell)
             Neighbours[cell] = Spread(1u << cell) & ~(1u << cell);
-        Whole.assign(((std::size_t(1) << Cells) + 63) / 64, 0);
+        FirstPiece.assign(std::size_t(1) << Cells, 0);
         for (std::uint32_t open = 1; open < (1u << Cells); ++open)
-            if (Flood(std::countr_zero(open), open) == open)
-                Whole[open >> 6] |= std::uint64_t(1) << (open & 63);
+            FirstPiece[open] = std::uint16_t(Flood(std::countr_zero(open), open));
     }
 
     std::uint32_t Spread(std::uint32_t mask) const
@@ -49,14 +48,22 @@ struct TCellMasks {
             | (mask >> Columns);
     }
 
-    // The cells the blank can reach from a cell through open cells. Most
-    // sets of open cells are all of a piece, which a table of one bit for
-    // each set tells without spreading through them.
+    // The cells the blank can reach from an open cell through open cells.
+    // A table gives the piece of each set of open cells that holds its
+    // lowest cell, so that the blank's piece is found by taking off the
+    // others, of which there are few, instead of spreading through the
+    // cells one step at a time: with six tiles on a board two cells across
+    // the free cells lie in two or three pieces on average.
     std::uint32_t Region(int cell, std::uint32_t open) const
     {
-        if ((Whole[open >> 6] >> (open & 63)) & 1)
-            return open;
-        return Flood(cell, open);
+        if (((open >> cell) & 1) == 0)
+            return Flood(cell, open);
+        for (;;) {
+            const std::uint32_t piece = FirstPiece[open];
+            if ((piece >> cell) & 1)
+                return piece;
+            open &= ~piece;
+        }
     }
 
 private:
@@ -71,8 +78,8 @@ private:
         }
     }
 
-    // For each set of cells, whether it is one piece (the empty set is not).
-    std::vector<std::uint64_t> Whole;
+    // For each set of cells, the piece of it that holds its lowest cell.
+    std::vector<std::uint16_t> FirstPiece;
 };
 
 // The free cells of a mask, renumbered by their rank among the free cells:
@@ -274,51 +281,68 @@ private:
         }
     }
 
-    // The slides of group tiles into the blank's region from one state.
+    // The slides of group tiles into the blank's region from one state,
+    // taken direction by direction: the tiles that slide left into the
+    // region are those right of its cells, and so on. A slide across
+    // changes the index by the tile's weight alone; a slide up or down also
+    // passes the cells between in reading order, where each tile before it
+    // takes one off its digit, or gives it back, and each later one counts
+    // it below itself, or no longer. (Taken tile by tile, with the loops
+    // over every tile for each slide, the slides from a state of six tiles
+    // on 2 x 8 took a fifth longer.)
     void AddSteps(std::uint32_t packed, std::vector<TStep>& steps) const
     {
         const int count = FTileCount;
         int cells[TPatternDatabase::MaxGroupTiles];
-        int digits[TPatternDatabase::MaxGroupTiles];
+        // The order of the tile in each cell, NoTile where none stands, with
+        // room for the cells a slide up from the last row looks past.
+        std::uint8_t orderAt[TPatternDatabase::MaxCells + 4];
+        std::fill(std::begin(orderAt), std::end(orderAt), std::uint8_t(NoTile));
         std::uint32_t occupied = 0;
         std::uint32_t index = 0;
         for (int j = 0; j < count; ++j) {
             cells[j] = int((packed >> (4 * j)) & 15);
-            digits[j] = cells[j];
+            int digit = cells[j];
             for (int i = 0; i < j; ++i)
-                digits[j] -= cells[i] < cells[j];
-            index += std::uint32_t(digits[j]) * FWeights[j];
+                digit -= cells[i] < cells[j];
+            index += std::uint32_t(digit) * FWeights[j];
             occupied |= 1u << cells[j];
+            orderAt[cells[j]] = std::uint8_t(j);
         }
         const int blank = int((packed >> BlankShift) & 15);
         const int moved = int(packed >> MovedShift);
         const std::uint32_t open = FMasks.All & ~occupied;
         const std::uint32_t region = FMasks.Region(blank, open);
         const std::uint32_t kept = packed & ((1u << BlankShift) - 1);
-        for (int j = 0; j < count; ++j) {
-            const int from = cells[j];
-            std::uint32_t targets = FMasks.Neighbours[from] & region;
-            if (j == moved)
-                targets &= ~(1u << blank);
-            for (; targets != 0; targets &= targets - 1) {
-                // Only this tile's digit and those of later tiles whose cells
-                // lie between `from` and `to` change. (Counted without a
-                // branch: a loop over only the tiles passed, which a slide
-                // across rows does, took a fifth longer.)
-                const int to = std::countr_zero(targets);
-                int digit = to;
-                for (int i = 0; i < j; ++i)
-                    digit -= cells[i] < to;
-                std::int64_t shift = std::int64_t(digit - digits[j]) * FWeights[j];
-                for (int i = j + 1; i < count; ++i)
-                    shift += std::int64_t((from < cells[i]) - (to < cells[i])) * FWeights[i];
-                const std::uint32_t next = std::uint32_t(std::int64_t(index) + shift);
+        const int columns = FMasks.Columns;
+        const int offsets[4] = {-1, 1, -columns, columns};
+        std::uint32_t movers[4] = {occupied & (region << 1) & FMasks.NotFirstColumn,
+                                   occupied & (region >> 1) & FMasks.NotLastColumn, occupied & (region << columns),
+                                   occupied & (region >> columns)};
+        // The tile that moved last does not slide back: that leads nowhere
+        // new.
+        if (moved < count)
+            for (int d = 0; d < 4; ++d)
+                if (cells[moved] + offsets[d] == blank)
+                    movers[d] &= ~(1u << cells[moved]);
+        for (int d = 0; d < 4; ++d)
+            for (std::uint32_t tiles = movers[d]; tiles != 0; tiles &= tiles - 1) {
+                const int from = std::countr_zero(tiles);
+                const int to = from + offsets[d];
+                const int j = orderAt[from];
+                const std::uint32_t weight = FWeights[j];
+                std::uint32_t passed = 0;
+                for (int c = 1; d >= 2 && c < columns; ++c) {
+                    const int order = orderAt[std::min(from, to) + c];
+                    passed += order < j ? 0u - weight : FWeights[order];
+                }
+                const std::uint32_t next = to > from ? index + std::uint32_t(to - from) * weight + passed
+                                                     : index - std::uint32_t(from - to) * weight - passed;
                 __builtin_prefetch(&FReached[next], 1);
                 const std::uint32_t after = (kept & ~(15u << (4 * j))) | (std::uint32_t(to) << (4 * j))
                     | (std::uint32_t(from) << BlankShift) | (std::uint32_t(j) << MovedShift);
                 steps.push_back({next, after, (open | (1u << from)) & ~(1u << to)});
             }
-        }
     }
 
     // Claims the step's region of its placement and gives the marks it had
@@ -394,7 +418,9 @@ private:
     const int FTileCount;
     const int FSideBits;
     const std::uint32_t FUnreached;
-    std::uint32_t FWeights[TPatternDatabase::MaxGroupTiles] = {};
+    // The weights by a tile's order, and nothing for the order NoTile of a
+    // cell where no tile stands.
+    std::uint32_t FWeights[NoTile + 1] = {};
     std::uint32_t FDepth = 0;
     TPatternDatabase::TTable FEntries;
     TPatternDatabase::TTable FReached;

@@ -263,7 +263,8 @@ private:
         for (const TDirection slide : slides) {
             parentEstimate = Estimate();
             const int blank = FState.Blank;
-            TChild child = ChildOf(BlankTarget(FColumns, FCellCount / FColumns, blank, slide), slide);
+            TChild child;
+            ChildOf(BlankTarget(FColumns, FCellCount / FColumns, blank, slide), slide, child);
             const TTileLookups& of = FTileLookups[child.Tile];
             for (int k = 0; k < of.Count; ++k)
                 child.Values[k] = std::uint8_t(ValueAfter(of.Lookup[k], child.Indices[k], child.Target));
@@ -314,9 +315,8 @@ private:
 
     // The slide of the tile in `target` into the blank, with the indices it
     // leads to in the tile's lookups, whose entries are fetched ahead.
-    TChild ChildOf(int target, TDirection slide) const
+    void ChildOf(int target, TDirection slide, TChild& child) const
     {
-        TChild child;
         child.Estimate = 0;
         child.Target = target;
         child.Slide = slide;
@@ -327,7 +327,6 @@ private:
             child.Indices[k] = IndexAfter(l, of.Order[k], target);
             __builtin_prefetch(FLookups[l].Entries + child.Indices[k]);
         }
-        return child;
     }
 
     // The index of a lookup's placement once its tile `order` has slid from
@@ -452,7 +451,7 @@ private:
                 hashes[childCount] = TLearnedBounds::Hash(FState.Key ^ Change(FState.Tiles[target], blank, target));
                 FLearned->Prefetch(hashes[childCount]);
             }
-            children[childCount++] = ChildOf(target, FSlides[blank][n]);
+            ChildOf(target, FSlides[blank][n], children[childCount++]);
         }
         // A slide whose estimate leaves more than the bound allows is passed
         // over as soon as one sum says so, its other terms never looked up.
@@ -478,6 +477,14 @@ private:
                 best = std::max(best, FLearned->Bound(hashes[c]));
             child.Estimate = best;
             if (best >= left) {
+                // A position is one slide from each of its children, so it
+                // needs at least one slide fewer than any of them: a child
+                // two beyond what is left rules out this position and every
+                // other slide from it.
+                if (best >= left + 2) {
+                    FNextBound = std::min(FNextBound, depth + best - 1);
+                    return false;
+                }
                 FNextBound = std::min(FNextBound, depth + 1 + best);
                 continue;
             }
