@@ -6,6 +6,7 @@
 #include "app/Puzzle.h"
 #include "game/Deals.h"
 #include "game/RecordsJson.h"
+#include "settings/SettingsLocation.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,9 +69,17 @@ private slots:
     }
 
     // Best times made while the program's folder could not be written, in
-    // the player's own folder, join those beside the program.
+    // the player's own folder, join those beside the program; those of an
+    // install for all users, kept there too, stay where they are.
+    void recordsMadeElsewhereComeBack_data()
+    {
+        QTest::addColumn<bool>("sharedWithAnInstall");
+        QTest::newRow("made by this copy alone") << false;
+        QTest::newRow("an install keeps its files there too") << true;
+    }
     void recordsMadeElsewhereComeBack()
     {
+        QFETCH(bool, sharedWithAnInstall);
         TMainWindowFixture f;
         f.SetSeed(UnsolvedDeal);
         f.AddPicture(QStringLiteral("a.bmp"), 100, 100);
@@ -81,11 +90,23 @@ private slots:
         old.Picture = QStringLiteral("old.bmp");
         old.Columns = old.Rows = 3;
         old.Completed = 4;
-        QVERIFY(WriteWholeFile(elsewhere, RecordsJson({old}, {})));
+        const QByteArray madeElsewhere = RecordsJson({old}, {});
+        QVERIFY(WriteWholeFile(elsewhere, madeElsewhere));
+        // Who kept files there, as each copy notes itself before it does.
+        QByteArray programs = QFile::encodeName(SettingsFileBesideProgram()) + '\n';
+        if (sharedWithAnInstall)
+            programs += "/usr/games/tessivo2.ini\n";
+        QVERIFY(WriteWholeFile(f.ConfigHome() + QStringLiteral("/tessivo2/tessivo2-programs.txt"), programs));
         f.Start();
         f.PlayRoundTheLoop();
         QTRY_COMPARE(f.Boxes().Boxes().size(), size_t(1));
         const QJsonArray records = Records(f);
+        if (sharedWithAnInstall) {
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(records.at(0).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("a.bmp"));
+            QCOMPARE(ReadWholeFile(elsewhere), madeElsewhere);
+            return;
+        }
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0).toObject().value(QStringLiteral("picture")).toString(), QStringLiteral("old.bmp"));
         QCOMPARE(records.at(0).toObject().value(QStringLiteral("completed")).toInt(), 4);

@@ -153,20 +153,46 @@ private slots:
 
     // The records and kept games follow the settings: read from beside the
     // program while the folder refuses writes, and brought back from the
-    // player's own folder once it takes them again.
+    // player's own folder once it takes them again, but only those that
+    // this copy alone kept there: an install for all users keeps its files
+    // there for good.
     void theOtherPlaceOfThePlayersFiles()
     {
         const QString suffix = QStringLiteral("-records.json");
+        const QString personal = Path("config/tessivo2/tessivo2-records.json");
+        const QString programs = Path("config/tessivo2/tessivo2-programs.txt");
         QCOMPARE(RecordsFileName(), Path("bin/tessivo2-records.json"));
-        QCOMPARE(FallbackFileBesideSettings(suffix), Path("config/tessivo2/tessivo2-records.json"));
+        QCOMPARE(FallbackFileBesideSettings(suffix), QString()); // no copy kept anything there
         QCOMPARE(StartingFileBesideSettings(suffix), QString());
-        MakeProgramFolderReadOnly();
-        TPermissionsApply permissions;
-        if (!permissions.Active())
-            QSKIP("running as root without the right to take another user's identity, so no permission binds");
-        QCOMPARE(RecordsFileName(), Path("config/tessivo2/tessivo2-records.json"));
+        {
+            MakeProgramFolderReadOnly();
+            TPermissionsApply permissions;
+            if (!permissions.Active())
+                QSKIP("running as root without the right to take another user's identity, so no permission binds");
+            QCOMPARE(RecordsFileName(), personal);
+            QCOMPARE(FallbackFileBesideSettings(suffix), QString());
+            QCOMPARE(StartingFileBesideSettings(suffix), Path("bin/tessivo2-records.json"));
+            QVERIFY(WriteWholeFile(personal, "{}"));
+        }
+        QVERIFY(SetMode(FProgramFolder, 0777));
+        QCOMPARE(ReadWholeFile(programs), QFile::encodeName(FBeside) + '\n');
+        QCOMPARE(RecordsFileName(), Path("bin/tessivo2-records.json"));
+        QCOMPARE(FallbackFileBesideSettings(suffix), personal);
+
+        // Another copy kept its files there too: they are its as much as this one's.
+        QVERIFY(WriteWholeFile(programs, QFile::encodeName(FBeside) + "\n/usr/games/tessivo2.ini\n"));
         QCOMPARE(FallbackFileBesideSettings(suffix), QString());
-        QCOMPARE(StartingFileBesideSettings(suffix), Path("bin/tessivo2-records.json"));
+
+        // Files there from before anyone noted who made them are nobody's to take.
+        QVERIFY(QFile::remove(programs));
+        {
+            MakeProgramFolderReadOnly();
+            TPermissionsApply permissions;
+            QCOMPARE(RecordsFileName(), personal);
+        }
+        QVERIFY(SetMode(FProgramFolder, 0777));
+        QCOMPARE(ReadWholeFile(programs), "?\n" + QFile::encodeName(FBeside) + '\n');
+        QCOMPARE(FallbackFileBesideSettings(suffix), QString());
     }
 
     void theConfigurationFolderFollowsTheEnvironment_data()

@@ -47,6 +47,53 @@ void MakeFolder(const QString& folder)
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
 }
 
+// The player's own folder is shared by every copy of the game that cannot
+// write its own: an install for all users keeps its files there for good,
+// a portable copy only while its folder is read-only. Before a copy writes
+// there, it notes its settings file beside the program in this list, one a
+// line; a list begun over files already there starts with "?", since who
+// made those is not known. Only files that one copy alone made are ever
+// brought back beside it (and removed here).
+const QString ProgramsSuffix = QStringLiteral("-programs.txt");
+const QByteArray UnknownProgram = QByteArrayLiteral("?");
+
+QString ProgramsFile()
+{
+    return FileBeside(PersonalSettingsFile(), ProgramsSuffix);
+}
+
+QList<QByteArray> ProgramsUsingPersonalFolder()
+{
+    QFile file(ProgramsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> programs = file.readAll().split('\n');
+    programs.removeAll(QByteArray());
+    return programs;
+}
+
+void NoteProgramUsingPersonalFolder()
+{
+    const QByteArray program = QFile::encodeName(SettingsFileBesideProgram());
+    const QString list = ProgramsFile();
+    QByteArray lines;
+    if (!QFileInfo::exists(list)) {
+        for (const char* suffix : {".ini", "-records.json", "-game.json"})
+            if (QFileInfo::exists(FileBeside(PersonalSettingsFile(), QLatin1String(suffix))))
+                lines = UnknownProgram + '\n';
+    } else if (ProgramsUsingPersonalFolder().contains(program)) {
+        return;
+    }
+    lines += program + '\n';
+    // Appended, each line in one write, so that two copies noting
+    // themselves at once both stay in the list.
+    const int fd = ::open(QFile::encodeName(list).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, lines.constData(), size_t(lines.size()));
+    ::close(fd);
+}
+
 } // namespace
 
 QString SettingsFileBesideProgram()
@@ -82,8 +129,10 @@ QString SettingsFileToSave()
 {
     const QString file = SettingsFileName();
     // The program's own folder is never made: it is where the program is.
-    if (file != SettingsFileBesideProgram())
+    if (file != SettingsFileBesideProgram()) {
         MakeFolder(QFileInfo(file).path());
+        NoteProgramUsingPersonalFolder();
+    }
     return file;
 }
 
@@ -109,7 +158,9 @@ QString StartingFileBesideSettings(const QString& suffix)
 QString FallbackFileBesideSettings(const QString& suffix)
 {
     const QString beside = SettingsFileBesideProgram();
-    return SettingsFileName() == beside ? FileBeside(PersonalSettingsFile(), suffix) : QString();
+    if (SettingsFileName() != beside || ProgramsUsingPersonalFolder() != QList<QByteArray>{QFile::encodeName(beside)})
+        return QString();
+    return FileBeside(PersonalSettingsFile(), suffix);
 }
 
 QString RecordsFileName()

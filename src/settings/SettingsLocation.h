@@ -49,8 +49,9 @@ QString RecordsFileName();
 QString StartingFileBesideSettings(const QString& suffix);
 // Where a file kept beside the settings was written while the program's
 // folder could not be written, once it can be again: the player's own
-// folder, while the settings are beside the program; empty otherwise. What
-// it holds belongs beside the program now.
+// folder, while the settings are beside the program and no other copy of
+// the game (an install for all users, say) has ever kept its files there;
+// empty otherwise. What it holds belongs beside the program now.
 QString FallbackFileBesideSettings(const QString& suffix);
 // An unfinished game kept for the next start: "tessivo2-game.json".
 QString SavedGameFileName();

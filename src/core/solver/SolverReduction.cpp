@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -556,20 +557,26 @@ public:
 
     explicit TCrew(int size) : FScratch(size_t(std::max(1, size)))
     {
+        // A helper the system will not start (too many threads, too little
+        // memory) is done without: those started share every round's jobs.
         for (size_t helper = 1; helper < FScratch.size(); ++helper)
-            FHelpers.emplace_back([this, helper] {
-                for (std::uint64_t seen = 0;;) {
-                    const std::uint64_t round = FTicket.load(std::memory_order_acquire) >> 32;
-                    if (FDone.load(std::memory_order_acquire))
-                        return;
-                    if (round == seen) {
-                        std::this_thread::yield();
-                        continue;
+            try {
+                FHelpers.emplace_back([this, helper] {
+                    for (std::uint64_t seen = 0;;) {
+                        const std::uint64_t round = FTicket.load(std::memory_order_acquire) >> 32;
+                        if (FDone.load(std::memory_order_acquire))
+                            return;
+                        if (round == seen) {
+                            std::this_thread::yield();
+                            continue;
+                        }
+                        Share(round, FScratch[helper]);
+                        seen = round;
                     }
-                    Share(round, FScratch[helper]);
-                    seen = round;
-                }
-            });
+                });
+            } catch (const std::system_error&) {
+                break;
+            }
     }
     ~TCrew()
     {
