@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,8 +60,10 @@ qint32 TTimesChart::TopTime() const
     qint32 slowest = 1;
     for (const TPlayedGame& game : FShown)
         slowest = std::max(slowest, game.Seconds);
+    // Rounded up to a whole step; a time near the largest there is (a file
+    // made by hand) stays within range.
     const qint32 step = slowest < 120 ? 30 : 60;
-    return (slowest + step - 1) / step * step;
+    return slowest > std::numeric_limits<qint32>::max() - step ? slowest : (slowest + step - 1) / step * step;
 }
 
 QRectF TTimesChart::PlotArea() const
