@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -221,6 +222,22 @@ private slots:
                  QStringLiteral("The last 60 of 100 games. Best 01:41, game 100. Last 01:41."));
         // The last twelve are 112 s down to 101 s.
         QCOMPARE(dialog.Text("lblAverageOf12"), QStringLiteral("Average of 12: 01:46.5"));
+    }
+
+    // A time as long as a file can hold (one made by hand) is charted like
+    // any other, its scale within range.
+    void theLongestTimeAFileCanHold()
+    {
+        {
+            TRecords records(File());
+            records.Add(Game("hills.jpg", 4, 1, std::numeric_limits<qint32>::max(), 50, false, 1));
+            records.Add(Game("hills.jpg", 4, 2, 40, 30, false, 2));
+        }
+        UseFile();
+        const TShownHistory dialog;
+        QCOMPARE(dialog.Chart()->Shown().size(), size_t(2));
+        QVERIFY(!dialog.Chart()->grab().isNull());
+        QVERIFY(dialog.Chart()->accessibleDescription().contains(QStringLiteral("Best 00:40, game 2.")));
     }
 };
 
